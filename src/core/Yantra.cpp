@@ -1,0 +1,177 @@
+#include "Yantra.h"
+
+#include <limits>
+
+namespace amuletta {
+
+namespace {
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Two's complement wrap, as the 32-bit boxes have always behaved.
+int32_t wrap(int64_t value)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+}
+
+std::size_t hexPrefixLength(std::string_view rest)
+{
+    if (rest.starts_with("0x") || rest.starts_with("0X"))
+        return 2;
+    if (rest.starts_with('$') || rest.starts_with('x') || rest.starts_with('X'))
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), m_text(text)
+{
+}
+
+int32_t TextToNumber(std::string_view text)
+{
+    std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+
+    if (const std::size_t prefix = hexPrefixLength(rest)) {
+        const std::string_view digits = rest.substr(prefix);
+        if (digits.empty())
+            throw ConversionError(text);
+        uint32_t value = 0;
+        int significant = 0;
+        for (const char c : digits) {
+            const int digit = hexDigitValue(c);
+            if (digit < 0)
+                throw ConversionError(text);
+            if (value != 0 || digit != 0)
+                ++significant;
+            if (significant > 8)
+                throw ConversionError(text);
+            value = value << 4 | static_cast<uint32_t>(digit);
+        }
+        return static_cast<int32_t>(value);
+    }
+
+    bool negative = false;
+    if (rest.starts_with('+') || rest.starts_with('-')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    if (rest.empty())
+        throw ConversionError(text);
+    const int64_t limit = negative ? -int64_t{std::numeric_limits<int32_t>::min()}
+                                   : int64_t{std::numeric_limits<int32_t>::max()};
+    int64_t magnitude = 0;
+    for (const char c : rest) {
+        if (!isDecimalDigit(c))
+            throw ConversionError(text);
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            throw ConversionError(text);
+    }
+    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string NumberToText(int32_t number)
+{
+    return std::to_string(number);
+}
+
+int32_t NineReduce(int32_t number)
+{
+    return number > 9 ? 1 + (number - 1) % 9 : number;
+}
+
+std::string JoinedDate(std::string_view day, std::string_view month, std::string_view year)
+{
+    std::string joined;
+    joined.reserve(day.size() + month.size() + year.size() + 2);
+    joined.append(day).append(month).append(year).append("19");
+    return joined;
+}
+
+int32_t DateRoot(std::string_view day, std::string_view month, std::string_view year)
+{
+    return NineReduce(TextToNumber(JoinedDate(day, month, year)));
+}
+
+std::array<int32_t, 12> FillBoxes(int32_t month, int32_t day, int32_t year, int32_t root, int step)
+{
+    const int64_t m = month, d = day, y = year, r = root, k = step;
+    return {wrap(y - 2 * k), wrap(r + 2 * k), wrap(m - 2 * k), wrap(d + 2 * k),
+            wrap(r + k),     wrap(y + k),     wrap(d - k),     wrap(m - k),
+            wrap(d + k),     wrap(m - 3 * k), wrap(r + 3 * k), wrap(y - k)};
+}
+
+int32_t AddedValue(int32_t box1, int32_t box2, int32_t box3, int32_t box4)
+{
+    return NineReduce(wrap(int64_t{box1} + box2 + box3 + box4));
+}
+
+SquareTexts RefillSquare(std::string_view box1, std::string_view box2, std::string_view box3,
+                         std::string_view box4, int step)
+{
+    const int32_t year = TextToNumber(box3);
+    const int32_t root = TextToNumber(box4);
+    const int32_t month = TextToNumber(box1);
+    const int32_t day = TextToNumber(box2);
+
+    SquareTexts square;
+    square.boxes[0] = box1;
+    square.boxes[1] = box2;
+    square.boxes[2] = box3;
+    square.boxes[3] = box4;
+    const auto rest = FillBoxes(month, day, year, root, step);
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        square.boxes[i + 4] = NumberToText(rest[i]);
+    square.added = NumberToText(AddedValue(month, day, year, root));
+    return square;
+}
+
+Yantra PersonalYantra(const BirthDate &person)
+{
+    Yantra yantra;
+    yantra.joinedDate = JoinedDate(person.day, person.month, person.year);
+    yantra.dateRoot = NineReduce(TextToNumber(yantra.joinedDate));
+    yantra.square = RefillSquare(person.month, person.day, person.year,
+                                 NumberToText(yantra.dateRoot), PersonalStep);
+    return yantra;
+}
+
+Yantra CompositeYantra(const BirthDate &person, const BirthDate &partner)
+{
+    const int32_t personRoot = DateRoot(person.day, person.month, person.year);
+
+    Yantra yantra;
+    yantra.joinedDate = JoinedDate(partner.day, partner.month, partner.year);
+    yantra.dateRoot = NineReduce(TextToNumber(yantra.joinedDate));
+
+    // Each sum converts the person's piece before the partner's.
+    const auto sum = [](std::string_view own, std::string_view partners) {
+        const int64_t first = TextToNumber(own);
+        return NumberToText(wrap(first + TextToNumber(partners)));
+    };
+    const std::string root = NumberToText(wrap(int64_t{personRoot} + yantra.dateRoot));
+    const std::string month = sum(person.month, partner.month);
+    const std::string day = sum(person.day, partner.day);
+    const std::string year = sum(person.year, partner.year);
+    yantra.square = RefillSquare(month, day, year, root, CompositeStep);
+    return yantra;
+}
+
+} // namespace amuletta

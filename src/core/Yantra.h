@@ -1,0 +1,83 @@
+#pragma once
+
+// The yantra arithmetic. A yantra is a four-by-four square whose rows, columns,
+// diagonals, quadrants, centre block and corners all add up to one sum. It is
+// built from a base row (month, day, two-digit year, date root) and an offset
+// step: 1 for one person, 2 for a couple. The windows hand in the texts of their
+// boxes exactly as typed; everything here converts them, computes, and hands
+// back number texts, so a window only copies results into its controls.
+// Nothing here knows about Qt.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace amuletta {
+
+// Raised for a text that is not a number; what() is the message the user sees.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(std::string_view text);
+    const std::string &text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+inline constexpr int PersonalStep = 1;
+inline constexpr int CompositeStep = 2;
+
+// Leading blanks, then an optional sign and decimal digits, or one of the
+// prefixes $ x X 0x 0X and up to eight significant hexadecimal digits read as a
+// 32-bit two's complement pattern. Nothing may follow the digits.
+int32_t TextToNumber(std::string_view text);
+std::string NumberToText(int32_t number);
+
+// Subtracts 9 while the value is above 9; 9 or less comes back unchanged.
+int32_t NineReduce(int32_t number);
+
+// The texts of a date joined as the date root reads them: day, month, year, "19".
+std::string JoinedDate(std::string_view day, std::string_view month, std::string_view year);
+int32_t DateRoot(std::string_view day, std::string_view month, std::string_view year);
+
+// Boxes 5 to 16 from the base row. Sums wrap around in 32 bits.
+std::array<int32_t, 12> FillBoxes(int32_t month, int32_t day, int32_t year, int32_t root, int step);
+int32_t AddedValue(int32_t box1, int32_t box2, int32_t box3, int32_t box4);
+
+// A whole square as the windows show it: box 1 to box 16 and "Added".
+struct SquareTexts {
+    std::array<std::string, 16> boxes;
+    std::string added;
+};
+
+// Keeps the texts of boxes 1 to 4 and fills the rest. The boxes are converted
+// in the order box 3, box 4, box 1, box 2, so a bad text is named in that order.
+SquareTexts RefillSquare(std::string_view box1, std::string_view box2, std::string_view box3,
+                         std::string_view box4, int step);
+
+// One person's birth date as typed into the day, month and year boxes.
+struct BirthDate {
+    std::string_view day;
+    std::string_view month;
+    std::string_view year;
+};
+
+struct Yantra {
+    SquareTexts square;
+    int32_t dateRoot = 0;
+    std::string joinedDate;
+};
+
+// The personal yantra: boxes 1 to 3 are the month, day and year as typed, box 4
+// the date root. Converts the joined date first, then year, month and day.
+Yantra PersonalYantra(const BirthDate &person);
+
+// The composite yantra of two people: the sum of their personal yantras, built
+// with offset step 2. dateRoot and joinedDate are the partner's. Converts the
+// person's date, then the partner's joined date, then month, partner's month,
+// day, partner's day, year, partner's year.
+Yantra CompositeYantra(const BirthDate &person, const BirthDate &partner);
+
+} // namespace amuletta

@@ -1,0 +1,249 @@
+#include "Unit1.h"
+
+#include <QEvent>
+#include <QScrollArea>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "Handlers.h"
+#include "MessageBoxes.h"
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+struct RequiredInput {
+    const QLineEdit *edit;
+    const char *message;
+};
+
+// Shows the message of the first empty input, in the order given.
+bool allFilled(std::initializer_list<RequiredInput> inputs)
+{
+    for (const RequiredInput &input : inputs) {
+        if (input.edit->text().isEmpty()) {
+            showMessage(QString::fromUtf8(input.message));
+            return false;
+        }
+    }
+    return true;
+}
+
+struct TypedDate {
+    std::string day, month, year;
+    amuletta::BirthDate view() const { return {day, month, year}; }
+};
+
+TypedDate typedDate(const QLineEdit *day, const QLineEdit *month, const QLineEdit *year)
+{
+    return {day->text().toStdString(), month->text().toStdString(), year->text().toStdString()};
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      m_behaviour(new FormBehaviour(this))
+{
+    setWindowTitle(QStringLiteral("Amuletta 2.0"));
+    setFont(sansSerifFont(11));
+
+    // The panel sits on a fixed-size page; a window smaller than it scrolls.
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->viewport()->setBackgroundRole(QPalette::Button);
+    auto *page = new QWidget;
+    page->setFixedSize(7 + 464, 5 + 313);
+    page->setBackgroundRole(QPalette::Button);
+    Panel1 = new BevelPanel(2, page);
+    Panel1->setGeometry(7, 5, 464, 313);
+    scroller->setWidget(page);
+    setCentralWidget(scroller);
+
+    createSquare();
+    createInputs();
+    createMenu();
+
+    // The client area below the menu bar.
+    resize(478, 326 + MainMenu1->sizeHint().height());
+    Edit4->setFocus();
+}
+
+void TForm1::createSquare()
+{
+    const int columns[] = {27, 76, 125, 174};
+    const int rows[] = {34, 83, 132, 181};
+    Shape **shapes[] = {&Shape1,  &Shape2,  &Shape3,  &Shape4,  &Shape6,  &Shape7,
+                        &Shape8,  &Shape9,  &Shape10, &Shape11, &Shape12, &Shape13,
+                        &Shape14, &Shape15, &Shape16, &Shape17};
+    for (int i = 0; i < 16; ++i)
+        *shapes[i] = makeShape(Panel1, QRect(columns[i % 4], rows[i / 4], 50, 50));
+
+    struct BoxPlace {
+        Label **label;
+        int left, top, width;
+    };
+    const BoxPlace places[] = {
+        {&Label4, 36, 45, 33},   {&Label5, 82, 45, 37},   {&Label6, 132, 45, 37},
+        {&Label7, 180, 45, 37},  {&Label8, 32, 93, 41},   {&Label9, 80, 93, 41},
+        {&Label10, 132, 93, 37}, {&Label11, 180, 93, 37}, {&Label12, 33, 142, 41},
+        {&Label13, 80, 142, 41}, {&Label14, 132, 141, 37}, {&Label15, 180, 142, 37},
+        {&Label16, 32, 190, 41}, {&Label17, 80, 190, 41}, {&Label18, 132, 190, 37},
+        {&Label19, 180, 190, 37}};
+    const QFont boxFont = garamondFont(27, true);
+    for (const BoxPlace &place : places) {
+        *place.label = makeLabel(Panel1, QRect(place.left, place.top, place.width, 30));
+        (*place.label)->setFont(boxFont);
+    }
+
+    Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);
+    Label21->setFont(sansSerifFont(15, true));
+}
+
+void TForm1::createInputs()
+{
+    Label22 = makeCaption(Panel1, {234, 25}, QStringLiteral("Added"));
+    Label20 = makeCaption(Panel1, {295, 25}, QStringLiteral("Name:"));
+    Edit5 = makeEdit(Panel1, {238, 46, 22, 21});
+    Edit5->setReadOnly(true);
+    Edit5->setEnabled(false);
+    Edit4 = makeEdit(Panel1, {294, 46, 129, 21});
+    Label1 = makeCaption(Panel1, {294, 75}, QStringLiteral("Day"));
+    Label2 = makeCaption(Panel1, {341, 76}, QStringLiteral("Month"));
+    Label3 = makeCaption(Panel1, {398, 76}, QStringLiteral("Year"));
+    Edit1 = makeEdit(Panel1, {293, 93, 22, 21}, 2);
+    Edit2 = makeEdit(Panel1, {345, 93, 22, 21}, 2);
+    Edit3 = makeEdit(Panel1, {399, 93, 22, 21}, 2);
+    Label26 = makeCaption(Panel1, {293, 135}, QStringLiteral("Partners Name:"));
+    Edit9 = makeEdit(Panel1, {293, 156, 129, 21});
+    Label23 = makeCaption(Panel1, {293, 188}, QStringLiteral("Day"));
+    Label24 = makeCaption(Panel1, {341, 189}, QStringLiteral("Month"));
+    Label25 = makeCaption(Panel1, {399, 189}, QStringLiteral("Year"));
+    Edit6 = makeEdit(Panel1, {293, 207, 22, 21}, 2);
+    Edit7 = makeEdit(Panel1, {345, 207, 22, 21}, 2);
+    Edit8 = makeEdit(Panel1, {399, 207, 22, 21}, 2);
+    Button1 = makeButton(Panel1, {88, 255, 75, 25}, QStringLiteral("Calculate"));
+    Button3 = makeButton(Panel1, {258, 271, 75, 25}, QStringLiteral("Print"));
+    Button2 = makeButton(Panel1, {357, 271, 75, 25}, QStringLiteral("Exit"));
+    m_behaviour->setDefaultButton(Button1);
+
+    for (Label *partnerControl : {Label23, Label24, Label25, Label26})
+        partnerControl->hide();
+    for (QLineEdit *partnerControl : {Edit6, Edit7, Edit8, Edit9})
+        partnerControl->hide();
+
+    QWidget *tabOrder[] = {Edit4, Edit1, Edit2,   Edit3,   Edit9,   Edit6,
+                           Edit7, Edit8, Button1, Button3, Button2, Edit5};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = menuBar();
+    Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
+    PersonalYantra1 = Options1->addAction(QStringLiteral("&Personal Yantra"));
+    Composite1 = Options1->addAction(QStringLiteral("&Composite Yantra"));
+    Exit1 = Options1->addAction(QStringLiteral("&Exit"));
+    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Help2 = Help1->addAction(QStringLiteral("H&elp"));
+    About1 = Help1->addAction(QStringLiteral("&About"));
+
+    connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
+    connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
+    connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+}
+
+std::array<Label *, 16> TForm1::boxes() const
+{
+    return {Label4,  Label5,  Label6,  Label7,  Label8,  Label9,  Label10, Label11,
+            Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19};
+}
+
+void TForm1::showSquare(const amuletta::SquareTexts &square)
+{
+    const auto labels = boxes();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setText(QString::fromStdString(square.boxes[i]));
+    Edit5->setText(QString::fromStdString(square.added));
+}
+
+void TForm1::remember(const amuletta::Yantra &yantra)
+{
+    m_lastDateRoot = yantra.dateRoot;
+    m_lastJoinedDate = QString::fromStdString(yantra.joinedDate);
+}
+
+// Calculate. Each pass computes its whole square before it writes anything, so
+// a text that does not convert leaves the square as it was before that pass.
+void TForm1::Button1Click()
+{
+    if (!allFilled({{Edit4, "Please enter name."},
+                    {Edit1, "Please enter birth day."},
+                    {Edit2, "Please enter birth month."},
+                    {Edit3, "Please enter birth year."}}))
+        return;
+    const TypedDate person = typedDate(Edit1, Edit2, Edit3);
+    const amuletta::Yantra personal = amuletta::PersonalYantra(person.view());
+    remember(personal);
+    showSquare(personal.square);
+
+    if (!isComposite())
+        return;
+    if (!allFilled({{Edit9, "Please enter partners name."},
+                    {Edit6, "Please enter partners birth day."},
+                    {Edit7, "Please enter partners birth month."},
+                    {Edit8, "Please enter partners birth year."}}))
+        return;
+    const TypedDate partner = typedDate(Edit6, Edit7, Edit8);
+    const amuletta::Yantra composite = amuletta::CompositeYantra(person.view(), partner.view());
+    remember(composite);
+    showSquare(composite.square);
+}
+
+void TForm1::Button2Click()
+{
+    close();
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::setPartnerVisible(bool visible)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{Label23, Label24, Label25, Label26,
+                                                             Edit6, Edit7, Edit8, Edit9})
+        control->setVisible(visible);
+}
+
+void TForm1::PersonalYantra1Click()
+{
+    setPartnerVisible(false);
+    Label21->setText(PersonalTitle);
+}
+
+void TForm1::Composite1Click()
+{
+    setPartnerVisible(true);
+    Label21->setText(CompositeTitle);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // The window has no maximise box; keep a window manager from maximising it.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+// The main window. The user types a name and birth date (and, in composite
+// mode, a partner's) and presses Calculate; the window hands the typed texts to
+// the yantra core and writes the sixteen boxes and "Added" back as texts. The
+// title above the square is the mode: the square is composite exactly when it
+// reads "Composite Yantra". The window's controls are the program's whole
+// state; the customisation dialog and the print command read and write them
+// through Form1.
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <array>
+#include <cstdint>
+
+#include "BevelPanel.h"
+#include "FormBehaviour.h"
+#include "Label.h"
+#include "Shape.h"
+#include "Yantra.h"
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    static inline const QString CompositeTitle = QStringLiteral("Composite Yantra");
+    static inline const QString PersonalTitle = QStringLiteral("Personal Yantra");
+
+    BevelPanel *Panel1 = nullptr;
+
+    Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr;
+    Shape *Shape6 = nullptr, *Shape7 = nullptr, *Shape8 = nullptr, *Shape9 = nullptr;
+    Shape *Shape10 = nullptr, *Shape11 = nullptr, *Shape12 = nullptr, *Shape13 = nullptr;
+    Shape *Shape14 = nullptr, *Shape15 = nullptr, *Shape16 = nullptr, *Shape17 = nullptr;
+
+    // Box labels, box 1 to box 16.
+    Label *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr;
+    Label *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
+    Label *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr;
+    Label *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
+
+    Label *Label21 = nullptr; // the title, which is also the mode
+    Label *Label22 = nullptr; // "Added"
+    Label *Label20 = nullptr; // "Name:"
+    Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;    // Day, Month, Year
+    Label *Label26 = nullptr;                                          // "Partners Name:"
+    Label *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr; // partner's Day, Month, Year
+
+    QLineEdit *Edit5 = nullptr; // "Added" value
+    QLineEdit *Edit4 = nullptr; // name
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr; // day, month, year
+    QLineEdit *Edit9 = nullptr;                                     // partner's name
+    QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr; // partner's day, month, year
+
+    QPushButton *Button1 = nullptr; // Calculate
+    QPushButton *Button3 = nullptr; // Print
+    QPushButton *Button2 = nullptr; // Exit
+
+    QMenuBar *MainMenu1 = nullptr;
+    QMenu *Options1 = nullptr;
+    QAction *PersonalYantra1 = nullptr, *Composite1 = nullptr, *Exit1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Help2 = nullptr, *About1 = nullptr;
+
+    void Button1Click();
+    void Button2Click();
+    void PersonalYantra1Click();
+    void Composite1Click();
+    void Exit1Click();
+
+    // Box 1 to box 16, in box order.
+    std::array<Label *, 16> boxes() const;
+    bool isComposite() const { return Label21->text() == CompositeTitle; }
+    // Writes a computed square into the boxes and "Added".
+    void showSquare(const amuletta::SquareTexts &square);
+
+    int32_t lastDateRoot() const { return m_lastDateRoot; }
+    QString lastJoinedDate() const { return m_lastJoinedDate; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void createSquare();
+    void createInputs();
+    void createMenu();
+    void setPartnerVisible(bool visible);
+    void remember(const amuletta::Yantra &yantra);
+
+    FormBehaviour *m_behaviour = nullptr;
+    int32_t m_lastDateRoot = 0;
+    QString m_lastJoinedDate;
+};
+
+extern TForm1 *Form1;

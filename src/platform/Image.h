@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "ClickTracker.h"
+
+// A picture drawn at its own size from the top left corner, cut off where the
+// widget ends.
+class Image : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Image(QWidget *parent = nullptr);
+
+    const QPixmap &picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    ClickTracker m_click;
+};

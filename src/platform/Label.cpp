@@ -1,0 +1,72 @@
+#include "Label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+constexpr int TextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+}
+
+Label::Label(QWidget *parent) : QWidget(parent) {}
+
+void Label::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    fitToText();
+    update();
+}
+
+void Label::setAutoSize(bool autoSize)
+{
+    m_autoSize = autoSize;
+    fitToText();
+}
+
+void Label::setFillColor(const QColor &color)
+{
+    m_fillColor = color;
+    update();
+}
+
+QSize Label::sizeHint() const
+{
+    return fontMetrics().size(TextFlags, m_text);
+}
+
+void Label::fitToText()
+{
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_fillColor.isValid() ? m_fillColor : palette().color(QPalette::Button));
+    painter.setPen(palette().color(QPalette::WindowText));
+    // A text wider than the label is centred on it and overhangs both sides;
+    // the painter's clip to the widget cuts both ends.
+    const int overhang = qMax(0, fontMetrics().size(TextFlags, m_text).width() - width());
+    const QRect textRect = rect().adjusted(-overhang / 2 - 1, 0, overhang / 2 + 1, 0);
+    painter.drawText(textRect, TextFlags, m_text);
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    m_click.press(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_click.release(event, rect()))
+        emit clicked();
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include "ClickTracker.h"
+
+// A one-line text label that paints its whole rectangle and then its text,
+// centred across and starting at the top. Text wider than the label is cut off
+// at both ends. "&" marks the next character as a mnemonic and "&&" shows one
+// "&". With auto size on, the label takes the size of its text.
+class Label : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+
+    void setAutoSize(bool autoSize);
+    // Without an explicit colour the label fills with the button-face colour.
+    void setFillColor(const QColor &color);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToText();
+
+    QString m_text;
+    QColor m_fillColor;
+    bool m_autoSize = false;
+    ClickTracker m_click;
+};

@@ -1,0 +1,62 @@
+#include "MessageBoxes.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &text)
+{
+    QMessageBox box;
+    box.setObjectName(objectName);
+    box.setWindowTitle(applicationTitle());
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    // Long texts wrap at half the screen's width.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            label->setMaximumWidth(screen->availableGeometry().width() / 2);
+    }
+    box.exec();
+}
+
+} // namespace
+
+QString applicationTitle(const QString &programPath)
+{
+    QString title = QFileInfo(programPath).fileName();
+    title.truncate(title.indexOf(QLatin1Char('.')) < 0 ? title.size() : title.indexOf('.'));
+    return title.left(1) + title.mid(1).toLower();
+}
+
+QString applicationTitle()
+{
+    return applicationTitle(QCoreApplication::applicationFilePath());
+}
+
+QString errorBoxText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void showMessage(const QString &text)
+{
+    runBox(QMessageBox::NoIcon, QStringLiteral("MessageBox"), text);
+}
+
+void showErrorBox(const QString &message)
+{
+    runBox(QMessageBox::Critical, QStringLiteral("ErrorBox"), errorBoxText(message));
+}

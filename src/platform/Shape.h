@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QWidget>
+
+// A square outline: a one-pixel black line on the outermost pixels of the
+// widget, with a clear inside so whatever lies beneath shows through.
+class Shape : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Shape(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
