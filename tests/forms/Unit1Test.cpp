@@ -1,0 +1,435 @@
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ModalBoxWatcher.h"
+#include "Unit1.h"
+
+namespace {
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const Label *box : Form1->boxes())
+        texts << box->text();
+    return texts;
+}
+
+QStringList squareOf(const char *rows)
+{
+    return QString::fromLatin1(rows).split(QLatin1Char(' '));
+}
+
+struct Person {
+    const char *name, *day, *month, *year;
+};
+
+void typePerson(const Person &person)
+{
+    Form1->Edit4->setText(QString::fromUtf8(person.name));
+    Form1->Edit1->setText(QString::fromUtf8(person.day));
+    Form1->Edit2->setText(QString::fromUtf8(person.month));
+    Form1->Edit3->setText(QString::fromUtf8(person.year));
+}
+
+void typePartner(const Person &partner)
+{
+    Form1->Edit9->setText(QString::fromUtf8(partner.name));
+    Form1->Edit6->setText(QString::fromUtf8(partner.day));
+    Form1->Edit7->setText(QString::fromUtf8(partner.month));
+    Form1->Edit8->setText(QString::fromUtf8(partner.year));
+}
+
+// Every row, column, diagonal, quadrant, the centre block and the corners.
+bool isMagic(const QStringList &boxes)
+{
+    auto value = [&](int box) { return boxes.at(box - 1).trimmed().toInt(); };
+    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},    {9, 10, 11, 12}, {13, 14, 15, 16},
+                             {1, 5, 9, 13},   {2, 6, 10, 14},  {3, 7, 11, 15},  {4, 8, 12, 16},
+                             {1, 6, 11, 16},  {4, 7, 10, 13},  {1, 2, 5, 6},    {3, 4, 7, 8},
+                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11}, {1, 4, 13, 16}};
+    const int sum = value(1) + value(2) + value(3) + value(4);
+    for (const auto &group : groups) {
+        if (value(group[0]) + value(group[1]) + value(group[2]) + value(group[3]) != sum)
+            return false;
+    }
+    return true;
+}
+
+const Person Anna{"Anna", "12", "5", "75"};
+const Person Ben{"Ben", "1", "1", "80"};
+const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
+
+} // namespace
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Form1 = new TForm1;
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void cleanup()
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    void startsEmptyInPersonalMode()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Amuletta 2.0"));
+        QCOMPARE(boxTexts(), QStringList(16, QString()));
+        QCOMPARE(Form1->Edit5->text(), QString());
+        QCOMPARE(Form1->Label21->text(), QStringLiteral("Personal Yantra"));
+        for (const QLineEdit *input : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4})
+            QVERIFY(input->text().isEmpty() && input->isVisible());
+        for (const QWidget *partner : std::initializer_list<const QWidget *>{
+                 Form1->Label23, Form1->Label24, Form1->Label25, Form1->Label26, Form1->Edit6,
+                 Form1->Edit7, Form1->Edit8, Form1->Edit9})
+            QVERIFY(!partner->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Form1->Edit4);
+        QVERIFY(Form1->Button1->isDefault());
+    }
+
+    void calculatesSquare_data()
+    {
+        QTest::addColumn<bool>("composite");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QStringList>("square");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<int>("dateRoot");
+        QTest::addColumn<QString>("joinedDate");
+
+        QTest::newRow("personal 12/5/75") << false << "12" << squareOf(AnnaSquare) << "5" << 3
+                                          << "1257519";
+        QTest::newRow("personal day typed 05 keeps its zero")
+            << false << "05" << squareOf("5 05 75 5 73 7 3 7 6 76 4 4 6 2 8 74") << "9" << 5
+            << "0557519";
+        QTest::newRow("composite with partner born 1/1/80")
+            << true << "12" << squareOf("6 13 155 5 151 9 2 17 7 157 11 4 15 0 11 153") << "8"
+            << 2 << "118019";
+        QTest::newRow("composite day typed 05 becomes a plain sum")
+            << true << "05" << squareOf("6 6 155 7 151 11 2 10 9 157 4 4 8 0 13 153") << "3" << 2
+            << "118019";
+    }
+
+    void calculatesSquare()
+    {
+        QFETCH(bool, composite);
+        QFETCH(QString, day);
+        if (composite)
+            Form1->Composite1->trigger();
+        typePerson(Anna);
+        Form1->Edit1->setText(day);
+        typePartner(Ben);
+
+        ModalBoxWatcher boxes;
+        Form1->Button1->click();
+        QCOMPARE(boxes.seen(), QStringList());
+        QTEST(boxTexts(), "square");
+        QTEST(Form1->Edit5->text(), "added");
+        QTEST(Form1->lastDateRoot(), "dateRoot");
+        QTEST(Form1->lastJoinedDate(), "joinedDate");
+        QVERIFY(isMagic(boxTexts()));
+
+        // Calculating again never builds on what the boxes held.
+        const QStringList first = boxTexts();
+        Form1->Button1->click();
+        QCOMPARE(boxTexts(), first);
+    }
+
+    void emptyInputStopsWithItsMessage_data()
+    {
+        QTest::addColumn<QString>("emptied");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("personalSquareShown");
+
+        QTest::newRow("name") << "Edit4" << "Please enter name." << false;
+        QTest::newRow("day") << "Edit1" << "Please enter birth day." << false;
+        QTest::newRow("month") << "Edit2" << "Please enter birth month." << false;
+        QTest::newRow("year") << "Edit3" << "Please enter birth year." << false;
+        QTest::newRow("partner's name") << "Edit9" << "Please enter partners name." << true;
+        QTest::newRow("partner's day") << "Edit6" << "Please enter partners birth day." << true;
+        QTest::newRow("partner's month") << "Edit7" << "Please enter partners birth month."
+                                         << true;
+        QTest::newRow("partner's year") << "Edit8" << "Please enter partners birth year."
+                                        << true;
+    }
+
+    void emptyInputStopsWithItsMessage()
+    {
+        QFETCH(QString, emptied);
+        QFETCH(QString, message);
+        QFETCH(bool, personalSquareShown);
+
+        Form1->Composite1->trigger();
+        typePerson(Anna);
+        typePartner(Ben);
+        Form1->Button1->click();
+        const QStringList composite = boxTexts();
+        const QString added = Form1->Edit5->text();
+
+        // Everything after the emptied input is emptied too: the first empty one speaks.
+        const QStringList order{"Edit4", "Edit1", "Edit2", "Edit3",
+                                "Edit9", "Edit6", "Edit7", "Edit8"};
+        auto editNamed = [](const QString &name) -> QLineEdit * {
+            const QHash<QString, QLineEdit *> edits{
+                {"Edit1", Form1->Edit1}, {"Edit2", Form1->Edit2}, {"Edit3", Form1->Edit3},
+                {"Edit4", Form1->Edit4}, {"Edit6", Form1->Edit6}, {"Edit7", Form1->Edit7},
+                {"Edit8", Form1->Edit8}, {"Edit9", Form1->Edit9}};
+            return edits.value(name);
+        };
+        for (qsizetype i = order.indexOf(emptied); i < order.size(); ++i)
+            editNamed(order[i])->clear();
+
+        ModalBoxWatcher boxes;
+        Form1->Button1->click();
+        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("MessageBox: ") + message});
+        if (personalSquareShown) {
+            QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+            QCOMPARE(Form1->Edit5->text(), QStringLiteral("5"));
+        } else {
+            QCOMPARE(boxTexts(), composite);
+            QCOMPARE(Form1->Edit5->text(), added);
+        }
+    }
+
+    void blanksCountAsFilled()
+    {
+        typePerson({" ", " 1", "1", "80"});
+        ModalBoxWatcher boxes;
+        Form1->Button1->click();
+        QCOMPARE(boxes.texts("MessageBox"), QStringList());
+        QCOMPARE(Form1->Label5->text(), QStringLiteral(" 1"));
+        QVERIFY(isMagic(boxTexts()));
+    }
+
+    void conversionErrorKeepsTheSquare_data()
+    {
+        QTest::addColumn<bool>("composite");
+        QTest::addColumn<QStringList>("person");
+        QTest::addColumn<QStringList>("partner");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("squareAfter");
+
+        const QStringList ben{"1", "1", "80"};
+        QTest::newRow("letter in the month") << false << QStringList{"12", "a5", "75"} << ben
+                                             << "'12a57519' is not a valid integer value."
+                                             << "before";
+        QTest::newRow("trailing blank in the day") << false << QStringList{"1 ", "5", "75"} << ben
+                                                   << "'1 57519' is not a valid integer value."
+                                                   << "before";
+        QTest::newRow("day that is only a minus sign")
+            << false << QStringList{"-", "12", "67"} << ben
+            << "'-' is not a valid integer value." << "before";
+        QTest::newRow("partner's date with a letter")
+            << true << QStringList{"12", "5", "75"} << QStringList{"1", "x", "80"}
+            << "'1x8019' is not a valid integer value." << "personal";
+        QTest::newRow("partner's day that is only a prefix")
+            << true << QStringList{"12", "5", "75"} << QStringList{"$", "1", "80"}
+            << "'$' is not a valid integer value." << "personal";
+    }
+
+    void conversionErrorKeepsTheSquare()
+    {
+        QFETCH(bool, composite);
+        QFETCH(QStringList, person);
+        QFETCH(QStringList, partner);
+        QFETCH(QString, error);
+        QFETCH(QString, squareAfter);
+
+        // A square from an earlier Calculate that must survive a failed one.
+        typePerson({"Earlier", "1", "1", "80"});
+        Form1->Button1->click();
+        const QStringList before = boxTexts();
+        const QString addedBefore = Form1->Edit5->text();
+        const QString joinedBefore = Form1->lastJoinedDate();
+
+        if (composite)
+            Form1->Composite1->trigger();
+        Form1->Edit1->setText(person[0]);
+        Form1->Edit2->setText(person[1]);
+        Form1->Edit3->setText(person[2]);
+        typePartner({"Ben", qPrintable(partner[0]), qPrintable(partner[1]),
+                     qPrintable(partner[2])});
+
+        ModalBoxWatcher boxes;
+        Form1->Button1->click();
+        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("ErrorBox: ") + error});
+        if (squareAfter == QLatin1String("before")) {
+            QCOMPARE(boxTexts(), before);
+            QCOMPARE(Form1->Edit5->text(), addedBefore);
+            QCOMPARE(Form1->lastJoinedDate(), joinedBefore);
+        } else {
+            QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+            QCOMPARE(Form1->Edit5->text(), QStringLiteral("5"));
+            QCOMPARE(Form1->lastJoinedDate(), QStringLiteral("1257519"));
+        }
+    }
+
+    void modeSwitchesKeepSquareAndInputs()
+    {
+        typePerson(Anna);
+        typePartner(Ben);
+        Form1->Button1->click();
+        Form1->Composite1->trigger();
+        QCOMPARE(Form1->Label21->text(), QStringLiteral("Composite Yantra"));
+        QVERIFY(Form1->Edit9->isVisible() && Form1->Label26->isVisible());
+        QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+
+        Form1->PersonalYantra1->trigger();
+        QCOMPARE(Form1->Label21->text(), QStringLiteral("Personal Yantra"));
+        QVERIFY(!Form1->Edit9->isVisible() && !Form1->Label26->isVisible());
+        QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+        QCOMPARE(Form1->Edit5->text(), QStringLiteral("5"));
+        QCOMPARE(Form1->Edit9->text(), QStringLiteral("Ben"));
+    }
+
+    void titleAloneDecidesTheMode()
+    {
+        typePerson(Anna);
+        ModalBoxWatcher boxes;
+
+        // Composite by its title while the partner's controls are hidden and empty.
+        Form1->Label21->setText(QStringLiteral("Composite Yantra"));
+        Form1->Button1->click();
+        QCOMPARE(boxes.texts("MessageBox"), QStringList{"Please enter partners name."});
+
+        // Hidden partner texts from earlier use are used.
+        typePartner(Ben);
+        Form1->Button1->click();
+        QCOMPARE(Form1->Label6->text(), QStringLiteral("155"));
+
+        // Any other title is personal, even with the partner's controls shown.
+        Form1->Composite1->trigger();
+        Form1->Label21->setText(QStringLiteral("composite yantra"));
+        Form1->Button1->click();
+        QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+    }
+
+    void keyboard()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        typePerson(Anna);
+        QSignalSpy calculate(Form1->Button1, &QPushButton::clicked);
+        QSignalSpy print(Form1->Button3, &QPushButton::clicked);
+        QSignalSpy exit(Form1->Button2, &QPushButton::clicked);
+
+        for (QWidget *input : {Form1->Edit4, Form1->Edit1, Form1->Edit2, Form1->Edit3}) {
+            input->setFocus();
+            QTest::keyClick(input, Qt::Key_Return);
+        }
+        QCOMPARE(calculate.count(), 4);
+        QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+
+        // Escape does nothing anywhere.
+        Form1->Edit2->setFocus();
+        QTest::keyClick(Form1->Edit2, Qt::Key_Escape);
+        QVERIFY(Form1->isVisible());
+        QCOMPARE(Form1->Edit2->text(), QStringLiteral("5"));
+
+        // A focused button takes Enter itself. Print may ask for a printer, so it
+        // is disconnected here: only which button answers matters.
+        QObject::disconnect(Form1->Button3, nullptr, Form1, nullptr);
+        Form1->Button3->setFocus();
+        QTest::keyClick(Form1->Button3, Qt::Key_Return);
+        QCOMPARE(print.count(), 1);
+        QCOMPARE(calculate.count(), 4);
+
+        Form1->Button2->setFocus();
+        QTest::keyClick(Form1->Button2, Qt::Key_Enter);
+        QCOMPARE(exit.count(), 1);
+        QVERIFY(!Form1->isVisible());
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<bool>("composite");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("personal") << false
+                                  << QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button3",
+                                                 "Button2", "Edit4"};
+        QTest::newRow("composite")
+            << true
+            << QStringList{"Edit1", "Edit2", "Edit3", "Edit9",   "Edit6",   "Edit7",
+                           "Edit8", "Button1", "Button3", "Button2", "Edit4"};
+    }
+
+    void tabOrder()
+    {
+        QFETCH(bool, composite);
+        QFETCH(QStringList, order);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        if (composite)
+            Form1->Composite1->trigger();
+        const QHash<QWidget *, QString> names{
+            {Form1->Edit1, "Edit1"},     {Form1->Edit2, "Edit2"},     {Form1->Edit3, "Edit3"},
+            {Form1->Edit4, "Edit4"},     {Form1->Edit5, "Edit5"},     {Form1->Edit6, "Edit6"},
+            {Form1->Edit7, "Edit7"},     {Form1->Edit8, "Edit8"},     {Form1->Edit9, "Edit9"},
+            {Form1->Button1, "Button1"}, {Form1->Button2, "Button2"}, {Form1->Button3, "Button3"}};
+        Form1->Edit4->setFocus();
+        QStringList visited;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << names.value(QApplication::focusWidget(), QStringLiteral("other"));
+        }
+        QCOMPARE(visited, order);
+    }
+
+    void addedCannotBeEdited()
+    {
+        QVERIFY(!Form1->Edit5->isEnabled());
+        QVERIFY(Form1->Edit5->isReadOnly());
+        Form1->Edit5->setFocus();
+        QVERIFY(!Form1->Edit5->hasFocus());
+    }
+
+    void inputsHoldTwoCharacters()
+    {
+        for (QLineEdit *input :
+             {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit6, Form1->Edit7, Form1->Edit8}) {
+            input->clear();
+            QTest::keyClicks(input, QStringLiteral("1234"));
+            QCOMPARE(input->text(), QStringLiteral("12"));
+        }
+        QTest::keyClicks(Form1->Edit4, QStringLiteral("A name longer than two"));
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("A name longer than two"));
+    }
+
+    void smallWindowScrollsInsteadOfRelayout()
+    {
+        auto *scroller = qobject_cast<QScrollArea *>(Form1->centralWidget());
+        QVERIFY(scroller);
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        const QRect panel = Form1->Panel1->geometry();
+        Form1->resize(300, 200);
+        QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(scroller->verticalScrollBar()->isVisible());
+        QCOMPARE(Form1->Panel1->geometry(), panel);
+    }
+
+    // Kept last: it runs the application's event loop to its end.
+    void exitCommandsEndTheProgram()
+    {
+        Form1->Exit1->trigger();
+        QVERIFY(!Form1->isVisible());
+
+        Form1->show();
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        fallback.start(5000);
+        QTimer::singleShot(0, Form1->Button2, &QPushButton::click);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+QTEST_MAIN(Unit1Test)
+#include "Unit1Test.moc"
