@@ -1,0 +1,151 @@
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "BevelPanel.h"
+#include "Controls.h"
+#include "Fonts.h"
+
+namespace {
+
+// Columns of the label's picture that hold any text pixel.
+QPair<int, int> inkColumns(const QImage &image, QRgb background)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+QImage picture(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    return image;
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelFillsAndCentresAtTheTop()
+    {
+        QWidget parent;
+        Label *label = makeLabel(&parent, {0, 0, 60, 30}, QStringLiteral("7"));
+        label->setFont(garamondFont(27, true));
+        label->setFillColor(Qt::white);
+        const QImage image = picture(label);
+        // Filled edge to edge: nothing of the parent shows through.
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(59, 29), qRgb(255, 255, 255));
+        const auto [first, last] = inkColumns(image, qRgb(255, 255, 255));
+        QVERIFY(first > 0);
+        QVERIFY2(qAbs((first + last) - 59) <= 3, "text is centred across the label");
+    }
+
+    void wideTextIsCutAtBothEnds()
+    {
+        QWidget parent;
+        Label *label = makeLabel(&parent, {0, 0, 37, 30}, QStringLiteral("88888"));
+        label->setFont(garamondFont(27, true));
+        label->setFillColor(Qt::white);
+        const QImage image = picture(label);
+        const auto [first, last] = inkColumns(image, qRgb(255, 255, 255));
+        // Ink reaches both edges: the middle of the text shows, both ends are cut.
+        QCOMPARE(first, 0);
+        QCOMPARE(last, 36);
+        QCOMPARE(label->size(), QSize(37, 30));
+    }
+
+    void mnemonicMarkers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("double ampersand shows one") << "Tom && Jerry" << "Tom & Jerry";
+        QTest::newRow("ampersand before a letter is hidden") << "&Anna" << "Anna";
+    }
+
+    void mnemonicMarkers()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QWidget parent;
+        Label *label = makeLabel(&parent, {0, 0, 150, 16}, text);
+        label->setFillColor(Qt::white);
+        // The ink is as wide as the shown text: the markers themselves are not drawn.
+        const auto [first, last] = inkColumns(picture(label), qRgb(255, 255, 255));
+        QVERIFY(qAbs((last - first + 1) - label->fontMetrics().horizontalAdvance(shown)) <= 2);
+    }
+
+    void captionTakesTheSizeOfItsText()
+    {
+        QWidget parent;
+        parent.setFont(sansSerifFont(11));
+        Label *caption = makeCaption(&parent, {5, 6}, QStringLiteral("Name:"));
+        QCOMPARE(caption->pos(), QPoint(5, 6));
+        QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance("Name:"));
+        QVERIFY(caption->height() >= caption->fontMetrics().height());
+        const int shortWidth = caption->width();
+        caption->setText(QStringLiteral("Partners Name:"));
+        QVERIFY(caption->width() > shortWidth);
+    }
+
+    void clickCountsOnlyInside()
+    {
+        QWidget parent;
+        Label *label = makeLabel(&parent, {0, 0, 40, 30}, QStringLiteral("4"));
+        QSignalSpy clicks(label, &Label::clicked);
+        QTest::mouseClick(label, Qt::LeftButton, {}, {10, 10});
+        QCOMPARE(clicks.count(), 1);
+        QTest::mouseClick(label, Qt::RightButton, {}, {10, 10});
+        QCOMPARE(clicks.count(), 1);
+        // Pressed inside, released outside: no click.
+        QTest::mousePress(label, Qt::LeftButton, {}, {10, 10});
+        QTest::mouseRelease(label, Qt::LeftButton, {}, {60, 10});
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void shapeIsAnOutlineWithAClearInside()
+    {
+        QWidget parent;
+        parent.resize(50, 50);
+        QPalette magenta;
+        magenta.setColor(QPalette::Window, Qt::magenta);
+        parent.setPalette(magenta);
+        parent.setAutoFillBackground(true);
+        makeShape(&parent, {0, 0, 50, 50});
+        const QImage image = picture(&parent);
+        for (const QPoint corner : {QPoint(0, 0), QPoint(49, 0), QPoint(0, 49), QPoint(49, 49),
+                                    QPoint(25, 0), QPoint(0, 25)})
+            QCOMPARE(image.pixel(corner), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(25, 25), qRgb(255, 0, 255));
+        QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 255));
+    }
+
+    void panelHasRaisedAndLoweredBevels()
+    {
+        BevelPanel panel(3);
+        panel.resize(40, 30);
+        const QImage image = picture(&panel);
+        const QPalette colors = panel.palette();
+        QCOMPARE(image.pixel(0, 10), colors.color(QPalette::Light).rgb());
+        QCOMPARE(image.pixel(39, 10), colors.color(QPalette::Dark).rgb());
+        QCOMPARE(image.pixel(4, 10), colors.color(QPalette::Dark).rgb());
+        QCOMPARE(image.pixel(35, 10), colors.color(QPalette::Light).rgb());
+        QCOMPARE(image.pixel(2, 10), colors.color(QPalette::Button).rgb());
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "ControlsTest.moc"

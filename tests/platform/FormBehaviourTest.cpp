@@ -1,0 +1,62 @@
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Controls.h"
+#include "Form.h"
+
+class FormBehaviourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterPressesFocusedOrDefaultButton()
+    {
+        Form form(nullptr, Qt::Window, {200, 100});
+        QLineEdit *edit = makeEdit(&form, {0, 0, 50, 20});
+        QPushButton *insert = makeButton(&form, {0, 30, 75, 25}, QStringLiteral("Insert"));
+        QPushButton *cancel = makeButton(&form, {80, 30, 75, 25}, QStringLiteral("Cancel"));
+        form.behaviour()->setDefaultButton(insert);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSignalSpy inserted(insert, &QPushButton::clicked);
+        QSignalSpy cancelled(cancel, &QPushButton::clicked);
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(inserted.count(), 1);
+        QTest::keyClick(edit, Qt::Key_Enter);
+        QCOMPARE(inserted.count(), 2);
+
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(inserted.count(), 2);
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QCOMPARE(inserted.count() + cancelled.count(), 3);
+    }
+
+    void centredFirstThenKeepsItsPlace()
+    {
+        Form form(nullptr, Qt::Window | Qt::FramelessWindowHint, {120, 80});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY(qAbs(form.frameGeometry().center().x() - centre.x()) <= 1);
+        QVERIFY(qAbs(form.frameGeometry().center().y() - centre.y()) <= 1);
+
+        form.move(10, 20);
+        form.close();
+        QVERIFY(!form.isVisible());
+        form.showAndRaise();
+        QCOMPARE(form.pos(), QPoint(10, 20));
+        QCOMPARE(form.size(), QSize(120, 80));
+    }
+};
+
+QTEST_MAIN(FormBehaviourTest)
+#include "FormBehaviourTest.moc"

@@ -1,0 +1,86 @@
+#include <QMessageBox>
+#include <QTest>
+
+#include "Handlers.h"
+#include "MessageBoxes.h"
+#include "ModalBoxWatcher.h"
+
+#include <stdexcept>
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void applicationTitleFromProgramPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain name") << "/usr/bin/Amuletta" << "Amuletta";
+        QTest::newRow("cut at the first full stop") << "/opt/AMULETTA.v2.bin" << "Amuletta";
+        QTest::newRow("first character kept as it is") << "amuLetta" << "amuletta";
+        QTest::newRow("folder with dots is ignored") << "/a.b/Prog" << "Prog";
+    }
+
+    void applicationTitleFromProgramPath()
+    {
+        QFETCH(QString, path);
+        QTEST(applicationTitle(path), "title");
+    }
+
+    void errorTextGetsAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ends in a letter") << "'x' is not a valid integer value"
+                                          << "'x' is not a valid integer value.";
+        QTest::newRow("ends in a full stop") << "Done." << "Done.";
+        QTest::newRow("ends in a comma, which sorts before") << "a," << "a,";
+        QTest::newRow("ends in a digit") << "code 7" << "code 7.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorTextGetsAFullStop()
+    {
+        QFETCH(QString, message);
+        QTEST(errorBoxText(message), "shown");
+    }
+
+    void messageBoxShowsTextUnchanged()
+    {
+        ModalBoxWatcher boxes;
+        showMessage(QStringLiteral("<b>Please</b> enter name"));
+        QCOMPARE(boxes.seen(), QStringList{"MessageBox: <b>Please</b> enter name"});
+    }
+
+    void boxesAreCaptionedAndAnsweredByEsc()
+    {
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool closedByEscape = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            caption = box->windowTitle();
+            icon = box->icon();
+            QTest::keyClick(box, Qt::Key_Escape);
+            closedByEscape = !box->isVisible();
+        });
+        showErrorBox(QStringLiteral("Printing in progress"));
+        QCOMPARE(caption, applicationTitle());
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY(closedByEscape);
+    }
+
+    void guardTurnsAnExceptionIntoTheErrorBox()
+    {
+        ModalBoxWatcher boxes;
+        bool after = false;
+        runGuarded([] { throw std::runtime_error("Printer selected is not valid"); });
+        after = true;
+        QVERIFY(after);
+        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printer selected is not valid."});
+    }
+};
+
+QTEST_MAIN(MessageBoxesTest)
+#include "MessageBoxesTest.moc"
