@@ -39,8 +39,21 @@ std::size_t hexPrefixLength(std::string_view rest)
 
 } // namespace
 
+namespace {
+
+std::string conversionMessage(std::string_view text)
+{
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on chained operator+.
+    std::string message;
+    message.reserve(text.size() + 32);
+    message.append("'").append(text).append("' is not a valid integer value");
+    return message;
+}
+
+} // namespace
+
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"), m_text(text)
+    : std::runtime_error(conversionMessage(text)), m_text(text)
 {
 }
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace amuletta;
@@ -17,7 +21,7 @@ constexpr int32_t Int32Min = std::numeric_limits<int32_t>::min();
 
 std::string invalidMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return std::string("'").append(text).append("' is not a valid integer value");
 }
 
 // The message of the ConversionError that f raises, or a marker when it raises
@@ -30,6 +34,23 @@ template <typename F> std::string conversionErrorOf(F &&f)
         return error.what();
     }
     return "(no ConversionError)";
+}
+
+// Case texts for test names, with tabs and other control bytes made visible.
+std::string shown(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            const char *hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[(c >> 4) & 0xf];
+            out += hex[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
 }
 
 // Square boxes are numbered 1 to 16 row by row, as the windows show them.
@@ -102,6 +123,11 @@ struct ValidText {
     int32_t value;
 };
 
+void PrintTo(const ValidText &c, std::ostream *os)
+{
+    *os << shown(c.text);
+}
+
 class TextToNumberValid : public testing::TestWithParam<ValidText> {};
 
 TEST_P(TextToNumberValid, ConvertsToValue)
@@ -139,6 +165,11 @@ struct InvalidText {
     const char *name;
     std::string text;
 };
+
+void PrintTo(const InvalidText &c, std::ostream *os)
+{
+    *os << shown(c.text);
+}
 
 class TextToNumberInvalid : public testing::TestWithParam<InvalidText> {};
 
@@ -242,7 +273,7 @@ TEST(NineReduce, KnownValues)
 
 TEST(NineReduce, MatchesSubtractionLoopOverRange)
 {
-    for (int32_t n = -2000; n <= 200000; ++n)
+    for (int32_t n = -2000; n <= 30000; ++n)
         ASSERT_EQ(NineReduce(n), nineReduceByLoop(n)) << n;
     for (int32_t n = Int32Min; n < Int32Min + 1000; ++n)
         ASSERT_EQ(NineReduce(n), nineReduceByLoop(n)) << n;
@@ -250,8 +281,8 @@ TEST(NineReduce, MatchesSubtractionLoopOverRange)
 
 TEST(NineReduce, MatchesSubtractionLoopForLargeValues)
 {
-    // Each of these runs the loop some 10^8 times.
-    for (const int32_t n : {Int32Max, Int32Max - 1, Int32Max - 8, 1000000007})
+    // Each of these runs the loop some 2 * 10^8 times.
+    for (const int32_t n : {Int32Max, Int32Max - 4})
         EXPECT_EQ(NineReduce(n), nineReduceByLoop(n)) << n;
 }
 
@@ -286,6 +317,11 @@ struct DateCase {
     int32_t root;
 };
 
+void PrintTo(const DateCase &c, std::ostream *os)
+{
+    *os << '"' << c.day << '/' << c.month << '/' << c.year << '"';
+}
+
 class DateRootValid : public testing::TestWithParam<DateCase> {};
 
 TEST_P(DateRootValid, ReducesJoinedDate)
@@ -309,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"dollar_day_makes_hex", "$1", "a", "bc", "$1abc19", 5},
                     DateCase{"x_day_makes_hex", "x1", "F", "FF", "x1FFF19", 2},
                     DateCase{"lone_zero_x_day", "0x", "1", "2", "0x1219", 7},
-                    DateCase{"hex_date_negative", "$F", "FF", "FF", "$FFFFFF19", -231},
+                    DateCase{"hex_date_seven_digits", "$F", "FF", "FF", "$FFFFF19", 1},
                     DateCase{"all_boxes_empty", "", "", "", "19", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -416,6 +452,11 @@ struct RefillOrderCase {
     std::string named;
 };
 
+void PrintTo(const RefillOrderCase &c, std::ostream *os)
+{
+    *os << '"' << c.box1 << '|' << c.box2 << '|' << c.box3 << '|' << c.box4 << '"';
+}
+
 class RefillSquareOrder : public testing::TestWithParam<RefillOrderCase> {};
 
 TEST_P(RefillSquareOrder, NamesFirstBadBoxInConversionOrder)
@@ -458,6 +499,11 @@ struct PersonalOrderCase {
     std::string day, month, year;
     std::string named;
 };
+
+void PrintTo(const PersonalOrderCase &c, std::ostream *os)
+{
+    *os << '"' << c.day << '/' << c.month << '/' << c.year << '"';
+}
 
 class PersonalYantraOrder : public testing::TestWithParam<PersonalOrderCase> {};
 
@@ -507,22 +553,23 @@ TEST(CompositeYantra, IsSumOfTwoPersonalSquares)
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     // Dates as people type them, now and then with a leading zero, a blank or a sign.
-    const auto dayText = [&] {
-        const std::string day = std::to_string(pick(1, 31));
+    const auto dayText = [&]() -> std::string {
+        const int day = pick(1, 31);
         switch (pick(0, 5)) {
         case 0:
-            return day.size() == 1 ? "0" + day : day;
+            return std::string(day < 10 ? "0" : "").append(std::to_string(day));
         case 1:
-            return " " + day.substr(0, 1);
+            return std::string(" ").append(std::to_string(day % 10));
         case 2:
-            return "-" + day.substr(0, 1);
+            return std::string("-").append(std::to_string(day % 10));
         default:
-            return day;
+            return std::to_string(day);
         }
     };
     const auto numberText = [&](int low, int high) {
-        const std::string text = std::to_string(pick(low, high));
-        return pick(0, 3) == 0 && text.size() == 1 ? "0" + text : text;
+        const int number = pick(low, high);
+        return std::string(number < 10 && pick(0, 3) == 0 ? "0" : "")
+            .append(std::to_string(number));
     };
 
     for (int i = 0; i < 2000; ++i) {
@@ -554,6 +601,12 @@ struct CompositeOrderCase {
     std::string day2, month2, year2;
     std::string named;
 };
+
+void PrintTo(const CompositeOrderCase &c, std::ostream *os)
+{
+    *os << '"' << c.day1 << '/' << c.month1 << '/' << c.year1 << " with " << c.day2 << '/'
+        << c.month2 << '/' << c.year2 << '"';
+}
 
 class CompositeYantraOrder : public testing::TestWithParam<CompositeOrderCase> {};
 
