@@ -12,9 +12,9 @@
 // its default button.
 class ModalBoxWatcher {
 public:
-    ModalBoxWatcher()
+    explicit ModalBoxWatcher(int intervalMs = 5)
     {
-        m_timer.setInterval(5);
+        m_timer.setInterval(intervalMs);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { answer(); });
         m_timer.start();
     }

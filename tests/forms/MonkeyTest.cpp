@@ -1,0 +1,187 @@
+// Seeded random use of the real windows: typing anything into any input, the
+// mode switches, Calculate, box 4 with Insert or Cancel, About and Print to a
+// PDF file. After every step the program must still be there and the square
+// must be either empty or magic, with "Added" its nine-reduced sum. A failure
+// names its seed; MONKEY_SEED=<n> replays that one sequence alone.
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ModalBoxWatcher.h"
+#include "PdfPrintTarget.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Yantra.h"
+
+namespace {
+
+constexpr int Sequences = 1500;
+constexpr int StepsPerSequence = 25;
+
+// Characters that matter to the conversions, and some that do not.
+const QString Alphabet = QStringLiteral("0123456789 +-$xX0aFfz.,\t&é");
+
+QString randomText(QRandomGenerator &random, int maxLength)
+{
+    QString text;
+    const int length = random.bounded(maxLength + 1);
+    for (int i = 0; i < length; ++i)
+        text += Alphabet.at(random.bounded(Alphabet.size()));
+    return text;
+}
+
+// Empty, or magic in every row, column, diagonal, quadrant, the centre block
+// and the corners, with "Added" the nine-reduced sum. Returns what is wrong.
+QString squareProblem()
+{
+    const auto labels = Form1->boxes();
+    int empty = 0;
+    for (const Label *box : labels)
+        empty += box->text().isEmpty();
+    if (empty == 16)
+        return Form1->Edit5->text().isEmpty() ? QString() : QStringLiteral("Added without square");
+    if (empty != 0)
+        return QStringLiteral("some boxes empty");
+
+    std::array<int64_t, 16> value{};
+    try {
+        for (std::size_t i = 0; i < 16; ++i)
+            value[i] = amuletta::TextToNumber(labels[i]->text().toStdString());
+    } catch (const amuletta::ConversionError &error) {
+        return QStringLiteral("box not a number: ") + QString::fromStdString(error.what());
+    }
+    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},     {9, 10, 11, 12}, {13, 14, 15, 16},
+                             {1, 5, 9, 13},   {2, 6, 10, 14},   {3, 7, 11, 15},  {4, 8, 12, 16},
+                             {1, 6, 11, 16},  {4, 7, 10, 13},   {1, 2, 5, 6},    {3, 4, 7, 8},
+                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11},  {1, 4, 13, 16}};
+    const auto sumOf = [&](const int(&group)[4]) {
+        return static_cast<int32_t>(value[group[0] - 1] + value[group[1] - 1] +
+                                    value[group[2] - 1] + value[group[3] - 1]);
+    };
+    const int32_t sum = sumOf(groups[0]);
+    for (const auto &group : groups) {
+        if (sumOf(group) != sum)
+            return QStringLiteral("not magic");
+    }
+    const QString added = QString::number(amuletta::NineReduce(sum));
+    if (Form1->Edit5->text() != added)
+        return QStringLiteral("Added is %1, the sum reduces to %2")
+            .arg(Form1->Edit5->text(), added);
+    return {};
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    void randomUseKeepsTheSquareMagic()
+    {
+        const QByteArray replay = qgetenv("MONKEY_SEED");
+        const int first = replay.isEmpty() ? 1 : replay.toInt();
+        const int last = replay.isEmpty() ? Sequences : first;
+        ModalBoxWatcher boxes(0);
+        for (int seed = first; seed <= last; ++seed) {
+            createWindows();
+            QRandomGenerator random(static_cast<quint32>(seed));
+            for (int step = 0; step < StepsPerSequence; ++step) {
+                const int action = random.bounded(static_cast<int>(m_actions.size()));
+                m_actions[action](random);
+                const QString problem = squareProblem();
+                if (!problem.isEmpty() || !Form1->isVisible())
+                    QFAIL(qPrintable(QStringLiteral("seed %1, step %2, action %3: %4")
+                                         .arg(seed)
+                                         .arg(step)
+                                         .arg(action)
+                                         .arg(problem.isEmpty() ? "main window gone" : problem)));
+            }
+            destroyWindows();
+        }
+    }
+
+private:
+    void createWindows()
+    {
+        Form1 = new TForm1;
+        Form3 = new TForm3(Form1);
+        Form4 = new TForm4(Form1);
+        Form5 = new TForm5(Form1);
+        Form6 = new TForm6(Form1);
+        Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
+            m_folder.filePath(QStringLiteral("page.pdf")),
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5))));
+        Form1->show();
+    }
+
+    void destroyWindows()
+    {
+        delete Form1;
+        Form1 = nullptr;
+    }
+
+    static void typeInto(QLineEdit *edit, QRandomGenerator &random, int maxLength)
+    {
+        if (random.bounded(3) == 0)
+            edit->clear();
+        for (const QChar c : randomText(random, maxLength)) {
+            if (c.unicode() < 128)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
+    }
+
+    QTemporaryDir m_folder;
+    const std::vector<std::function<void(QRandomGenerator &)>> m_actions{
+        [](QRandomGenerator &r) { typeInto(Form1->Edit4, r, 3); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit1, r, 2); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit2, r, 2); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit3, r, 2); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit9, r, 3); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit6, r, 2); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit7, r, 2); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit8, r, 2); },
+        // Plain dates, so that squares actually appear often.
+        [](QRandomGenerator &r) {
+            Form1->Edit1->setText(QString::number(r.bounded(1, 32)));
+            Form1->Edit2->setText(QString::number(r.bounded(1, 13)));
+            Form1->Edit3->setText(QString::number(r.bounded(0, 100)));
+        },
+        [](QRandomGenerator &r) {
+            Form1->Edit6->setText(QString::number(r.bounded(1, 32)));
+            Form1->Edit7->setText(QString::number(r.bounded(1, 13)));
+            Form1->Edit8->setText(QString::number(r.bounded(0, 100)));
+        },
+        [](QRandomGenerator &) { Form1->Button1->click(); },
+        [](QRandomGenerator &) { Form1->Button1->click(); },
+        [](QRandomGenerator &) { Form1->PersonalYantra1->trigger(); },
+        [](QRandomGenerator &) { Form1->Composite1->trigger(); },
+        [](QRandomGenerator &) { QTest::mouseClick(Form1->Label7, Qt::LeftButton); },
+        [](QRandomGenerator &r) { typeInto(Form4->Edit1, r, 2); },
+        [](QRandomGenerator &r) { typeInto(Form4->Edit2, r, 3); },
+        [](QRandomGenerator &) { Form4->Button1->click(); },
+        [](QRandomGenerator &) { Form4->Button2->click(); },
+        [](QRandomGenerator &) { Form4->close(); },
+        [](QRandomGenerator &) { Form1->Button3->click(); },
+        [](QRandomGenerator &) { Form1->About1->trigger(); },
+        [](QRandomGenerator &) { QTest::mouseClick(Form6->Image1, Qt::LeftButton); },
+    };
+};
+
+QTEST_MAIN(MonkeyTest)
+#include "MonkeyTest.moc"
