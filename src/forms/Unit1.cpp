@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QScrollArea>
+#include <QShortcut>
 
 #include <initializer_list>
 #include <string>
@@ -11,6 +12,10 @@
 #include "Fonts.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -74,6 +79,10 @@ TForm1::TForm1(QWidget *parent)
     // The client area below the menu bar.
     resize(478, 326 + MainMenu1->sizeHint().height());
     Edit4->setFocus();
+
+    // Alt+F4 closes the window also where no window manager takes the key.
+    auto *altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(altF4, &QShortcut::activated, this, &QWidget::close);
 }
 
 void TForm1::createSquare()
@@ -91,11 +100,11 @@ void TForm1::createSquare()
         int left, top, width;
     };
     const BoxPlace places[] = {
-        {&Label4, 36, 45, 33},   {&Label5, 82, 45, 37},   {&Label6, 132, 45, 37},
-        {&Label7, 180, 45, 37},  {&Label8, 32, 93, 41},   {&Label9, 80, 93, 41},
-        {&Label10, 132, 93, 37}, {&Label11, 180, 93, 37}, {&Label12, 33, 142, 41},
+        {&Label4, 36, 45, 33},   {&Label5, 82, 45, 37},    {&Label6, 132, 45, 37},
+        {&Label7, 180, 45, 37},  {&Label8, 32, 93, 41},    {&Label9, 80, 93, 41},
+        {&Label10, 132, 93, 37}, {&Label11, 180, 93, 37},  {&Label12, 33, 142, 41},
         {&Label13, 80, 142, 41}, {&Label14, 132, 141, 37}, {&Label15, 180, 142, 37},
-        {&Label16, 32, 190, 41}, {&Label17, 80, 190, 41}, {&Label18, 132, 190, 37},
+        {&Label16, 32, 190, 41}, {&Label17, 80, 190, 41},  {&Label18, 132, 190, 37},
         {&Label19, 180, 190, 37}};
     const QFont boxFont = garamondFont(27, true);
     for (const BoxPlace &place : places) {
@@ -105,6 +114,8 @@ void TForm1::createSquare()
 
     Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);
     Label21->setFont(sansSerifFont(15, true));
+
+    connectHandler(Label7, &Label::clicked, this, &TForm1::Label7Click);
 }
 
 void TForm1::createInputs()
@@ -146,6 +157,7 @@ void TForm1::createInputs()
 
     connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connectHandler(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
 }
 
 void TForm1::createMenu()
@@ -162,6 +174,8 @@ void TForm1::createMenu()
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connectHandler(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+    connectHandler(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
 std::array<Label *, 16> TForm1::boxes() const
@@ -216,9 +230,39 @@ void TForm1::Button2Click()
     close();
 }
 
+// Print: the page shows the square as this window shows it, whatever the
+// inputs say now. Printing errors end the command in the error box.
+void TForm1::Button3Click()
+{
+    if (Label19->text().isEmpty() || Edit3->text().isEmpty()) {
+        showMessage(QStringLiteral("Please enter all information, and press Calculate"));
+        return;
+    }
+    Form3->printSquareOf(*this, *Form5);
+}
+
+// Box 4 opens the customisation dialog, modeless, with the current title.
+void TForm1::Label7Click()
+{
+    Form4->Edit2->setText(Label21->text());
+    Form4->showAndRaise();
+}
+
 void TForm1::Exit1Click()
 {
     close();
+}
+
+// The desktop's viewer opens help.doc from the working folder; whether it could
+// is the desktop's to say, so nothing is reported here.
+void TForm1::Help2Click()
+{
+    m_documentLauncher->openDocument(QStringLiteral("help.doc"));
+}
+
+void TForm1::About1Click()
+{
+    Form6->showAndRaise();
 }
 
 void TForm1::setPartnerVisible(bool visible)

@@ -16,8 +16,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "BevelPanel.h"
+#include "DesktopLauncher.h"
 #include "FormBehaviour.h"
 #include "Label.h"
 #include "Shape.h"
@@ -49,11 +51,11 @@ public:
     Label *Label22 = nullptr; // "Added"
     Label *Label20 = nullptr; // "Name:"
     Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;    // Day, Month, Year
-    Label *Label26 = nullptr;                                          // "Partners Name:"
+    Label *Label26 = nullptr;                                         // "Partners Name:"
     Label *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr; // partner's Day, Month, Year
 
-    QLineEdit *Edit5 = nullptr; // "Added" value
-    QLineEdit *Edit4 = nullptr; // name
+    QLineEdit *Edit5 = nullptr;                                     // "Added" value
+    QLineEdit *Edit4 = nullptr;                                     // name
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr; // day, month, year
     QLineEdit *Edit9 = nullptr;                                     // partner's name
     QLineEdit *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr; // partner's day, month, year
@@ -70,9 +72,13 @@ public:
 
     void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void Label7Click();
     void PersonalYantra1Click();
     void Composite1Click();
     void Exit1Click();
+    void Help2Click();
+    void About1Click();
 
     // Box 1 to box 16, in box order.
     std::array<Label *, 16> boxes() const;
@@ -82,6 +88,12 @@ public:
 
     int32_t lastDateRoot() const { return m_lastDateRoot; }
     QString lastJoinedDate() const { return m_lastJoinedDate; }
+
+    // Help opens its document through this; tests put a stand-in here.
+    void setDocumentLauncher(std::unique_ptr<DocumentLauncher> launcher)
+    {
+        m_documentLauncher = std::move(launcher);
+    }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -96,6 +108,7 @@ private:
     FormBehaviour *m_behaviour = nullptr;
     int32_t m_lastDateRoot = 0;
     QString m_lastJoinedDate;
+    std::unique_ptr<DocumentLauncher> m_documentLauncher = std::make_unique<DesktopLauncher>();
 };
 
 extern TForm1 *Form1;

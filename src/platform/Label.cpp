@@ -4,7 +4,8 @@
 #include <QPainter>
 
 namespace {
-constexpr int TextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
+constexpr int TextFlags =
+    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
 }
 
 Label::Label(QWidget *parent) : QWidget(parent) {}
@@ -44,7 +45,8 @@ void Label::fitToText()
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_fillColor.isValid() ? m_fillColor : palette().color(QPalette::Button));
+    painter.fillRect(rect(),
+                     m_fillColor.isValid() ? m_fillColor : palette().color(QPalette::Button));
     painter.setPen(palette().color(QPalette::WindowText));
     // A text wider than the label is centred on it and overhangs both sides;
     // the painter's clip to the widget cuts both ends.

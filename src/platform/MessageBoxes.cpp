@@ -1,10 +1,12 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 
@@ -27,7 +29,12 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             label->setMaximumWidth(screen->availableGeometry().width() / 2);
     }
+    // Without a window manager nobody hands the focus back when the box
+    // closes, so the window that was active takes it again here.
+    QPointer<QWidget> previous = QApplication::activeWindow();
     box.exec();
+    if (previous && previous->isVisible())
+        previous->activateWindow();
 }
 
 } // namespace

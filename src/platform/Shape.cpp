@@ -10,7 +10,9 @@ Shape::Shape(QWidget *parent) : QWidget(parent)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 0));
+    // A pen of one pixel, not a cosmetic one, so that a scaled painter (the
+    // printer's) draws the line as wide as the screen shows it.
+    painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -45,10 +45,10 @@ void typePartner(const Person &partner)
 bool isMagic(const QStringList &boxes)
 {
     auto value = [&](int box) { return boxes.at(box - 1).trimmed().toInt(); };
-    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},    {9, 10, 11, 12}, {13, 14, 15, 16},
-                             {1, 5, 9, 13},   {2, 6, 10, 14},  {3, 7, 11, 15},  {4, 8, 12, 16},
-                             {1, 6, 11, 16},  {4, 7, 10, 13},  {1, 2, 5, 6},    {3, 4, 7, 8},
-                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11}, {1, 4, 13, 16}};
+    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},     {9, 10, 11, 12}, {13, 14, 15, 16},
+                             {1, 5, 9, 13},   {2, 6, 10, 14},   {3, 7, 11, 15},  {4, 8, 12, 16},
+                             {1, 6, 11, 16},  {4, 7, 10, 13},   {1, 2, 5, 6},    {3, 4, 7, 8},
+                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11},  {1, 4, 13, 16}};
     const int sum = value(1) + value(2) + value(3) + value(4);
     for (const auto &group : groups) {
         if (value(group[0]) + value(group[1]) + value(group[2]) + value(group[3]) != sum)
@@ -106,14 +106,14 @@ private slots:
         QTest::addColumn<int>("dateRoot");
         QTest::addColumn<QString>("joinedDate");
 
-        QTest::newRow("personal 12/5/75") << false << "12" << squareOf(AnnaSquare) << "5" << 3
-                                          << "1257519";
+        QTest::newRow("personal 12/5/75")
+            << false << "12" << squareOf(AnnaSquare) << "5" << 3 << "1257519";
         QTest::newRow("personal day typed 05 keeps its zero")
             << false << "05" << squareOf("5 05 75 5 73 7 3 7 6 76 4 4 6 2 8 74") << "9" << 5
             << "0557519";
         QTest::newRow("composite with partner born 1/1/80")
-            << true << "12" << squareOf("6 13 155 5 151 9 2 17 7 157 11 4 15 0 11 153") << "8"
-            << 2 << "118019";
+            << true << "12" << squareOf("6 13 155 5 151 9 2 17 7 157 11 4 15 0 11 153") << "8" << 2
+            << "118019";
         QTest::newRow("composite day typed 05 becomes a plain sum")
             << true << "05" << squareOf("6 6 155 7 151 11 2 10 9 157 4 4 8 0 13 153") << "3" << 2
             << "118019";
@@ -150,16 +150,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("personalSquareShown");
 
-        QTest::newRow("name") << "Edit4" << "Please enter name." << false;
-        QTest::newRow("day") << "Edit1" << "Please enter birth day." << false;
-        QTest::newRow("month") << "Edit2" << "Please enter birth month." << false;
-        QTest::newRow("year") << "Edit3" << "Please enter birth year." << false;
-        QTest::newRow("partner's name") << "Edit9" << "Please enter partners name." << true;
-        QTest::newRow("partner's day") << "Edit6" << "Please enter partners birth day." << true;
-        QTest::newRow("partner's month") << "Edit7" << "Please enter partners birth month."
-                                         << true;
-        QTest::newRow("partner's year") << "Edit8" << "Please enter partners birth year."
-                                        << true;
+        QTest::newRow("name") << "Edit4"
+                              << "Please enter name." << false;
+        QTest::newRow("day") << "Edit1"
+                             << "Please enter birth day." << false;
+        QTest::newRow("month") << "Edit2"
+                               << "Please enter birth month." << false;
+        QTest::newRow("year") << "Edit3"
+                              << "Please enter birth year." << false;
+        QTest::newRow("partner's name") << "Edit9"
+                                        << "Please enter partners name." << true;
+        QTest::newRow("partner's day") << "Edit6"
+                                       << "Please enter partners birth day." << true;
+        QTest::newRow("partner's month") << "Edit7"
+                                         << "Please enter partners birth month." << true;
+        QTest::newRow("partner's year") << "Edit8"
+                                        << "Please enter partners birth year." << true;
     }
 
     void emptyInputStopsWithItsMessage()
@@ -226,14 +232,16 @@ private slots:
                                                    << "'1 57519' is not a valid integer value."
                                                    << "before";
         QTest::newRow("day that is only a minus sign")
-            << false << QStringList{"-", "12", "67"} << ben
-            << "'-' is not a valid integer value." << "before";
+            << false << QStringList{"-", "12", "67"} << ben << "'-' is not a valid integer value."
+            << "before";
         QTest::newRow("partner's date with a letter")
             << true << QStringList{"12", "5", "75"} << QStringList{"1", "x", "80"}
-            << "'1x8019' is not a valid integer value." << "personal";
+            << "'1x8019' is not a valid integer value."
+            << "personal";
         QTest::newRow("partner's day that is only a prefix")
             << true << QStringList{"12", "5", "75"} << QStringList{"$", "1", "80"}
-            << "'$' is not a valid integer value." << "personal";
+            << "'$' is not a valid integer value."
+            << "personal";
     }
 
     void conversionErrorKeepsTheSquare()
@@ -256,8 +264,8 @@ private slots:
         Form1->Edit1->setText(person[0]);
         Form1->Edit2->setText(person[1]);
         Form1->Edit3->setText(person[2]);
-        typePartner({"Ben", qPrintable(partner[0]), qPrintable(partner[1]),
-                     qPrintable(partner[2])});
+        typePartner(
+            {"Ben", qPrintable(partner[0]), qPrintable(partner[1]), qPrintable(partner[2])});
 
         ModalBoxWatcher boxes;
         Form1->Button1->click();
@@ -352,13 +360,11 @@ private slots:
     {
         QTest::addColumn<bool>("composite");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("personal") << false
-                                  << QStringList{"Edit1", "Edit2", "Edit3", "Button1", "Button3",
-                                                 "Button2", "Edit4"};
+        QTest::newRow("personal") << false << QStringList{"Edit1",   "Edit2",   "Edit3", "Button1",
+                                                          "Button3", "Button2", "Edit4"};
         QTest::newRow("composite")
-            << true
-            << QStringList{"Edit1", "Edit2", "Edit3", "Edit9",   "Edit6",   "Edit7",
-                           "Edit8", "Button1", "Button3", "Button2", "Edit4"};
+            << true << QStringList{"Edit1", "Edit2",   "Edit3",   "Edit9",   "Edit6", "Edit7",
+                                   "Edit8", "Button1", "Button3", "Button2", "Edit4"};
     }
 
     void tabOrder()

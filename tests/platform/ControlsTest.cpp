@@ -72,8 +72,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("double ampersand shows one") << "Tom && Jerry" << "Tom & Jerry";
-        QTest::newRow("ampersand before a letter is hidden") << "&Anna" << "Anna";
+        QTest::newRow("double ampersand shows one") << "Tom && Jerry"
+                                                    << "Tom & Jerry";
+        QTest::newRow("ampersand before a letter is hidden") << "&Anna"
+                                                             << "Anna";
     }
 
     void mnemonicMarkers()

@@ -15,10 +15,14 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain name") << "/usr/bin/Amuletta" << "Amuletta";
-        QTest::newRow("cut at the first full stop") << "/opt/AMULETTA.v2.bin" << "Amuletta";
-        QTest::newRow("first character kept as it is") << "amuLetta" << "amuletta";
-        QTest::newRow("folder with dots is ignored") << "/a.b/Prog" << "Prog";
+        QTest::newRow("plain name") << "/usr/bin/Amuletta"
+                                    << "Amuletta";
+        QTest::newRow("cut at the first full stop") << "/opt/AMULETTA.v2.bin"
+                                                    << "Amuletta";
+        QTest::newRow("first character kept as it is") << "amuLetta"
+                                                       << "amuletta";
+        QTest::newRow("folder with dots is ignored") << "/a.b/Prog"
+                                                     << "Prog";
     }
 
     void applicationTitleFromProgramPath()
@@ -33,10 +37,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("ends in a letter") << "'x' is not a valid integer value"
                                           << "'x' is not a valid integer value.";
-        QTest::newRow("ends in a full stop") << "Done." << "Done.";
-        QTest::newRow("ends in a comma, which sorts before") << "a," << "a,";
-        QTest::newRow("ends in a digit") << "code 7" << "code 7.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ends in a full stop") << "Done."
+                                             << "Done.";
+        QTest::newRow("ends in a comma, which sorts before") << "a,"
+                                                             << "a,";
+        QTest::newRow("ends in a digit") << "code 7"
+                                         << "code 7.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorTextGetsAFullStop()

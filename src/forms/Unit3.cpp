@@ -1,0 +1,130 @@
+#include "Unit3.h"
+
+#include <QPicture>
+#include <QScopedValueRollback>
+
+#include "Controls.h"
+#include "DefaultPrinter.h"
+#include "Fonts.h"
+#include "PrinterError.h"
+#include "Unit1.h"
+#include "Unit5.h"
+
+TForm3 *Form3 = nullptr;
+
+namespace {
+
+// Keeps the printing notice up for one job, however the job ends.
+class NoticeShown {
+public:
+    explicit NoticeShown(TForm5 &notice) : m_notice(notice) { m_notice.showNow(); }
+    ~NoticeShown() { m_notice.hide(); }
+    NoticeShown(const NoticeShown &) = delete;
+    NoticeShown &operator=(const NoticeShown &) = delete;
+
+private:
+    TForm5 &m_notice;
+};
+
+} // namespace
+
+TForm3::TForm3(QWidget *owner)
+    : Form(owner, Qt::Window | Qt::FramelessWindowHint, QSize(213, 272)),
+      m_printTarget(std::make_unique<DefaultPrinter>())
+{
+    QPalette paper = palette();
+    paper.setColor(backgroundRole(), Qt::white);
+    setPalette(paper);
+
+    // Neighbouring squares share their border line.
+    const int columns[] = {7, 56, 105, 154};
+    const int rows[] = {6, 55, 104, 153};
+    for (std::size_t i = 0; i < m_outlines.size(); ++i)
+        m_outlines[i] = makeShape(this, QRect(columns[i % 4], rows[i / 4], 50, 50));
+
+    struct BoxPlace {
+        Label **label;
+        int left, top, width;
+    };
+    const BoxPlace places[] = {
+        {&Label4, 16, 17, 33},   {&Label5, 62, 17, 37},    {&Label6, 112, 17, 37},
+        {&Label7, 160, 17, 37},  {&Label8, 12, 65, 41},    {&Label9, 60, 65, 41},
+        {&Label10, 112, 65, 37}, {&Label11, 160, 65, 37},  {&Label12, 12, 114, 41},
+        {&Label13, 60, 114, 41}, {&Label14, 112, 114, 37}, {&Label15, 160, 114, 37},
+        {&Label16, 12, 162, 41}, {&Label17, 60, 162, 41},  {&Label18, 112, 162, 37},
+        {&Label19, 160, 162, 37}};
+    const QFont boxFont = garamondFont(27, true);
+    for (const BoxPlace &place : places) {
+        *place.label =
+            makeLabel(this, QRect(place.left, place.top, place.width, 30), QStringLiteral("20"));
+        (*place.label)->setFont(boxFont);
+        (*place.label)->setFillColor(Qt::white);
+    }
+    Label5->setText(QStringLiteral("5"));
+
+    Label1 = makeLabel(this, QRect(9, 212, 195, 13));
+    Label2 = makeLabel(this, QRect(10, 225, 195, 13));
+    for (Label *line : {Label1, Label2})
+        line->setFillColor(Qt::white);
+}
+
+TForm3::~TForm3() = default;
+
+std::array<Label *, 16> TForm3::boxes() const
+{
+    return {Label4,  Label5,  Label6,  Label7,  Label8,  Label9,  Label10, Label11,
+            Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19};
+}
+
+void TForm3::copySquare(const TForm1 &main)
+{
+    const auto shown = main.boxes();
+    const auto printed = boxes();
+    for (std::size_t i = 0; i < printed.size(); ++i)
+        printed[i]->setText(shown[i]->text());
+
+    const QString name = main.Edit4->text();
+    if (main.isComposite()) {
+        Label1->setText(main.Label21->text());
+        Label2->setText(name + QStringLiteral(" + ") + main.Edit9->text());
+    } else {
+        Label1->setText(name + QStringLiteral(", ") + main.Label21->text());
+        Label2->setText(QString());
+    }
+}
+
+void TForm3::drawSheet(QPainter &painter, qreal scaleX, qreal scaleY)
+{
+    // Qt renders widgets straight onto a printer through a bitmap. Recorded as
+    // painting commands first, the sheet reaches any device as text and
+    // lines, drawn at the device's own resolution.
+    QPicture sheet;
+    render(&sheet, QPoint(), QRegion(), DrawWindowBackground | DrawChildren);
+    // A picture plays itself scaled from its resolution to the device's;
+    // take that out so the given scale is the whole of it.
+    const QPaintDevice &device = *painter.device();
+    painter.save();
+    painter.scale(scaleX * sheet.logicalDpiX() / device.logicalDpiX(),
+                  scaleY * sheet.logicalDpiY() / device.logicalDpiY());
+    painter.drawPicture(0, 0, sheet);
+    painter.restore();
+}
+
+void TForm3::printSquareOf(const TForm1 &main, TForm5 &notice)
+{
+    if (m_printing)
+        throw PrinterError(PrinterError::PrintingInProgress);
+    // Showing the notice runs pending events, which may press Print again:
+    // from here on such a Print finds this job open.
+    const QScopedValueRollback printing(m_printing, true);
+    const NoticeShown shown(notice);
+    copySquare(main);
+    m_printTarget->printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawSheet(painter, scaleX, scaleY);
+    });
+}
+
+void TForm3::setPrintTarget(std::unique_ptr<PrintTarget> target)
+{
+    m_printTarget = std::move(target);
+}

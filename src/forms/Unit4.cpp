@@ -1,0 +1,65 @@
+#include "Unit4.h"
+
+#include <string>
+
+#include "Controls.h"
+#include "Handlers.h"
+#include "MessageBoxes.h"
+#include "Unit1.h"
+#include "Yantra.h"
+
+TForm4 *Form4 = nullptr;
+
+TForm4::TForm4(QWidget *owner)
+    : Form(owner,
+           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+           QSize(209, 174))
+{
+    setWindowTitle(QStringLiteral("Costumize..."));
+
+    Panel1 = new BevelPanel(3, this);
+    Panel1->setGeometry(4, 4, 201, 166);
+    Label2 = makeCaption(Panel1, {59, 13}, QStringLiteral("Text:"));
+    Edit2 = makeEdit(Panel1, {47, 32, 121, 21});
+    Label1 = makeCaption(Panel1, {60, 65}, QStringLiteral("Costumize box 4:"));
+    Edit1 = makeEdit(Panel1, {88, 87, 21, 21}, 2);
+    Button1 = makeButton(Panel1, {16, 126, 75, 25}, QStringLiteral("Insert"));
+    Button2 = makeButton(Panel1, {108, 126, 75, 25}, QStringLiteral("Cancel"));
+    behaviour()->setDefaultButton(Button1);
+
+    // The number box comes first although the title box stands above it.
+    setTabOrder(Edit1, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Edit2);
+    Edit1->setFocus();
+
+    connectHandler(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connectHandler(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+}
+
+// Insert. The whole square is converted before anything is written, so a box
+// that does not convert leaves the main window as it was and the dialog open
+// for the user to correct the number.
+void TForm4::Button1Click()
+{
+    if (Edit1->text().isEmpty()) {
+        showMessage(QStringLiteral("Please enter number, or press cancel."));
+        return;
+    }
+    const auto boxes = Form1->boxes();
+    const std::string box1 = boxes[0]->text().toStdString();
+    const std::string box2 = boxes[1]->text().toStdString();
+    const std::string box3 = boxes[2]->text().toStdString();
+    const std::string box4 = Edit1->text().toStdString();
+    const amuletta::SquareTexts square =
+        amuletta::RefillSquare(box1, box2, box3, box4, amuletta::PersonalStep);
+
+    Form1->Label21->setText(Edit2->text());
+    Form1->showSquare(square);
+    close();
+}
+
+void TForm4::Button2Click()
+{
+    close();
+}

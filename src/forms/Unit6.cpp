@@ -1,0 +1,45 @@
+#include "Unit6.h"
+
+#include <QPixmap>
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "Handlers.h"
+
+TForm6 *Form6 = nullptr;
+
+// A dialog-type window owned by the main window is transient for it: the
+// window manager keeps it above the program's own windows but not above other
+// programs, which a stay-on-top hint would not. On X11 Qt marks a window
+// transient (WM_TRANSIENT_FOR) only for dialog-like types, not plain windows.
+TForm6::TForm6(QWidget *owner) : Form(owner, Qt::Dialog | Qt::FramelessWindowHint, QSize(228, 160))
+{
+    Panel1 = new BevelPanel(3, this);
+    Panel1->setGeometry(2, 3, 223, 155);
+
+    Image1 = new Image(Panel1);
+    Image1->setGeometry(8, 5, 203, 116);
+
+    Label1 = makeCaption(Panel1, {64, 120}, ContactAddress);
+    Label1->setFont(sansSerifFont(13));
+
+    connectHandler(Panel1, &BevelPanel::clicked, this, &TForm6::Panel1Click);
+    connectHandler(Image1, &Image::clicked, this, &TForm6::Image1Click);
+}
+
+void TForm6::showEvent(QShowEvent *event)
+{
+    if (Image1->picture().isNull())
+        Image1->setPicture(QPixmap(PicturePath));
+    Form::showEvent(event);
+}
+
+void TForm6::Panel1Click()
+{
+    hide();
+}
+
+void TForm6::Image1Click()
+{
+    hide();
+}

@@ -1,0 +1,72 @@
+#include "DefaultPrinter.h"
+
+#include <QLibrary>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "PrinterError.h"
+
+namespace {
+
+using CupsLastError = int (*)();
+using CupsLastErrorString = const char *(*)();
+
+// Qt's CUPS engine submits the job inside QPainter::end() and drops what
+// cupsPrintFile() answered, so a refused job would go unnoticed. libcups keeps
+// that answer per thread; the engine has already loaded it, so asking it here
+// needs no link to it. Empty when the job was taken (or libcups is absent).
+QString cupsRefusal()
+{
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto lastError = reinterpret_cast<CupsLastError>(cups.resolve("cupsLastError"));
+    const auto lastErrorString =
+        reinterpret_cast<CupsLastErrorString>(cups.resolve("cupsLastErrorString"));
+    // IPP status codes from 0x0400 on are errors.
+    constexpr int FirstIppError = 0x0400;
+    if (!lastError || lastError() < FirstIppError)
+        return {};
+    const char *reason = lastErrorString ? lastErrorString() : nullptr;
+    return reason && *reason
+               ? QString::fromUtf8(reason)
+               : QStringLiteral("IPP status 0x%1").arg(lastError(), 4, 16, QChar(u'0'));
+}
+
+} // namespace
+
+void DefaultPrinter::printPage(const PageDrawing &drawing)
+{
+    // The name comes from the destination list alone, which is empty too when
+    // no CUPS server answers. The printer info then asks the destination
+    // itself; a stopped queue (as CUPS leaves one whose device failed) would
+    // hold the job instead of printing it.
+    if (QPrinterInfo::defaultPrinterName().isEmpty())
+        throw PrinterError(PrinterError::NoDefaultPrinter);
+    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
+    if (destination.isNull() || destination.state() == QPrinter::Error)
+        throw PrinterError(PrinterError::InvalidPrinter);
+
+    QPrinter printer(destination, QPrinter::HighResolution);
+    // Qt falls back to another printer, or to writing a PDF file, when it
+    // cannot use the one it was given.
+    if (printer.outputFormat() != QPrinter::NativeFormat ||
+        printer.printerName() != destination.printerName())
+        throw PrinterError(PrinterError::InvalidPrinter);
+    // A queue without a driver description names no paper; CUPS then decides.
+    if (destination.defaultPageSize().isValid())
+        printer.setPageSize(destination.defaultPageSize());
+    printer.setFullPage(false);
+    printer.setDocName(QString());
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw PrinterError(PrinterError::InvalidPrinter);
+    drawing(painter, printer.logicalDpiX() / ScreenDpi, printer.logicalDpiY() / ScreenDpi);
+    const bool sent = painter.end();
+    if (!sent || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted)
+        throw PrinterError("The print job could not be sent to the printer");
+    if (const QString refusal = cupsRefusal(); !refusal.isEmpty())
+        throw PrinterError(
+            QStringLiteral("The printer refused the print job: %1").arg(refusal).toStdString());
+}

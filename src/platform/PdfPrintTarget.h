@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include "PrintTarget.h"
+
+// Prints the page into a PDF file through Qt's own PDF printer, at printer
+// resolution. The layout's margins stand for a printer's unprintable area.
+class PdfPrintTarget : public PrintTarget {
+public:
+    PdfPrintTarget(const QString &fileName, const QPageLayout &layout);
+
+    void printPage(const PageDrawing &drawing) override;
+
+private:
+    QString m_fileName;
+    QPageLayout m_layout;
+};

@@ -1,0 +1,157 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "DesktopLauncher.h"
+#include "ModalBoxWatcher.h"
+#include "Unit1.h"
+
+namespace {
+
+class RecordingLauncher : public DocumentLauncher {
+public:
+    void openDocument(const QString &path) override { opened << path; }
+    QStringList opened;
+};
+
+} // namespace
+
+// Help hands help.doc to the desktop's viewer and says nothing about the
+// outcome. The real launcher is run against a stand-in xdg-open put first on
+// this test's PATH, which records how it was started.
+class HelpCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_viewerFolder.isValid());
+        QVERIFY(m_emptyFolder.isValid());
+        QVERIFY(m_workFolder.isValid());
+        QVERIFY(QDir(m_workFolder.path()).mkpath(WorkFolderName));
+        const QString viewer = m_viewerFolder.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(QFile::copy(QStringLiteral(AMULETTA_STAND_IN_VIEWER), viewer));
+        QVERIFY(
+            QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_originalPath = qgetenv("PATH");
+        m_originalFolder = QDir::currentPath();
+    }
+
+    void init()
+    {
+        Form1 = new TForm1;
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QFile::remove(recordPath());
+    }
+
+    void cleanup()
+    {
+        delete Form1;
+        Form1 = nullptr;
+        qputenv("PATH", m_originalPath);
+        QDir::setCurrent(m_originalFolder);
+    }
+
+    void helpOpensHelpDocument()
+    {
+        auto launcher = std::make_unique<RecordingLauncher>();
+        RecordingLauncher *seen = launcher.get();
+        Form1->setDocumentLauncher(std::move(launcher));
+        ModalBoxWatcher boxes;
+
+        Form1->Help2->trigger();
+
+        QCOMPARE(seen->opened, QStringList{QStringLiteral("help.doc")});
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.seen(), QStringList());
+    }
+
+    // The viewer takes over the program's working folder, which is where it
+    // looks for help.doc; a blank in the folder's name must not matter.
+    void helpStartsXdgOpenInWorkingFolder()
+    {
+        useStandInViewer();
+        const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
+        QVERIFY(QDir::setCurrent(workFolder));
+        ModalBoxWatcher boxes;
+
+        Form1->Help2->trigger();
+
+        QTRY_VERIFY(QFile::exists(recordPath()));
+        const QStringList expected{QDir(workFolder).canonicalPath(), QStringLiteral("1"),
+                                   QStringLiteral("help.doc")};
+        QCOMPARE(recordedLaunch(), expected);
+        QCOMPARE(boxes.seen(), QStringList());
+    }
+
+    void launcherPassesPathUninterpreted_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("blanks") << QStringLiteral("my help  file.doc");
+        QTest::newRow("command substitution") << QStringLiteral("$(touch injected).doc");
+        QTest::newRow("backquotes and semicolon") << QStringLiteral("`touch injected`;x.doc");
+        QTest::newRow("quotes and wildcard") << QStringLiteral("it's \"*\".doc");
+    }
+
+    // No shell sits between the program and the viewer: the path arrives as
+    // one argument, character for character, and nothing in it runs.
+    void launcherPassesPathUninterpreted()
+    {
+        QFETCH(QString, path);
+        useStandInViewer();
+        QVERIFY(QDir::setCurrent(m_workFolder.path()));
+
+        DesktopLauncher().openDocument(path);
+
+        QTRY_VERIFY(QFile::exists(recordPath()));
+        const QStringList recorded = recordedLaunch();
+        QCOMPARE(recorded.mid(1), (QStringList{QStringLiteral("1"), path}));
+        QVERIFY(!QFile::exists(QDir(m_workFolder.path()).filePath(QStringLiteral("injected"))));
+    }
+
+    void helpWithoutViewerReportsNothing()
+    {
+        qputenv("PATH", m_emptyFolder.path().toLocal8Bit());
+        Form1->setDocumentLauncher(std::make_unique<DesktopLauncher>());
+        ModalBoxWatcher boxes;
+
+        Form1->Help2->trigger();
+        QTest::qWait(100); // time for a box to open, if one wrongly did
+
+        QCOMPARE(boxes.seen(), QStringList());
+        QVERIFY(Form1->isVisible());
+    }
+
+private:
+    static inline const QString WorkFolderName = QStringLiteral("work folder");
+
+    void useStandInViewer()
+    {
+        qputenv("PATH", m_viewerFolder.path().toLocal8Bit() + ':' + m_originalPath);
+    }
+
+    QString recordPath() const { return m_viewerFolder.filePath(QStringLiteral("launched.txt")); }
+
+    QStringList recordedLaunch() const
+    {
+        QFile record(recordPath());
+        if (!record.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        QString text = QString::fromUtf8(record.readAll());
+        text.chop(1); // the last line's end
+        return text.split(QLatin1Char('\n'));
+    }
+
+    QTemporaryDir m_viewerFolder;
+    QTemporaryDir m_emptyFolder;
+    QTemporaryDir m_workFolder;
+    QByteArray m_originalPath;
+    QString m_originalFolder;
+};
+
+QTEST_MAIN(HelpCommandTest)
+#include "HelpCommandTest.moc"

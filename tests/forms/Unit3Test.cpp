@@ -1,0 +1,401 @@
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ModalBoxWatcher.h"
+#include "PdfPrintTarget.h"
+#include "PdfProbe.h"
+#include "PrinterError.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+namespace {
+
+// Stands in for the printer: draws the page as the screen would, notes what
+// the program looked like while the job was open, and can fail the job or do
+// something in the middle of it.
+class RecordingTarget : public PrintTarget {
+public:
+    void printPage(const PageDrawing &drawing) override
+    {
+        ++pages;
+        noticeShownDuringJob = Form5->isVisible();
+        page = QImage(Form3->size(), QImage::Format_ARGB32);
+        page.fill(Qt::transparent);
+        QPainter painter(&page);
+        drawing(painter, 1, 1);
+        painter.end();
+        if (duringJob)
+            duringJob();
+        if (failure)
+            throw PrinterError(*failure);
+    }
+
+    int pages = 0;
+    bool noticeShownDuringJob = false;
+    QImage page;
+    std::function<void()> duringJob;
+    std::optional<std::string> failure;
+};
+
+QStringList textsOf(const std::array<Label *, 16> &boxes)
+{
+    QStringList texts;
+    for (const Label *box : boxes)
+        texts << box->text();
+    return texts;
+}
+
+QStringList squareOf(const char *boxes)
+{
+    return QString::fromLatin1(boxes).split(QLatin1Char(' '));
+}
+
+void typePerson(const QString &name, const char *day, const char *month, const char *year)
+{
+    Form1->Edit4->setText(name);
+    Form1->Edit1->setText(QString::fromLatin1(day));
+    Form1->Edit2->setText(QString::fromLatin1(month));
+    Form1->Edit3->setText(QString::fromLatin1(year));
+}
+
+void typePartner(const QString &name, const char *day, const char *month, const char *year)
+{
+    Form1->Edit9->setText(name);
+    Form1->Edit6->setText(QString::fromLatin1(day));
+    Form1->Edit7->setText(QString::fromLatin1(month));
+    Form1->Edit8->setText(QString::fromLatin1(year));
+}
+
+// Born 12/5/75: date root 3.
+const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
+
+} // namespace
+
+class Unit3Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // As the program makes them.
+        Form1 = new TForm1;
+        Form3 = new TForm3(Form1);
+        Form4 = new TForm4(Form1);
+        Form5 = new TForm5(Form1);
+        auto target = std::make_unique<RecordingTarget>();
+        m_target = target.get();
+        Form3->setPrintTarget(std::move(target));
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void cleanup()
+    {
+        delete Form1;
+        Form1 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+        Form5 = nullptr;
+    }
+
+    void sheetIsNeverShown()
+    {
+        QVERIFY(!Form3->isVisible());
+        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        Form1->Button1Click();
+        Form1->Button3->click();
+        QCOMPARE(m_target->pages, 1);
+        QVERIFY(!Form3->isVisible());
+    }
+
+    void printCopiesTheSquareOnScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("partner");     // empty: personal
+        QTest::addColumn<QString>("customTitle"); // set through the customisation dialog
+        QTest::addColumn<QString>("customBox4");
+        QTest::addColumn<bool>("retypeAfterCalculate"); // other date and name typed, no Calculate
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<QString>("expectedSquare"); // empty: only "as on screen"
+
+        const QString none;
+        QTest::newRow("personal 12/5/75") << "Anna" << none << none << none << false
+                                          << "Anna, Personal Yantra" << none << AnnaSquare;
+        QTest::newRow("composite with partner born 1/1/80")
+            << "Anna"
+            << "Ben" << none << none << false << "Composite Yantra"
+            << "Anna + Ben" << none;
+        QTest::newRow("customised box 4 and title")
+            << "Anna" << none << "Lucky Charm"
+            << "9" << false << "Anna, Lucky Charm" << none << none;
+        QTest::newRow("custom title in composite mode prints as personal")
+            << "Anna"
+            << "Ben"
+            << "Our Amulet"
+            << "7" << false << "Anna, Our Amulet" << none << none;
+        QTest::newRow("inputs edited after Calculate")
+            << "Anna" << none << none << none << true << "Zoe, Personal Yantra" << none
+            << AnnaSquare;
+        QTest::newRow("mnemonic marks kept for the caption to draw")
+            << "A&&B"
+            << "Tom & Jerry" << none << none << false << "Composite Yantra"
+            << "A&&B + Tom & Jerry" << none;
+    }
+
+    void printCopiesTheSquareOnScreen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, partner);
+        QFETCH(QString, customTitle);
+        QFETCH(QString, customBox4);
+        QFETCH(bool, retypeAfterCalculate);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(QString, expectedSquare);
+
+        typePerson(name, "12", "5", "75");
+        if (!partner.isEmpty()) {
+            Form1->Composite1Click();
+            typePartner(partner, "1", "1", "80");
+        }
+        Form1->Button1Click();
+        if (!customTitle.isEmpty()) {
+            Form1->Label7Click();
+            Form4->Edit2->setText(customTitle);
+            if (!customBox4.isEmpty())
+                Form4->Edit1->setText(customBox4);
+            Form4->Button1Click();
+        }
+        if (retypeAfterCalculate)
+            typePerson(QStringLiteral("Zoe"), "1", "1", "80");
+        const QStringList onScreen = textsOf(Form1->boxes());
+        if (!expectedSquare.isEmpty())
+            QCOMPARE(onScreen, squareOf(expectedSquare.toLatin1().constData()));
+        if (!customBox4.isEmpty())
+            QCOMPARE(onScreen.at(3), customBox4);
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(m_target->pages, 1);
+        QCOMPARE(textsOf(Form3->boxes()), onScreen);
+        QCOMPARE(Form3->Label1->text(), line1);
+        QCOMPARE(Form3->Label2->text(), line2);
+    }
+
+    void printWithoutNameStillPrints_data()
+    {
+        QTest::addColumn<bool>("composite");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::newRow("personal") << false << ", Personal Yantra" << QString();
+        QTest::newRow("composite") << true << "Composite Yantra"
+                                   << " + Ben";
+    }
+
+    // Calculate wants a name; one cleared afterwards is printed as it is.
+    void printWithoutNameStillPrints()
+    {
+        QFETCH(bool, composite);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        if (composite) {
+            Form1->Composite1Click();
+            typePartner(QStringLiteral("Ben"), "1", "1", "80");
+        }
+        Form1->Button1Click();
+        Form1->Edit4->clear();
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(m_target->pages, 1);
+        QCOMPARE(Form3->Label1->text(), line1);
+        QCOMPARE(Form3->Label2->text(), line2);
+    }
+
+    void printAsksForCalculateFirst_data()
+    {
+        QTest::addColumn<bool>("calculate");
+        QTest::addColumn<bool>("clearYear");
+        QTest::newRow("before any Calculate") << false << false;
+        QTest::newRow("year emptied after Calculate") << true << true;
+    }
+
+    void printAsksForCalculateFirst()
+    {
+        QFETCH(bool, calculate);
+        QFETCH(bool, clearYear);
+        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        if (calculate)
+            Form1->Button1Click();
+        if (clearYear)
+            Form1->Edit3->clear();
+        const QStringList sheetBefore = textsOf(Form3->boxes());
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        QCOMPARE(boxes.seen(),
+                 QStringList{"MessageBox: Please enter all information, and press Calculate"});
+        QCOMPARE(m_target->pages, 0);
+        QCOMPARE(textsOf(Form3->boxes()), sheetBefore);
+        QVERIFY(!Form5->isVisible());
+    }
+
+    void noticeIsUpForTheJobOnly_data()
+    {
+        QTest::addColumn<QString>("failure"); // empty: the job goes through
+        QTest::addColumn<QStringList>("errorBoxes");
+        QTest::newRow("job printed") << QString() << QStringList();
+        QTest::newRow("no default printer")
+            << QString::fromStdString(PrinterError::NoDefaultPrinter)
+            << QStringList{"There is no default printer currently selected."};
+        QTest::newRow("printer not valid") << QString::fromStdString(PrinterError::InvalidPrinter)
+                                           << QStringList{"Printer selected is not valid."};
+        QTest::newRow("job refused after it was sent")
+            << "The printer refused the print job: Destination is not accepting jobs."
+            << QStringList{"The printer refused the print job: Destination is not accepting jobs."};
+    }
+
+    void noticeIsUpForTheJobOnly()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QStringList, errorBoxes);
+        if (!failure.isEmpty())
+            m_target->failure = failure.toStdString();
+        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        Form1->Button1Click();
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        QVERIFY(m_target->noticeShownDuringJob);
+        QVERIFY(!Form5->isVisible());
+        QCOMPARE(boxes.texts(QStringLiteral("ErrorBox")), errorBoxes);
+        QCOMPARE(Form5->Panel1->caption(), QStringLiteral("Printing..."));
+    }
+
+    // A Print that arrives while a job is open (through an event processed
+    // during the job) is turned away, and the first job goes on undisturbed.
+    void secondPrintWhileJobOpenIsRefused()
+    {
+        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        Form1->Button1Click();
+        bool noticeStillUp = false;
+        QString lineDuringJob;
+        m_target->duringJob = [&] {
+            Form1->Edit4->setText(QStringLiteral("Zoe"));
+            Form1->Button3->click();
+            noticeStillUp = Form5->isVisible();
+            lineDuringJob = Form3->Label1->text();
+        };
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printing in progress."});
+        QCOMPARE(m_target->pages, 1);
+        QVERIFY(noticeStillUp);
+        QCOMPARE(lineDuringJob, QStringLiteral("Anna, Personal Yantra"));
+        QVERIFY(!Form5->isVisible());
+        QVERIFY(!Form3->isPrinting());
+
+        // The guard is released: the next Print prints again.
+        m_target->duringJob = nullptr;
+        Form1->Button3->click();
+        QCOMPARE(m_target->pages, 2);
+        QCOMPARE(Form3->Label1->text(), QStringLiteral("Zoe, Personal Yantra"));
+    }
+
+    // The page the printer gets is the sheet as it would look on screen.
+    void drawingMatchesTheSheetOnScreen()
+    {
+        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        Form1->Button1Click();
+        Form1->Button3->click();
+        QCOMPARE(m_target->pages, 1);
+        QImage onScreen = Form3->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(m_target->page.size(), QSize(213, 272));
+        QCOMPARE(m_target->page, onScreen);
+        // Not a blank page: the outline and the numbers are on it.
+        QCOMPARE(m_target->page.pixelColor(7, 30), QColor(Qt::black));
+        QCOMPARE(m_target->page.pixelColor(0, 0), QColor(Qt::white));
+    }
+
+    void printsToPdfThroughTheSameDrawing()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+        // The margins stand for a printer's unprintable area.
+        const QMarginsF margins(12.0, 8.0, 10.0, 10.0);
+        Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
+            file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
+                              QPageLayout::Millimeter)));
+        typePerson(QStringLiteral("A&&B"), "12", "5", "75");
+        Form1->Composite1Click();
+        typePartner(QStringLiteral("Ben"), "1", "1", "80");
+        Form1->Button1Click();
+        const QStringList onScreen = textsOf(Form1->boxes());
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+        QCOMPARE(boxes.seen(), QStringList());
+
+        const PdfProbe pdf(file);
+        QCOMPARE(pdf.pages(), 1);
+        const QString text = pdf.text();
+        QVERIFY2(text.contains(QStringLiteral("Composite Yantra")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("A&B + Ben")), qPrintable(text));
+        for (const QString &number : onScreen)
+            QVERIFY2(text.split(QLatin1Char(' ')).contains(number), qPrintable(number));
+
+        // The sheet at the top left of the printable area, at its size on
+        // screen: 213 x 272 pixels at 96 per inch.
+        const QImage page = pdf.render();
+        QVERIFY(!page.isNull());
+        const QRectF sheet = PdfProbe::paintedMm(page);
+        QVERIFY2(qAbs(sheet.left() - margins.left()) < 0.5,
+                 qPrintable(QString::number(sheet.left())));
+        QVERIFY2(qAbs(sheet.top() - margins.top()) < 0.5, qPrintable(QString::number(sheet.top())));
+        QVERIFY2(qAbs(sheet.width() - 56.4) < 0.5, qPrintable(QString::number(sheet.width())));
+        QVERIFY2(qAbs(sheet.height() - 72.0) < 0.5, qPrintable(QString::number(sheet.height())));
+        const QRectF grid = PdfProbe::gridMm(page);
+        const double px = PdfProbe::PixelMm;
+        QVERIFY2(qAbs(grid.left() - (margins.left() + 7 * px)) < 0.5,
+                 qPrintable(QString::number(grid.left())));
+        QVERIFY2(qAbs(grid.top() - (margins.top() + 6 * px)) < 0.5,
+                 qPrintable(QString::number(grid.top())));
+        QVERIFY2(qAbs(grid.width() - 197 * px) < 0.5, qPrintable(QString::number(grid.width())));
+        QVERIFY2(qAbs(grid.height() - 197 * px) < 0.5, qPrintable(QString::number(grid.height())));
+
+        // The caption lines sit under the square, line 2 under line 1.
+        double line1Top = -1, line2Top = -1;
+        for (const PdfProbe::Word &word : pdf.words()) {
+            if (word.text == QStringLiteral("Composite"))
+                line1Top = word.mm.top();
+            if (word.text == QStringLiteral("A&B"))
+                line2Top = word.mm.top();
+        }
+        QVERIFY(qAbs(line1Top - (margins.top() + 212 * px)) < 1.0);
+        QVERIFY(qAbs(line2Top - (margins.top() + 225 * px)) < 1.0);
+    }
+
+private:
+    RecordingTarget *m_target = nullptr;
+};
+
+QTEST_MAIN(Unit3Test)
+#include "Unit3Test.moc"

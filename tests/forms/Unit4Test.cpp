@@ -1,0 +1,360 @@
+#include <QHash>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ModalBoxWatcher.h"
+#include "Unit1.h"
+#include "Unit4.h"
+
+namespace {
+
+QStringList squareOf(const char *boxes)
+{
+    return QString::fromLatin1(boxes).split(QLatin1Char(' '));
+}
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const Label *box : Form1->boxes())
+        texts << box->text();
+    return texts;
+}
+
+// Everything the dialog may write on the main window.
+QStringList mainWindowState()
+{
+    return QStringList{Form1->Label21->text()} << boxTexts() << Form1->Edit5->text();
+}
+
+// Every row, column, diagonal, quadrant, the centre block and the corners.
+bool isMagic(const QStringList &boxes)
+{
+    auto value = [&](int box) { return boxes.at(box - 1).toInt(); };
+    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},     {9, 10, 11, 12}, {13, 14, 15, 16},
+                             {1, 5, 9, 13},   {2, 6, 10, 14},   {3, 7, 11, 15},  {4, 8, 12, 16},
+                             {1, 6, 11, 16},  {4, 7, 10, 13},   {1, 2, 5, 6},    {3, 4, 7, 8},
+                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11},  {1, 4, 13, 16}};
+    const int sum = value(1) + value(2) + value(3) + value(4);
+    for (const auto &group : groups) {
+        if (value(group[0]) + value(group[1]) + value(group[2]) + value(group[3]) != sum)
+            return false;
+    }
+    return true;
+}
+
+// Born 12/5/75: date root 3.
+const char *PersonalSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
+
+void calculatePersonal()
+{
+    Form1->Edit4->setText(QStringLiteral("Anna"));
+    Form1->Edit1->setText(QStringLiteral("12"));
+    Form1->Edit2->setText(QStringLiteral("5"));
+    Form1->Edit3->setText(QStringLiteral("75"));
+    Form1->Button1Click();
+}
+
+void typePartner()
+{
+    Form1->Edit9->setText(QStringLiteral("Ben"));
+    Form1->Edit6->setText(QStringLiteral("1"));
+    Form1->Edit7->setText(QStringLiteral("1"));
+    Form1->Edit8->setText(QStringLiteral("80"));
+}
+
+// The user's way in: a click on box 4.
+void openDialog()
+{
+    QTest::mouseClick(Form1->Label7, Qt::LeftButton);
+    QVERIFY(Form4->isVisible());
+    // qWaitForWindowActive() would already be satisfied by the active main
+    // window, which owns the dialog.
+    QTRY_COMPARE(QApplication::activeWindow(), Form4);
+}
+
+} // namespace
+
+class Unit4Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Fresh windows for every test: the dialog remembers its texts, focus and
+    // place for as long as it lives.
+    void init()
+    {
+        Form1 = new TForm1;
+        Form4 = new TForm4(Form1);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup()
+    {
+        delete Form1;
+        Form1 = nullptr;
+        Form4 = nullptr;
+    }
+
+    void clickOnBox4OpensDialogModelessWithTitle()
+    {
+        calculatePersonal();
+        Form4->Edit1->setText(QStringLiteral("8"));
+        openDialog();
+        QCOMPARE(Form4->windowTitle(), QStringLiteral("Costumize..."));
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("Personal Yantra"));
+        QCOMPARE(Form4->Edit1->text(), QStringLiteral("8"));
+        QCOMPARE(Form4->windowModality(), Qt::NonModal);
+
+        // A second click copies the title again into the same dialog.
+        Form4->Edit2->setText(QStringLiteral("edited"));
+        Form1->Composite1Click();
+        openDialog();
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("Composite Yantra"));
+        QCOMPARE(Form1->findChildren<TForm4 *>().size(), 1);
+    }
+
+    void insertRecomputesAroundNewBox4_data()
+    {
+        QTest::addColumn<bool>("composite");
+        QTest::addColumn<QStringList>("square");
+        QTest::addColumn<QString>("added");
+
+        // Boxes 1 to 3 and those boxes 5 to 16 that do not depend on box 4 stay.
+        QTest::newRow("personal square of 12/5/75")
+            << false << squareOf("5 12 75 7 73 9 3 14 8 76 11 4 13 2 10 74") << "9";
+        // Composite base row 6 13 155 5; the refill uses step 1, not 2.
+        QTest::newRow("composite square keeps its sums in boxes 1 to 3")
+            << true << squareOf("6 13 155 7 153 9 4 15 8 156 12 5 14 3 10 154") << "1";
+    }
+
+    void insertRecomputesAroundNewBox4()
+    {
+        QFETCH(bool, composite);
+        QFETCH(QStringList, square);
+        QFETCH(QString, added);
+
+        if (composite) {
+            Form1->Composite1Click();
+            typePartner();
+        }
+        calculatePersonal();
+        const QString title = Form1->Label21->text();
+        openDialog();
+        Form4->Edit1->setText(QStringLiteral("7"));
+
+        ModalBoxWatcher watcher;
+        QTest::mouseClick(Form4->Button1, Qt::LeftButton);
+
+        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(boxTexts(), square);
+        QCOMPARE(Form1->Edit5->text(), added);
+        QCOMPARE(Form1->Label21->text(), title);
+        QVERIFY(isMagic(boxTexts()));
+        QVERIFY(!Form4->isVisible());
+    }
+
+    void numberIsWrittenAsTyped()
+    {
+        calculatePersonal();
+        openDialog();
+        Form4->Edit1->setText(QStringLiteral("+7"));
+        Form4->Button1->click();
+        QCOMPARE(boxTexts(), squareOf("5 12 75 +7 73 9 3 14 8 76 11 4 13 2 10 74"));
+    }
+
+    void titleDecidesModeOfNextCalculate_data()
+    {
+        QTest::addColumn<bool>("startComposite");
+        QTest::addColumn<bool>("partnerTyped");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("box1");
+        QTest::addColumn<QStringList>("messages");
+
+        QTest::newRow("new title leaves composite mode with partner shown")
+            << true << true << "Our amulet"
+            << "5" << QStringList();
+        QTest::newRow("empty title is personal too") << true << true << ""
+                                                     << "5" << QStringList();
+        QTest::newRow("composite title needs a partner")
+            << false << false << "Composite Yantra"
+            << "5" << QStringList{QStringLiteral("MessageBox: Please enter partners name.")};
+        QTest::newRow("composite title with partner typed") << false << true << "Composite Yantra"
+                                                            << "6" << QStringList();
+        QTest::newRow("composite title must match exactly") << true << true << "Composite yantra"
+                                                            << "5" << QStringList();
+    }
+
+    void titleDecidesModeOfNextCalculate()
+    {
+        QFETCH(bool, startComposite);
+        QFETCH(bool, partnerTyped);
+        QFETCH(QString, title);
+        QFETCH(QString, box1);
+        QFETCH(QStringList, messages);
+
+        if (startComposite)
+            Form1->Composite1Click();
+        if (partnerTyped)
+            typePartner();
+        calculatePersonal();
+        openDialog();
+        Form4->Edit2->setText(title);
+        Form4->Edit1->setText(QStringLiteral("7"));
+        Form4->Button1->click();
+        QCOMPARE(Form1->Label21->text(), title);
+
+        ModalBoxWatcher watcher;
+        Form1->Button1Click();
+        QCOMPARE(watcher.seen(), messages);
+        QCOMPARE(boxTexts().first(), box1);
+        QCOMPARE(Form1->Label21->text(), title);
+        QCOMPARE(Form1->Edit9->isVisible(), startComposite);
+    }
+
+    void insertThatFailsChangesNothing_data()
+    {
+        QTest::addColumn<bool>("squareShown");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("boxes");
+
+        QTest::newRow("empty number box")
+            << true << ""
+            << QStringList{QStringLiteral("MessageBox: Please enter number, or press cancel.")};
+        QTest::newRow("number that is no number")
+            << true << "ab"
+            << QStringList{QStringLiteral("ErrorBox: 'ab' is not a valid integer value.")};
+        // Box 3 is converted first, so an empty square is named before the number.
+        QTest::newRow("no square yet")
+            << false << "7"
+            << QStringList{QStringLiteral("ErrorBox: '' is not a valid integer value.")};
+    }
+
+    void insertThatFailsChangesNothing()
+    {
+        QFETCH(bool, squareShown);
+        QFETCH(QString, number);
+        QFETCH(QStringList, boxes);
+
+        if (squareShown)
+            calculatePersonal();
+        openDialog();
+        Form4->Edit2->setText(QStringLiteral("New title"));
+        Form4->Edit1->setText(number);
+        const QStringList before = mainWindowState();
+
+        ModalBoxWatcher watcher;
+        Form4->Button1->click();
+
+        QCOMPARE(watcher.seen(), boxes);
+        QCOMPARE(mainWindowState(), before);
+        QVERIFY(Form4->isVisible());
+        QCOMPARE(Form4->Edit1->text(), number);
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("New title"));
+    }
+
+    void closingWithoutInsertKeepsMainWindow_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void closingWithoutInsertKeepsMainWindow()
+    {
+        QFETCH(bool, closeBox);
+
+        calculatePersonal();
+        const QStringList before = mainWindowState();
+        openDialog();
+        Form4->Edit2->setText(QStringLiteral("New title"));
+        Form4->Edit1->setText(QStringLiteral("7"));
+
+        ModalBoxWatcher watcher;
+        if (closeBox)
+            Form4->close();
+        else
+            QTest::mouseClick(Form4->Button2, Qt::LeftButton);
+
+        QVERIFY(!Form4->isVisible());
+        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(mainWindowState(), before);
+        QCOMPARE(boxTexts(), squareOf(PersonalSquare));
+
+        // The number stays for the next opening; the title is copied afresh.
+        openDialog();
+        QCOMPARE(Form4->Edit1->text(), QStringLiteral("7"));
+        QCOMPARE(Form4->Edit2->text(), QStringLiteral("Personal Yantra"));
+    }
+
+    void focusAndTabOrder()
+    {
+        QVERIFY(Form4->Edit1->text().isEmpty());
+        openDialog();
+        QCOMPARE(QApplication::focusWidget(), Form4->Edit1);
+
+        const QWidget *chain[] = {Form4->Button1, Form4->Button2, Form4->Edit2, Form4->Edit1};
+        for (const QWidget *next : chain) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+
+        // Later openings return to the control that had the focus.
+        QTest::keyClick(Form4->Edit1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), Form4->Edit2);
+        Form4->close();
+        QVERIFY(!Form4->isVisible());
+        openDialog();
+        QCOMPARE(QApplication::focusWidget(), Form4->Edit2);
+    }
+
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("insertPresses");
+        QTest::addColumn<int>("cancelPresses");
+
+        QTest::newRow("Enter in number box") << "Edit1" << int(Qt::Key_Return) << 1 << 0;
+        QTest::newRow("keypad Enter in title box") << "Edit2" << int(Qt::Key_Enter) << 1 << 0;
+        QTest::newRow("Enter on Insert") << "Button1" << int(Qt::Key_Return) << 1 << 0;
+        QTest::newRow("Enter on Cancel") << "Button2" << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Esc in number box") << "Edit1" << int(Qt::Key_Escape) << 0 << 0;
+        QTest::newRow("Esc on Cancel") << "Button2" << int(Qt::Key_Escape) << 0 << 0;
+    }
+
+    void keyboard()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, insertPresses);
+        QFETCH(int, cancelPresses);
+
+        calculatePersonal();
+        openDialog();
+        Form4->Edit1->setText(QStringLiteral("7"));
+        const QHash<QString, QWidget *> controls{{QStringLiteral("Edit1"), Form4->Edit1},
+                                                 {QStringLiteral("Edit2"), Form4->Edit2},
+                                                 {QStringLiteral("Button1"), Form4->Button1},
+                                                 {QStringLiteral("Button2"), Form4->Button2}};
+        QWidget *focused = controls.value(focus);
+        QVERIFY(focused);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        QSignalSpy insert(Form4->Button1, &QPushButton::clicked);
+        QSignalSpy cancel(Form4->Button2, &QPushButton::clicked);
+        ModalBoxWatcher watcher;
+        QTest::keyClick(focused, Qt::Key(key));
+
+        QCOMPARE(insert.size(), insertPresses);
+        QCOMPARE(cancel.size(), cancelPresses);
+        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(Form4->isVisible(), insertPresses + cancelPresses == 0);
+        QCOMPARE(boxTexts()[3], QString::fromLatin1(insertPresses ? "7" : "3"));
+    }
+};
+
+QTEST_MAIN(Unit4Test)
+#include "Unit4Test.moc"

@@ -1,0 +1,346 @@
+// Print through a real CUPS server: the private one test_print_cups.sh starts
+// (scripts/cups-test-server.sh), whose default destination is a cups-pdf queue
+// writing PDF files into a folder of its own. The windows are the program's
+// own, the print target is the real default printer; the server is
+// reconfigured with its own tools to make each printing error happen.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <signal.h>
+#include <sys/types.h>
+#include <utility>
+
+#include "DefaultPrinter.h"
+#include "ModalBoxWatcher.h"
+#include "PdfProbe.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+namespace {
+
+const QString Queue = qEnvironmentVariable("AMULETTA_CUPS_QUEUE");
+
+// Runs a CUPS tool against the test server (CUPS_SERVER is in the environment).
+QString cups(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(u' ')),
+                 process.readAllStandardError().constData());
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void cupsCommands(const QStringList &commands)
+{
+    for (const QString &command : commands) {
+        QStringList words = command.split(u' ');
+        const QString program = words.takeFirst();
+        cups(program, words);
+    }
+}
+
+int jobCount()
+{
+    return cups(QStringLiteral("lpstat"),
+                {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
+        .count(u'\n');
+}
+
+QStringList pdfFiles()
+{
+    return QDir(qEnvironmentVariable("AMULETTA_CUPS_PDF_DIR"))
+        .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// Waits until the server has no job left to do and a new PDF file is
+// complete; returns its path, or nothing after the timeout.
+QString waitForNewPdf(const QStringList &before, int timeoutMs = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        const bool busy =
+            !cups(QStringLiteral("lpstat"),
+                  {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o")})
+                 .trimmed()
+                 .isEmpty();
+        if (!busy) {
+            for (const QString &file : pdfFiles()) {
+                if (!before.contains(file))
+                    return QDir(qEnvironmentVariable("AMULETTA_CUPS_PDF_DIR")).filePath(file);
+            }
+        }
+        QTest::qWait(200);
+    }
+    return {};
+}
+
+// Gone, or a zombie that nobody reaps (as under a container's init).
+bool processEnded(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+bool printerSupportLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray loaded = maps.readAll();
+    return loaded.contains("libcupsprintersupport") || loaded.contains("libcups.so");
+}
+
+void calculateAnna()
+{
+    Form1->Edit4->setText(QStringLiteral("Anna"));
+    Form1->Edit1->setText(QStringLiteral("12"));
+    Form1->Edit2->setText(QStringLiteral("5"));
+    Form1->Edit3->setText(QStringLiteral("75"));
+    Form1->Button1Click();
+}
+
+QStringList boxTexts()
+{
+    QStringList texts;
+    for (const Label *box : Form1->boxes())
+        texts << box->text();
+    return texts;
+}
+
+const char *DriverDescription = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
+
+// Puts the server back as the other tests expect it, however a test ends.
+class ServerRepair {
+public:
+    explicit ServerRepair(QStringList commands) : m_commands(std::move(commands)) {}
+    ~ServerRepair() { cupsCommands(m_commands); }
+    ServerRepair(const ServerRepair &) = delete;
+    ServerRepair &operator=(const ServerRepair &) = delete;
+
+private:
+    QStringList m_commands;
+};
+
+// Presses Print again while the real job is open: in the middle of drawing
+// on the default printer, between QPainter::begin and end.
+class PrintPressedDuringJob : public PrintTarget {
+public:
+    void printPage(const PageDrawing &drawing) override
+    {
+        m_printer.printPage([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+            drawing(painter, scaleX, scaleY);
+            Form1->Button3->click();
+        });
+    }
+
+private:
+    DefaultPrinter m_printer;
+};
+
+} // namespace
+
+class PrintThroughCupsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (Queue.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+            QSKIP("run through test_print_cups.sh, which starts the CUPS server");
+        // Making the windows, as the program does at start-up, asks nothing of
+        // the printing system.
+        init();
+        QVERIFY(!printerSupportLoaded());
+        cleanup();
+    }
+
+    void init()
+    {
+        Form1 = new TForm1;
+        Form3 = new TForm3(Form1);
+        Form4 = new TForm4(Form1);
+        Form5 = new TForm5(Form1);
+        Form1->show();
+    }
+
+    void cleanup()
+    {
+        delete Form1;
+        Form1 = nullptr;
+        Form3 = nullptr;
+        Form4 = nullptr;
+        Form5 = nullptr;
+    }
+
+    void printsTheSquareOnTheDefaultQueue()
+    {
+        calculateAnna();
+        const QStringList numbers = boxTexts();
+        const QStringList before = pdfFiles();
+
+        ModalBoxWatcher boxes;
+        QElapsedTimer timer;
+        timer.start();
+        Form1->Button3->click();
+        const qint64 printMs = timer.elapsed();
+        QCOMPARE(boxes.seen(), QStringList());
+        QVERIFY(!Form5->isVisible());
+        qInfo("Print took %lld ms until the job was handed to CUPS", printMs);
+
+        const QString file = waitForNewPdf(before);
+        QVERIFY2(!file.isEmpty(), "no PDF came out of the cups-pdf queue");
+        qInfo("and %lld ms until cups-pdf had written %s", timer.elapsed(), qPrintable(file));
+        const PdfProbe pdf(file);
+        QCOMPARE(pdf.pages(), 1);
+        const QStringList words = pdf.text().split(u' ');
+        for (const QString &number : numbers)
+            QVERIFY2(words.contains(number),
+                     qPrintable(number + QStringLiteral(" in ") + words.join(u' ')));
+        QVERIFY2(pdf.text().contains(QStringLiteral("Anna, Personal Yantra")),
+                 qPrintable(pdf.text()));
+
+        // The queue's driver gives A4 a printable area from 18 pt (6.35 mm)
+        // at the left and 36 pt (12.7 mm) at the top: the sheet starts there
+        // at its size on screen, 213 x 272 pixels at 96 per inch.
+        const QImage page = pdf.render();
+        QVERIFY(!page.isNull());
+        const QRectF sheet = PdfProbe::paintedMm(page);
+        const QRectF grid = PdfProbe::gridMm(page);
+        const double px = PdfProbe::PixelMm;
+        const QString where = QStringLiteral("sheet %1,%2 %3x%4 mm, grid %5,%6 %7x%8 mm")
+                                  .arg(sheet.left())
+                                  .arg(sheet.top())
+                                  .arg(sheet.width())
+                                  .arg(sheet.height())
+                                  .arg(grid.left())
+                                  .arg(grid.top())
+                                  .arg(grid.width())
+                                  .arg(grid.height());
+        qInfo("%s", qPrintable(where));
+        QVERIFY2(qAbs(sheet.left() - 6.35) < 0.5, qPrintable(where));
+        QVERIFY2(qAbs(sheet.top() - 12.7) < 0.5, qPrintable(where));
+        QVERIFY2(qAbs(sheet.width() - 56.4) < 0.5, qPrintable(where));
+        QVERIFY2(qAbs(sheet.height() - 72.0) < 0.5, qPrintable(where));
+        QVERIFY2(qAbs(grid.left() - (6.35 + 7 * px)) < 0.5, qPrintable(where));
+        QVERIFY2(qAbs(grid.top() - (12.7 + 6 * px)) < 0.5, qPrintable(where));
+        QVERIFY2(qAbs(grid.width() - 197 * px) < 0.5, qPrintable(where));
+    }
+
+    void printingErrors_data()
+    {
+        QTest::addColumn<QStringList>("breakServer");
+        QTest::addColumn<QStringList>("repairServer");
+        QTest::addColumn<QString>("message"); // the start of the error box's text
+
+        QTest::newRow("no default destination")
+            << QStringList{"lpadmin -p AmulettaGone -E -v file:///dev/null",
+                           "lpadmin -d AmulettaGone", "lpadmin -x AmulettaGone"}
+            << QStringList{"lpadmin -d " + Queue}
+            << "There is no default printer currently selected.";
+        // A stopped queue would keep the job instead of printing it.
+        QTest::newRow("default destination stopped")
+            << QStringList{"cupsdisable " + Queue} << QStringList{"cupsenable " + Queue}
+            << "Printer selected is not valid.";
+        // Opens as usual; CUPS turns the job away when it is handed over.
+        QTest::newRow("job refused by the default destination")
+            << QStringList{"cupsreject " + Queue} << QStringList{"cupsaccept " + Queue}
+            << "The printer refused the print job: ";
+    }
+
+    void printingErrors()
+    {
+        QFETCH(QStringList, breakServer);
+        QFETCH(QStringList, repairServer);
+        QFETCH(QString, message);
+        calculateAnna();
+        const int jobsBefore = jobCount();
+
+        const ServerRepair repair(repairServer);
+        cupsCommands(breakServer);
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        const QStringList errors = boxes.texts(QStringLiteral("ErrorBox"));
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(errors.size(), 1);
+        qInfo("error box: %s", qPrintable(errors.first()));
+        QVERIFY2(errors.first().startsWith(message), qPrintable(errors.first()));
+        QVERIFY(!Form5->isVisible());
+        QCOMPARE(jobCount(), jobsBefore);
+    }
+
+    // Whether a destination's device works shows only once CUPS tries it:
+    // the first job is taken, fails in the backend, and CUPS stops the queue;
+    // from then on Print says the printer is not valid.
+    void brokenDeviceIsReportedOnceCupsStopsTheQueue()
+    {
+        const QString broken = QStringLiteral("AmulettaSerial");
+        const ServerRepair repair({"lpadmin -d " + Queue, "lpadmin -x " + broken});
+        cupsCommands({"lpadmin -p " + broken + " -E -v serial:/dev/amuletta-missing -P " +
+                          QString(DriverDescription) + " -o printer-error-policy=stop-printer",
+                      "lpadmin -d " + broken});
+        calculateAnna();
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+        QCOMPARE(boxes.seen(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            cups(QStringLiteral("lpstat"), {QStringLiteral("-p"), broken}).contains("disabled"),
+            30000);
+        Form1->Button3->click();
+
+        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printer selected is not valid."});
+        QVERIFY(!Form5->isVisible());
+    }
+
+    void secondPrintWhileTheJobIsOpen()
+    {
+        Form3->setPrintTarget(std::make_unique<PrintPressedDuringJob>());
+        calculateAnna();
+        const QStringList before = pdfFiles();
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printing in progress."});
+        QVERIFY(!Form5->isVisible());
+        const QString file = waitForNewPdf(before);
+        QVERIFY2(!file.isEmpty(), "the first job did not come out");
+        QCOMPARE(PdfProbe(file).pages(), 1);
+        QCOMPARE(pdfFiles().size(), before.size() + 1);
+    }
+
+    // Last: stops the server.
+    void noReachableServer()
+    {
+        const QString pidFile = qEnvironmentVariable("AMULETTA_CUPS_DIR") + "/cupsd.pid";
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const pid_t pid = file.readAll().trimmed().toInt();
+        QVERIFY(pid > 0);
+        QVERIFY(::kill(pid, SIGTERM) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
+        calculateAnna();
+
+        ModalBoxWatcher boxes;
+        Form1->Button3->click();
+
+        QCOMPARE(boxes.seen(),
+                 QStringList{"ErrorBox: There is no default printer currently selected."});
+        QVERIFY(!Form5->isVisible());
+    }
+};
+
+QTEST_MAIN(PrintThroughCupsTest)
+#include "test_print_cups.moc"

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Prints through a private CUPS server: starts it with a cups-pdf queue as the
+# default destination, runs the printing test against it and stops it again,
+# however the test ends. Exit status 77 (a skip) only when the server cannot
+# run here: no cupsd, no cups-pdf, or not root.
+#
+# usage: test_print_cups.sh TEST_PROGRAM SERVER_SCRIPT
+set -uo pipefail
+
+program=$1
+server_script=$2
+
+for tool in pdfinfo pdftotext pdftocairo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing (poppler-utils, see scripts/packages-test.txt)"
+        exit 1
+    fi
+done
+
+settings=$(bash "$server_script" start)
+status=$?
+if ((status == 77)); then
+    echo "SKIP: no CUPS server with cups-pdf can run here"
+    exit 77
+elif ((status != 0)); then
+    echo "FAIL: the test CUPS server did not start"
+    exit 1
+fi
+server_dir=$(sed -n 's/^AMULETTA_CUPS_DIR=//p' <<<"$settings")
+home=$(mktemp -d /tmp/amprint.XXXXXX)
+trap 'bash "$server_script" stop "$server_dir"; rm -rf "$home"' EXIT
+trap 'exit 143' TERM INT HUP
+
+while IFS='=' read -r name value; do
+    export "$name=$value"
+done <<<"$settings"
+# No one's own printer settings (~/.cups/lpoptions, PRINTER) may take part.
+export HOME=$home QT_QPA_PLATFORM=offscreen
+unset PRINTER LPDEST
+
+"$program"
