@@ -62,6 +62,8 @@ if ((${#format_files[@]} > 0)) && ! clang-format --dry-run --Werror "${format_fi
     failed+=(clang-format)
 fi
 
+# Only the core's own warnings count; the count of suppressed ones in Qt and
+# the standard library is noise.
 echo "== clang-tidy (src/core)"
 core_sources=(src/core/*.cpp)
 if [[ ! -e ${core_sources[0]} ]]; then
@@ -69,7 +71,8 @@ if [[ ! -e ${core_sources[0]} ]]; then
     failed+=(clang-tidy)
 elif ! clang-tidy -p build-test --quiet \
     --checks='-*,bugprone-*,performance-*,-bugprone-easily-swappable-parameters' \
-    --warnings-as-errors='*' --header-filter="^$root/src/core/" "${core_sources[@]}"; then
+    --warnings-as-errors='*' --header-filter="^$root/src/core/" "${core_sources[@]}" \
+    2> >(grep -v 'warnings\? generated\.$' >&2); then
     failed+=(clang-tidy)
 fi
 
