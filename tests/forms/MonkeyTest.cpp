@@ -17,12 +17,7 @@
 
 #include "ModalBoxWatcher.h"
 #include "PdfPrintTarget.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
-#include "Yantra.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -54,26 +49,14 @@ QString squareProblem()
     if (empty != 0)
         return QStringLiteral("some boxes empty");
 
-    std::array<int64_t, 16> value{};
-    try {
-        for (std::size_t i = 0; i < 16; ++i)
-            value[i] = amuletta::TextToNumber(labels[i]->text().toStdString());
-    } catch (const amuletta::ConversionError &error) {
-        return QStringLiteral("box not a number: ") + QString::fromStdString(error.what());
-    }
-    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},     {9, 10, 11, 12}, {13, 14, 15, 16},
-                             {1, 5, 9, 13},   {2, 6, 10, 14},   {3, 7, 11, 15},  {4, 8, 12, 16},
-                             {1, 6, 11, 16},  {4, 7, 10, 13},   {1, 2, 5, 6},    {3, 4, 7, 8},
-                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11},  {1, 4, 13, 16}};
-    const auto sumOf = [&](const int(&group)[4]) {
-        return static_cast<int32_t>(value[group[0] - 1] + value[group[1] - 1] +
-                                    value[group[2] - 1] + value[group[3] - 1]);
-    };
-    const int32_t sum = sumOf(groups[0]);
-    for (const auto &group : groups) {
-        if (sumOf(group) != sum)
-            return QStringLiteral("not magic");
-    }
+    const QStringList texts = boxTexts();
+    if (!isMagicSquare(texts))
+        return QStringLiteral("not magic: ") + texts.join(QLatin1Char(' '));
+    const int32_t sum =
+        static_cast<int32_t>(int64_t{amuletta::TextToNumber(texts[0].toStdString())} +
+                             amuletta::TextToNumber(texts[1].toStdString()) +
+                             amuletta::TextToNumber(texts[2].toStdString()) +
+                             amuletta::TextToNumber(texts[3].toStdString()));
     const QString added = QString::number(amuletta::NineReduce(sum));
     if (Form1->Edit5->text() != added)
         return QStringLiteral("Added is %1, the sum reduces to %2")
@@ -96,7 +79,7 @@ private slots:
         const int last = replay.isEmpty() ? Sequences : first;
         ModalBoxWatcher boxes(0);
         for (int seed = first; seed <= last; ++seed) {
-            createWindows();
+            openProgram();
             QRandomGenerator random(static_cast<quint32>(seed));
             for (int step = 0; step < StepsPerSequence; ++step) {
                 const int action = random.bounded(static_cast<int>(m_actions.size()));
@@ -114,23 +97,13 @@ private slots:
     }
 
 private:
-    void createWindows()
+    void openProgram()
     {
-        Form1 = new TForm1;
-        Form3 = new TForm3(Form1);
-        Form4 = new TForm4(Form1);
-        Form5 = new TForm5(Form1);
-        Form6 = new TForm6(Form1);
+        createWindows();
         Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
             m_folder.filePath(QStringLiteral("page.pdf")),
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5))));
         Form1->show();
-    }
-
-    void destroyWindows()
-    {
-        delete Form1;
-        Form1 = nullptr;
     }
 
     static void typeInto(QLineEdit *edit, QRandomGenerator &random, int maxLength)

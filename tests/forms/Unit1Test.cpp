@@ -4,17 +4,9 @@
 #include <QTest>
 
 #include "ModalBoxWatcher.h"
-#include "Unit1.h"
+#include "ProgramWindows.h"
 
 namespace {
-
-QStringList boxTexts()
-{
-    QStringList texts;
-    for (const Label *box : Form1->boxes())
-        texts << box->text();
-    return texts;
-}
 
 QStringList squareOf(const char *rows)
 {
@@ -41,22 +33,6 @@ void typePartner(const Person &partner)
     Form1->Edit8->setText(QString::fromUtf8(partner.year));
 }
 
-// Every row, column, diagonal, quadrant, the centre block and the corners.
-bool isMagic(const QStringList &boxes)
-{
-    auto value = [&](int box) { return boxes.at(box - 1).trimmed().toInt(); };
-    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},     {9, 10, 11, 12}, {13, 14, 15, 16},
-                             {1, 5, 9, 13},   {2, 6, 10, 14},   {3, 7, 11, 15},  {4, 8, 12, 16},
-                             {1, 6, 11, 16},  {4, 7, 10, 13},   {1, 2, 5, 6},    {3, 4, 7, 8},
-                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11},  {1, 4, 13, 16}};
-    const int sum = value(1) + value(2) + value(3) + value(4);
-    for (const auto &group : groups) {
-        if (value(group[0]) + value(group[1]) + value(group[2]) + value(group[3]) != sum)
-            return false;
-    }
-    return true;
-}
-
 const Person Anna{"Anna", "12", "5", "75"};
 const Person Ben{"Ben", "1", "1", "80"};
 const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
@@ -69,16 +45,12 @@ class Unit1Test : public QObject {
 private slots:
     void init()
     {
-        Form1 = new TForm1;
+        createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup()
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
+    void cleanup() { destroyWindows(); }
 
     void startsEmptyInPersonalMode()
     {
@@ -136,7 +108,7 @@ private slots:
         QTEST(Form1->Edit5->text(), "added");
         QTEST(Form1->lastDateRoot(), "dateRoot");
         QTEST(Form1->lastJoinedDate(), "joinedDate");
-        QVERIFY(isMagic(boxTexts()));
+        QVERIFY(isMagicSquare(boxTexts()));
 
         // Calculating again never builds on what the boxes held.
         const QStringList first = boxTexts();
@@ -213,7 +185,7 @@ private slots:
         Form1->Button1->click();
         QCOMPARE(boxes.texts("MessageBox"), QStringList());
         QCOMPARE(Form1->Label5->text(), QStringLiteral(" 1"));
-        QVERIFY(isMagic(boxTexts()));
+        QVERIFY(isMagicSquare(boxTexts()));
     }
 
     void conversionErrorKeepsTheSquare_data()

@@ -11,10 +11,7 @@
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -86,10 +83,7 @@ private slots:
     void init()
     {
         // As the program makes them.
-        Form1 = new TForm1;
-        Form3 = new TForm3(Form1);
-        Form4 = new TForm4(Form1);
-        Form5 = new TForm5(Form1);
+        createWindows();
         auto target = std::make_unique<RecordingTarget>();
         m_target = target.get();
         Form3->setPrintTarget(std::move(target));
@@ -97,14 +91,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup()
-    {
-        delete Form1;
-        Form1 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-        Form5 = nullptr;
-    }
+    void cleanup() { destroyWindows(); }
 
     void sheetIsNeverShown()
     {

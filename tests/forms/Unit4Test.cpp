@@ -3,8 +3,7 @@
 #include <QTest>
 
 #include "ModalBoxWatcher.h"
-#include "Unit1.h"
-#include "Unit4.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -13,34 +12,10 @@ QStringList squareOf(const char *boxes)
     return QString::fromLatin1(boxes).split(QLatin1Char(' '));
 }
 
-QStringList boxTexts()
-{
-    QStringList texts;
-    for (const Label *box : Form1->boxes())
-        texts << box->text();
-    return texts;
-}
-
 // Everything the dialog may write on the main window.
 QStringList mainWindowState()
 {
     return QStringList{Form1->Label21->text()} << boxTexts() << Form1->Edit5->text();
-}
-
-// Every row, column, diagonal, quadrant, the centre block and the corners.
-bool isMagic(const QStringList &boxes)
-{
-    auto value = [&](int box) { return boxes.at(box - 1).toInt(); };
-    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},     {9, 10, 11, 12}, {13, 14, 15, 16},
-                             {1, 5, 9, 13},   {2, 6, 10, 14},   {3, 7, 11, 15},  {4, 8, 12, 16},
-                             {1, 6, 11, 16},  {4, 7, 10, 13},   {1, 2, 5, 6},    {3, 4, 7, 8},
-                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11},  {1, 4, 13, 16}};
-    const int sum = value(1) + value(2) + value(3) + value(4);
-    for (const auto &group : groups) {
-        if (value(group[0]) + value(group[1]) + value(group[2]) + value(group[3]) != sum)
-            return false;
-    }
-    return true;
 }
 
 // Born 12/5/75: date root 3.
@@ -83,18 +58,12 @@ private slots:
     // place for as long as it lives.
     void init()
     {
-        Form1 = new TForm1;
-        Form4 = new TForm4(Form1);
+        createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
-    void cleanup()
-    {
-        delete Form1;
-        Form1 = nullptr;
-        Form4 = nullptr;
-    }
+    void cleanup() { destroyWindows(); }
 
     void clickOnBox4OpensDialogModelessWithTitle()
     {
@@ -150,7 +119,7 @@ private slots:
         QCOMPARE(boxTexts(), square);
         QCOMPARE(Form1->Edit5->text(), added);
         QCOMPARE(Form1->Label21->text(), title);
-        QVERIFY(isMagic(boxTexts()));
+        QVERIFY(isMagicSquare(boxTexts()));
         QVERIFY(!Form4->isVisible());
     }
 

@@ -17,10 +17,7 @@
 #include "DefaultPrinter.h"
 #include "ModalBoxWatcher.h"
 #include "PdfProbe.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -110,14 +107,6 @@ void calculateAnna()
     Form1->Button1Click();
 }
 
-QStringList boxTexts()
-{
-    QStringList texts;
-    for (const Label *box : Form1->boxes())
-        texts << box->text();
-    return texts;
-}
-
 const char *DriverDescription = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
 
 // Puts the server back as the other tests expect it, however a test ends.
@@ -167,21 +156,11 @@ private slots:
 
     void init()
     {
-        Form1 = new TForm1;
-        Form3 = new TForm3(Form1);
-        Form4 = new TForm4(Form1);
-        Form5 = new TForm5(Form1);
+        createWindows();
         Form1->show();
     }
 
-    void cleanup()
-    {
-        delete Form1;
-        Form1 = nullptr;
-        Form3 = nullptr;
-        Form4 = nullptr;
-        Form5 = nullptr;
-    }
+    void cleanup() { destroyWindows(); }
 
     void printsTheSquareOnTheDefaultQueue()
     {
