@@ -1,41 +1,68 @@
 #!/usr/bin/env bash
-# Measures start-up: time and memory from exec to the first frame of the main
-# window, for Amuletta and for a bare Qt window with the same menus and size
-# (bench/startup/BareWindow.cpp), and prints a table of medians and ratios.
+# Measures Amuletta against the least a Qt program does for the same thing and
+# prints a table of medians and ratios, ready for the README.
 #
-#   scripts/bench-startup.sh [RUNS]     RUNS of each program, 30 by default
+#   scripts/bench-startup.sh [RUNS]          start-up: RUNS starts of each (30)
+#   scripts/bench-startup.sh --print [RUNS]  printing: RUNS processes of each
+#                                            kind (5), each printing 6 jobs
+#
+# Start-up: time, CPU time and peak memory from exec to the first frame of the
+# main window, against a bare Qt window with the same menus and size
+# (bench/startup/BareWindow.cpp). The programs run unchanged:
+# bench/startup/startup_launch preloads a probe (FirstFrameProbe.c) that notes
+# the first frame Qt hands to the X server, reads the peak resident size then
+# and ends the process. With valgrind installed, one more start of each under
+# callgrind counts their instructions, a figure the machine's load leaves alone.
+#
+# Printing: time from pressing Print until the job is handed to CUPS, against a
+# QPrinter job of one blank page (bench/startup/PrintBench.cpp), both to the
+# default queue of a private CUPS server (scripts/cups-test-server.sh; needs
+# root and cups-pdf, else the measurement is skipped with status 77). The first
+# job of a process is reported apart: it loads print support and fonts.
 #
 # Builds in build-bench/ (Release) and starts its own Xvfb without a window
-# manager. The programs run unchanged: bench/startup/startup_launch preloads a
-# probe (bench/startup/FirstFrameProbe.c) that notes the first frame Qt hands
-# to the X server, reads the peak resident size then and ends the process.
-# The two programs take turns, in alternating order, so they share the noise
-# of the machine; one run of each before the measured ones fills the caches.
+# manager. The two kinds take turns, in alternating order, so they share the
+# noise of the machine; one run of each before the measured ones fills the caches.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
 build=$root/build-bench
-runs=${1:-30}
-[[ $runs =~ ^[1-9][0-9]*$ ]] || {
-    echo "usage: $0 [RUNS]" >&2
+
+usage() {
+    echo "usage: $0 [--print] [RUNS]" >&2
     exit 2
 }
+mode=startup
+if [[ ${1:-} == --print ]]; then
+    mode=print
+    shift
+fi
+((${#} <= 1)) || usage
+if [[ $mode == startup ]]; then runs=${1:-30}; else runs=${1:-5}; fi
+[[ $runs =~ ^[1-9][0-9]*$ ]] || usage
+jobs_per_process=6
 run_timeout=30
 
+if [[ $mode == startup ]]; then
+    targets=(Amuletta bare_window first_frame_probe startup_launch)
+else
+    targets=(print_bench)
+fi
 echo "bench-startup.sh: building in build-bench/ (Release)" >&2
 # Warnings are not errors here: the figures need an optimised build, and
 # scripts/test.sh is where the warnings are checked.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DAMULETTA_BENCHMARKS=ON -DAMULETTA_WARNINGS_AS_ERRORS=OFF >/dev/null
-cmake --build "$build" -j2 --target Amuletta bare_window first_frame_probe startup_launch \
-    >/dev/null
+    -DAMULETTA_BENCHMARKS=ON -DAMULETTA_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 
 amuletta=$build/src/Amuletta
 bare=$build/bench/startup/bare_window
 probe=$build/bench/startup/libfirst_frame_probe.so
 launch=$build/bench/startup/startup_launch
-for file in "$amuletta" "$bare" "$probe" "$launch"; do
+print_bench=$build/bench/startup/print_bench
+if [[ $mode == startup ]]; then built=("$amuletta" "$bare" "$probe" "$launch"); else built=("$print_bench"); fi
+for file in "${built[@]}"; do
     [[ -e $file ]] || {
         echo "bench-startup.sh: $file was not built" >&2
         exit 1
@@ -44,7 +71,11 @@ done
 
 work=$(mktemp -d /tmp/bench-startup.XXXXXX)
 xvfb_pid=
+cups_dir=
 cleanup() {
+    if [[ -n $cups_dir ]]; then
+        bash "$root/scripts/cups-test-server.sh" stop "$cups_dir" || true
+    fi
     if [[ -n $xvfb_pid ]]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -66,14 +97,51 @@ if ! read -r -t 20 display <"$work/display" || [[ -z $display ]]; then
     exit 1
 fi
 
-mkdir -m 700 "$work/runtime"
-# Both programs see the same environment; nothing in it is read by either
-# program for the measurement (FIRST_FRAME_FILE is the probe's).
-run_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-    XDG_RUNTIME_DIR="$work/runtime")
+mkdir -m 700 "$work/runtime" "$work/home"
+# Both kinds see the same environment; nothing in it is read by the program
+# for the measurement (FIRST_FRAME_FILE is the probe's). No one's own printer
+# settings (~/.cups/lpoptions, PRINTER) take part.
+run_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u PRINTER -u LPDEST DISPLAY=":$display"
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home")
+
+# "median min max" of numbers, one a line, scaled by DIVISOR.
+summary() {
+    sort -n | awk -v d="$1" '{ v[NR] = $1 / d }
+        END {
+            if (NR == 0) exit 1
+            m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            printf "%.6f %.6f %.6f\n", m, v[1], v[NR]
+        }'
+}
+
+machine() {
+    local cpu qt
+    cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //; s/  */ /g')
+    qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || true)
+    echo "$cpu, $(nproc) cores, Qt ${qt:-6}."
+}
+
+header() {
+    printf '| %-36s | %-22s | %-22s | %-7s |\n' "" "$1" "$2" "ratio"
+    printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..38})" "$(printf -- '-%.0s' {1..24})" \
+        "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..9})"
+}
+
+# One table row from two files of numbers, one a line.
+row() {
+    local label=$1 first=$2 second=$3 divisor=$4 unit=$5 a_median a_min a_max b_median b_min b_max
+    read -r a_median a_min a_max < <(summary "$divisor" <"$first")
+    read -r b_median b_min b_max < <(summary "$divisor" <"$second")
+    printf '| %-36s | %-22s | %-22s | %-7s |\n' "$label" \
+        "$(printf "%.1f $unit (%.1f-%.1f)" "$a_median" "$a_min" "$a_max")" \
+        "$(printf "%.1f $unit (%.1f-%.1f)" "$b_median" "$b_min" "$b_max")" \
+        "$(awk -v a="$a_median" -v b="$b_median" 'BEGIN { printf "%.2f", a / b }')"
+}
+
+# ---------------------------------------------------------------- start-up
 
 # One start of PROGRAM; the probe appends one line of figures to RESULTS.
-run_once() {
+start_once() {
     local program=$1 results=$2 before after status=0
     before=$(wc -l <"$results")
     # From build-bench/src, where Amuletta finds help.doc; the same for both.
@@ -88,21 +156,10 @@ run_once() {
     fi
 }
 
-echo "bench-startup.sh: Xvfb on :$display, $runs runs of each program" >&2
-touch "$work/warm-up.txt" "$work/amuletta.txt" "$work/bare.txt"
-run_once "$amuletta" "$work/warm-up.txt"
-run_once "$bare" "$work/warm-up.txt"
-for ((i = 1; i <= runs; ++i)); do
-    if ((i % 2)); then
-        run_once "$amuletta" "$work/amuletta.txt"
-        run_once "$bare" "$work/bare.txt"
-    else
-        run_once "$bare" "$work/bare.txt"
-        run_once "$amuletta" "$work/amuletta.txt"
-    fi
-done
-cp "$work/amuletta.txt" "$build/bench/startup/results-amuletta.txt"
-cp "$work/bare.txt" "$build/bench/startup/results-bare.txt"
+# The values of one field (key=value) of every line of FILE.
+field() {
+    sed -n "s/.* $2=\([0-9]*\).*/\1/p; s/^$2=\([0-9]*\).*/\1/p" "$1"
+}
 
 # Wall and CPU times move with whatever else the machine does; the count of
 # instructions to the first frame does not. Callgrind counts user space only,
@@ -114,65 +171,149 @@ instructions() {
         timeout 600 "$launch" "$probe" "$valgrind" --tool=callgrind \
         --callgrind-out-file="$work/callgrind-$name.%p" "$program" \
         >>"$work/programs.log" 2>&1) || return 1
-    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$work/callgrind-$name".[0-9]* | sort -n | tail -n 1)
+    total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$work/callgrind-$name".[0-9]* |
+        sort -n | tail -n 1)
     [[ -n $total ]] && echo "$total"
 }
-amuletta_instructions=
-bare_instructions=
-if valgrind=$(command -v valgrind); then
-    echo "bench-startup.sh: counting instructions with callgrind" >&2
-    amuletta_instructions=$(instructions "$amuletta" amuletta) || amuletta_instructions=
-    bare_instructions=$(instructions "$bare" bare) || bare_instructions=
-fi
 
-# The values of one field (key=value) of every line of FILE, sorted.
-values() {
-    sed -n "s/.* $2=\([0-9]*\).*/\1/p; s/^$2=\([0-9]*\).*/\1/p" "$1" | sort -n
-}
+measure_startup() {
+    echo "bench-startup.sh: Xvfb on :$display, $runs starts of each program" >&2
+    touch "$work/warm-up.txt" "$work/amuletta.txt" "$work/bare.txt"
+    start_once "$amuletta" "$work/warm-up.txt"
+    start_once "$bare" "$work/warm-up.txt"
+    local i
+    for ((i = 1; i <= runs; ++i)); do
+        if ((i % 2)); then
+            start_once "$amuletta" "$work/amuletta.txt"
+            start_once "$bare" "$work/bare.txt"
+        else
+            start_once "$bare" "$work/bare.txt"
+            start_once "$amuletta" "$work/amuletta.txt"
+        fi
+    done
+    cp "$work/amuletta.txt" "$build/bench/startup/results-amuletta.txt"
+    cp "$work/bare.txt" "$build/bench/startup/results-bare.txt"
 
-# "median min max" of sorted numbers, scaled by DIVISOR.
-summary() {
-    awk -v d="$1" '{ v[NR] = $1 / d }
-        END {
-            m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%.6f %.6f %.6f\n", m, v[1], v[NR]
-        }'
-}
+    local amuletta_instructions='' bare_instructions=''
+    if valgrind=$(command -v valgrind); then
+        echo "bench-startup.sh: counting instructions with callgrind" >&2
+        amuletta_instructions=$(instructions "$amuletta" amuletta) || amuletta_instructions=
+        bare_instructions=$(instructions "$bare" bare) || bare_instructions=
+    fi
 
-cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //; s/  */ /g')
-qt=$(sed -n 's/^Version: //p' <(dpkg -s libqt6core6 2>/dev/null) || true)
+    local name key
+    for name in amuletta bare; do
+        for key in frame_us loaded_us cpu_us vmhwm_kb; do
+            field "$work/$name.txt" "$key" >"$work/$name.$key"
+        done
+    done
 
-echo
-echo "Start-up from exec to the first frame of the main window: Release build,"
-echo "Xvfb 1280x1024x24 without a window manager, $runs runs of each program taking"
-echo "turns; median (min-max). $cpu, $(nproc) cores, Qt ${qt:-6}."
-echo
-printf '| %-34s | %-22s | %-22s | %-7s |\n' "" "Amuletta" "bare Qt window" "ratio"
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..36})" "$(printf -- '-%.0s' {1..24})" \
-    "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..9})"
-
-row() {
-    local label=$1 field=$2 divisor=$3 unit=$4 format=$5 a b
-    read -r a_median a_min a_max < <(values "$work/amuletta.txt" "$field" | summary "$divisor")
-    read -r b_median b_min b_max < <(values "$work/bare.txt" "$field" | summary "$divisor")
-    a=$(printf "$format $unit ($format-$format)" "$a_median" "$a_min" "$a_max")
-    b=$(printf "$format $unit ($format-$format)" "$b_median" "$b_min" "$b_max")
-    printf '| %-34s | %-22s | %-22s | %-7s |\n' "$label" "$a" "$b" \
-        "$(awk -v a="$a_median" -v b="$b_median" 'BEGIN { printf "%.2f", a / b }')"
-}
-row "time to first frame (wall)" frame_us 1000 ms %.1f
-row "of which dynamic loading" loaded_us 1000 ms %.1f
-row "CPU time to first frame" cpu_us 1000 ms %.1f
-row "peak resident memory (VmHWM)" vmhwm_kb 1024 MiB %.1f
-if [[ -n $amuletta_instructions && -n $bare_instructions ]]; then
-    printf '| %-34s | %-22s | %-22s | %-7s |\n' "instructions to first frame (1 run)" \
-        "$(awk -v n="$amuletta_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
-        "$(awk -v n="$bare_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
-        "$(awk -v a="$amuletta_instructions" -v b="$bare_instructions" \
-            'BEGIN { printf "%.2f", a / b }')"
     echo
-    echo "Instructions: user space only, counted by valgrind's callgrind."
+    echo "Start-up from exec to the first frame of the main window: Release build,"
+    echo "Xvfb 1280x1024x24 without a window manager, $runs starts of each program"
+    echo "taking turns; median (min-max). $(machine)"
+    echo
+    header "Amuletta" "bare Qt window"
+    row "time to first frame (wall)" "$work/amuletta.frame_us" "$work/bare.frame_us" 1000 ms
+    row "of which dynamic loading" "$work/amuletta.loaded_us" "$work/bare.loaded_us" 1000 ms
+    row "CPU time to first frame" "$work/amuletta.cpu_us" "$work/bare.cpu_us" 1000 ms
+    row "peak resident memory (VmHWM)" "$work/amuletta.vmhwm_kb" "$work/bare.vmhwm_kb" 1024 MiB
+    if [[ -n $amuletta_instructions && -n $bare_instructions ]]; then
+        printf '| %-36s | %-22s | %-22s | %-7s |\n' "instructions to first frame (1 run)" \
+            "$(awk -v n="$amuletta_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
+            "$(awk -v n="$bare_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
+            "$(awk -v a="$amuletta_instructions" -v b="$bare_instructions" \
+                'BEGIN { printf "%.2f", a / b }')"
+        echo
+        echo "Instructions: user space only, counted by valgrind's callgrind."
+    else
+        echo
+        echo "Instructions: not counted (valgrind is missing or did not finish)."
+    fi
+}
+
+# ---------------------------------------------------------------- printing
+
+# One process of KIND printing its jobs; its lines go to RESULTS.
+print_process() {
+    local kind=$1 results=$2 status=0
+    "${run_env[@]}" timeout 600 "$print_bench" "$kind" "$jobs_per_process" \
+        >"$work/process.txt" 2>>"$work/programs.log" || status=$?
+    if ((status != 0)) || (($(wc -l <"$work/process.txt") != jobs_per_process)); then
+        tail -n 20 "$work/programs.log" >&2
+        echo "bench-startup.sh: print_bench $kind failed (status $status)" >&2
+        exit 1
+    fi
+    cat "$work/process.txt" >>"$results"
+}
+
+# Every job must have reached the queue's end: one PDF file each.
+check_jobs_printed() {
+    local expected=$1 waited=0 count=0
+    while ((waited < 1200)); do
+        if [[ -z $(CUPS_SERVER=$cups_socket lpstat -W not-completed -o 2>/dev/null) ]]; then
+            count=$(find "$cups_pdf_dir" -name '*.pdf' | wc -l)
+            ((count >= expected)) && return 0
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    echo "bench-startup.sh: $count of $expected jobs came out of the printer" >&2
+    exit 1
+}
+
+measure_print() {
+    local settings status=0
+    settings=$(bash "$root/scripts/cups-test-server.sh" start) || status=$?
+    if ((status == 77)); then
+        echo "bench-startup.sh: no private CUPS server can run here; printing not measured" >&2
+        exit 77
+    elif ((status != 0)); then
+        echo "bench-startup.sh: the private CUPS server did not start" >&2
+        exit 1
+    fi
+    cups_dir=$(sed -n 's/^AMULETTA_CUPS_DIR=//p' <<<"$settings")
+    cups_socket=$(sed -n 's/^CUPS_SERVER=//p' <<<"$settings")
+    cups_pdf_dir=$(sed -n 's/^AMULETTA_CUPS_PDF_DIR=//p' <<<"$settings")
+    run_env+=(CUPS_SERVER="$cups_socket")
+
+    echo "bench-startup.sh: Xvfb on :$display, CUPS in $cups_dir," \
+        "$runs processes of each kind printing $jobs_per_process jobs" >&2
+    touch "$work/warm-up.txt" "$work/amuletta.txt" "$work/blank.txt"
+    print_process amuletta "$work/warm-up.txt"
+    print_process blank "$work/warm-up.txt"
+    local i
+    for ((i = 1; i <= runs; ++i)); do
+        if ((i % 2)); then
+            print_process amuletta "$work/amuletta.txt"
+            print_process blank "$work/blank.txt"
+        else
+            print_process blank "$work/blank.txt"
+            print_process amuletta "$work/amuletta.txt"
+        fi
+    done
+    check_jobs_printed $(((runs + 1) * 2 * jobs_per_process))
+
+    local name
+    for name in amuletta blank; do
+        sed -n 's/^job=1 us=\([0-9]*\)$/\1/p' "$work/$name.txt" >"$work/$name.first"
+        grep -v '^job=1 ' "$work/$name.txt" | sed -n 's/^job=[0-9]* us=\([0-9]*\)$/\1/p' \
+            >"$work/$name.later"
+    done
+
+    echo
+    echo "Printing, from pressing Print until the job is handed to CUPS: Release build,"
+    echo "Xvfb, a private CUPS server with a cups-pdf queue, $runs processes of each"
+    echo "kind printing $jobs_per_process jobs each, taking turns, the server idle before"
+    echo "each job; median (min-max). $(machine)"
+    echo
+    header "Amuletta Print" "blank QPrinter page"
+    row "first job of a process" "$work/amuletta.first" "$work/blank.first" 1000 ms
+    row "later jobs" "$work/amuletta.later" "$work/blank.later" 1000 ms
+}
+
+if [[ $mode == startup ]]; then
+    measure_startup
 else
-    echo
-    echo "Instructions: not counted (valgrind is not installed)."
+    measure_print
 fi

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program in build/ and starts it.
-# Arguments are passed on to Amuletta.
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -18,4 +17,4 @@ fi
 
 # build/src holds the program and its help.doc; starting there lets Help find it.
 cd build/src
-exec ./Amuletta "$@"
+exec ./Amuletta

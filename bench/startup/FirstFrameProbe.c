@@ -15,8 +15,8 @@
  * FIRST_FRAME_EXEC_NS (CLOCK_MONOTONIC, ns), or from the probe's own loading
  * when that variable is missing (then from=load is added); loaded_us is the
  * dynamic loader's share of it. cpu_us is the user and system time of all the
- * process's threads. The kB figures are /proc/self/status at the first frame;
- * VmHWM is the peak resident size.
+ * process's threads, also given apart as user_us and sys_us. The kB figures are /proc/self/status
+ * at the first frame; VmHWM is the peak resident size.
  *
  * FIRST_FRAME_TRACE=1 lists every intercepted call on stderr. */
 
@@ -103,10 +103,14 @@ __attribute__((constructor)) static void probeLoaded(void)
         s_execNs = strtoll(exec, NULL, 10);
     const char *trace = getenv("FIRST_FRAME_TRACE");
     s_trace = trace && strcmp(trace, "1") == 0;
-    /* Whatever the program starts must not end at its own first frame. */
-    unsetenv("LD_PRELOAD");
-    unsetenv("FIRST_FRAME_FILE");
-    unsetenv("FIRST_FRAME_EXEC_NS");
+    /* What the program starts must not stop at its own first frame. A wrapper
+     * between the launcher and the program (valgrind's start script) must pass
+     * the variables on, though: only an X client, the program, drops them. */
+    if (dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+        unsetenv("LD_PRELOAD");
+        unsetenv("FIRST_FRAME_FILE");
+        unsetenv("FIRST_FRAME_EXEC_NS");
+    }
 }
 
 static void traceCall(const char *name)
@@ -171,9 +175,10 @@ static void finishAtFirstFrame(xcb_connection_t *connection)
     size_t used = strlen(line);
     struct rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    snprintf(line + used, sizeof line - used, " cpu_us=%lld",
-             (long long)(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 +
-                 usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    const long long userUs = (long long)usage.ru_utime.tv_sec * 1000000 + usage.ru_utime.tv_usec;
+    const long long systemUs = (long long)usage.ru_stime.tv_sec * 1000000 + usage.ru_stime.tv_usec;
+    snprintf(line + used, sizeof line - used, " cpu_us=%lld user_us=%lld sys_us=%lld",
+             userUs + systemUs, userUs, systemUs);
     used = strlen(line);
     snprintf(line + used, sizeof line - used, " via=%s",
              __atomic_load_n(&s_uploadCall, __ATOMIC_ACQUIRE));

@@ -36,14 +36,13 @@ QString cupsRefusal()
 
 void DefaultPrinter::printPage(const PageDrawing &drawing)
 {
-    // The name comes from the destination list alone, which is empty too when
-    // no CUPS server answers. The printer info then asks the destination
-    // itself; a stopped queue (as CUPS leaves one whose device failed) would
-    // hold the job instead of printing it.
-    if (QPrinterInfo::defaultPrinterName().isEmpty())
-        throw PrinterError(PrinterError::NoDefaultPrinter);
+    // One look-up of the destination list, which is empty too when no CUPS
+    // server answers. A stopped queue (as CUPS leaves one whose device
+    // failed) would hold the job instead of printing it.
     const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
-    if (destination.isNull() || destination.state() == QPrinter::Error)
+    if (destination.isNull())
+        throw PrinterError(PrinterError::NoDefaultPrinter);
+    if (destination.state() == QPrinter::Error)
         throw PrinterError(PrinterError::InvalidPrinter);
 
     QPrinter printer(destination, QPrinter::HighResolution);

@@ -47,6 +47,9 @@ void Label::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(),
                      m_fillColor.isValid() ? m_fillColor : palette().color(QPalette::Button));
+    // An empty label needs no font: the empty boxes at start-up load none.
+    if (m_text.isEmpty())
+        return;
     painter.setPen(palette().color(QPalette::WindowText));
     // A text wider than the label is centred on it and overhangs both sides;
     // the painter's clip to the widget cuts both ends.

@@ -1,0 +1,161 @@
+// How long Print takes until the job is in the printing system's hands, against
+// the least a Qt program can do: a QPrinter job of one blank page to the same
+// default printer. Run by scripts/bench-startup.sh --print against a private
+// CUPS server; one process prints JOBS jobs and writes one line a job:
+//
+//   print_bench amuletta|blank JOBS
+//
+//   job=1 us=84123
+//
+// The first job of a process is the cold one (print support and fonts load
+// then). Before each job the server is let finish the previous one, so its
+// filters do not compete with the job being timed. A job counts from pressing
+// Print (the button's click) to the return of the handler, which has handed
+// the job to CUPS by then; the blank job from creating the QPrinter to the
+// return of QPainter::end().
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QThread>
+#include <QWindow>
+
+#include <cstdio>
+#include <functional>
+
+#include "ModalBoxWatcher.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+namespace {
+
+constexpr int IdleTimeoutMs = 120000;
+
+// True once the server has no job left to process.
+bool waitForIdleServer()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < IdleTimeoutMs) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"),
+                     {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o")});
+        if (!lpstat.waitForFinished(30000) || lpstat.exitCode() != 0) {
+            std::fprintf(stderr, "print_bench: lpstat failed: %s\n",
+                         lpstat.readAllStandardError().constData());
+            return false;
+        }
+        if (lpstat.readAllStandardOutput().trimmed().isEmpty())
+            return true;
+        QThread::msleep(50);
+    }
+    std::fprintf(stderr, "print_bench: the CUPS server stayed busy\n");
+    return false;
+}
+
+bool waitForExposed(QWidget &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (window.windowHandle() && window.windowHandle()->isExposed())
+            return true;
+    }
+    return false;
+}
+
+// The program's windows, made as the program makes them, with a square to print.
+bool prepareProgram()
+{
+    Form1 = new TForm1;
+    Form3 = new TForm3(Form1);
+    Form4 = new TForm4(Form1);
+    Form5 = new TForm5(Form1);
+    Form6 = new TForm6(Form1);
+    Form1->show();
+    if (!waitForExposed(*Form1)) {
+        std::fprintf(stderr, "print_bench: the main window was never shown\n");
+        return false;
+    }
+    Form1->Edit4->setText(QStringLiteral("Anna Maria"));
+    Form1->Edit1->setText(QStringLiteral("12"));
+    Form1->Edit2->setText(QStringLiteral("5"));
+    Form1->Edit3->setText(QStringLiteral("1975"));
+    Form1->Button1->click();
+    if (Form1->Label19->text().isEmpty()) {
+        std::fprintf(stderr, "print_bench: Calculate left the square empty\n");
+        return false;
+    }
+    return true;
+}
+
+// Print as the user presses it; any box it shows (an error) fails the job.
+bool printFromProgram()
+{
+    ModalBoxWatcher boxes;
+    Form1->Button3->click();
+    for (const QString &box : boxes.seen())
+        std::fprintf(stderr, "print_bench: Print showed %s\n", qPrintable(box));
+    return boxes.seen().isEmpty();
+}
+
+bool printBlankPage()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a usable default printer Qt would quietly write a PDF file.
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        std::fprintf(stderr, "print_bench: no default printer\n");
+        return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const QString mode = arguments.value(1);
+    bool validJobs = false;
+    const int jobs = arguments.value(2).toInt(&validJobs);
+    if ((mode != QStringLiteral("amuletta") && mode != QStringLiteral("blank")) || !validJobs ||
+        jobs < 1) {
+        std::fprintf(stderr, "usage: print_bench amuletta|blank JOBS\n");
+        return 2;
+    }
+
+    std::function<bool()> printOnce = printBlankPage;
+    if (mode == QStringLiteral("amuletta")) {
+        if (!prepareProgram())
+            return 1;
+        printOnce = printFromProgram;
+    }
+
+    for (int job = 1; job <= jobs; ++job) {
+        if (!waitForIdleServer())
+            return 1;
+        QElapsedTimer timer;
+        timer.start();
+        const bool printed = printOnce();
+        const qint64 elapsedUs = timer.nsecsElapsed() / 1000;
+        if (!printed) {
+            std::fprintf(stderr, "print_bench: job %d was not printed\n", job);
+            return 1;
+        }
+        std::printf("job=%d us=%lld\n", job, static_cast<long long>(elapsedUs));
+        std::fflush(stdout);
+    }
+    delete Form1;
+    return 0;
+}
