@@ -36,9 +36,11 @@ QSize Label::sizeHint() const
     return fontMetrics().size(TextFlags, m_text);
 }
 
+// Measuring loads the font, so a caption takes its size only once its window
+// is about to be shown: windows that start hidden cost nothing at start-up.
 void Label::fitToText()
 {
-    if (m_autoSize)
+    if (m_autoSize && m_polished)
         resize(sizeHint());
 }
 
@@ -67,6 +69,16 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_click.release(event, rect()))
         emit clicked();
+}
+
+bool Label::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish) {
+        m_polished = true;
+        fitToText();
+    }
+    return handled;
 }
 
 void Label::changeEvent(QEvent *event)

@@ -9,7 +9,8 @@
 // A one-line text label that paints its whole rectangle and then its text,
 // centred across and starting at the top. Text wider than the label is cut off
 // at both ends. "&" marks the next character as a mnemonic and "&&" shows one
-// "&". With auto size on, the label takes the size of its text.
+// "&". With auto size on, the label takes the size of its text once its
+// window is about to be shown, and follows it from then on.
 class Label : public QWidget {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -40,5 +42,6 @@ private:
     QString m_text;
     QColor m_fillColor;
     bool m_autoSize = false;
+    bool m_polished = false;
     ClickTracker m_click;
 };

@@ -95,6 +95,7 @@ private slots:
         QWidget parent;
         parent.setFont(sansSerifFont(11));
         Label *caption = makeCaption(&parent, {5, 6}, QStringLiteral("Name:"));
+        parent.show();
         QCOMPARE(caption->pos(), QPoint(5, 6));
         QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance("Name:"));
         QVERIFY(caption->height() >= caption->fontMetrics().height());
