@@ -261,6 +261,9 @@ private slots:
         Form1->Composite1->trigger();
         QCOMPARE(Form1->Label21->text(), QStringLiteral("Composite Yantra"));
         QVERIFY(Form1->Edit9->isVisible() && Form1->Label26->isVisible());
+        // Captions that started hidden are sized to their text when they show.
+        QVERIFY(Form1->Label26->width() >=
+                Form1->Label26->fontMetrics().horizontalAdvance(QStringLiteral("Partners Name:")));
         QCOMPARE(boxTexts(), squareOf(AnnaSquare));
 
         Form1->PersonalYantra1->trigger();
