@@ -1,4 +1,7 @@
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 
 #include "Handlers.h"
@@ -77,6 +80,26 @@ private slots:
         QCOMPARE(caption, applicationTitle());
         QCOMPARE(icon, QMessageBox::Critical);
         QVERIFY(closedByEscape);
+    }
+
+    void longTextWrapsAtHalfTheScreen()
+    {
+        const QString text = QStringLiteral("Please enter name. ").repeated(200);
+        int labelWidth = 0;
+        int lines = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            labelWidth = label->width();
+            lines = label->height() / label->fontMetrics().lineSpacing();
+            box->defaultButton()->click();
+        });
+        showMessage(text);
+        const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
+        QVERIFY2(labelWidth <= half, qPrintable(QString::number(labelWidth)));
+        QVERIFY(lines > 1);
     }
 
     void guardTurnsAnExceptionIntoTheErrorBox()
