@@ -53,11 +53,9 @@ void Label::paintEvent(QPaintEvent *)
     if (m_text.isEmpty())
         return;
     painter.setPen(palette().color(QPalette::WindowText));
-    // A text wider than the label is centred on it and overhangs both sides;
-    // the painter's clip to the widget cuts both ends.
-    const int overhang = qMax(0, fontMetrics().size(TextFlags, m_text).width() - width());
-    const QRect textRect = rect().adjusted(-overhang / 2 - 1, 0, overhang / 2 + 1, 0);
-    painter.drawText(textRect, TextFlags, m_text);
+    // A text wider than the label stays centred on it and overhangs both
+    // sides; the painter's clip to the widget cuts both ends.
+    painter.drawText(rect(), TextFlags, m_text);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

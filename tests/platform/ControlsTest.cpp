@@ -66,6 +66,14 @@ private slots:
         QCOMPARE(first, 0);
         QCOMPARE(last, 36);
         QCOMPARE(label->size(), QSize(37, 30));
+
+        // What shows is the middle of the text: the same pixels as the centre
+        // of a label wide enough for all of it.
+        Label *wide = makeLabel(&parent, {0, 0, 201, 30}, QStringLiteral("88888"));
+        wide->setFont(garamondFont(27, true));
+        wide->setFillColor(Qt::white);
+        const QImage middle = picture(wide).copy((201 - 37) / 2, 0, 37, 30);
+        QCOMPARE(image, middle);
     }
 
     void mnemonicMarkers_data()
