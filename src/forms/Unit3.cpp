@@ -39,8 +39,8 @@ TForm3::TForm3(QWidget *owner)
     // Neighbouring squares share their border line.
     const int columns[] = {7, 56, 105, 154};
     const int rows[] = {6, 55, 104, 153};
-    for (std::size_t i = 0; i < m_outlines.size(); ++i)
-        m_outlines[i] = makeShape(this, QRect(columns[i % 4], rows[i / 4], 50, 50));
+    for (int i = 0; i < 16; ++i)
+        makeShape(this, QRect(columns[i % 4], rows[i / 4], 50, 50));
 
     struct BoxPlace {
         Label **label;

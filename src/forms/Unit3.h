@@ -15,7 +15,6 @@
 #include "Form.h"
 #include "Label.h"
 #include "PrintTarget.h"
-#include "Shape.h"
 
 class TForm1;
 class TForm5;
@@ -54,11 +53,9 @@ public:
     void printSquareOf(const TForm1 &main, TForm5 &notice);
     bool isPrinting() const { return m_printing; }
 
-    PrintTarget &printTarget() const { return *m_printTarget; }
     void setPrintTarget(std::unique_ptr<PrintTarget> target);
 
 private:
-    std::array<Shape *, 16> m_outlines{};
     std::unique_ptr<PrintTarget> m_printTarget;
     bool m_printing = false;
 };
