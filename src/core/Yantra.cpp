@@ -1,5 +1,6 @@
 #include "Yantra.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace amuletta {
@@ -110,12 +111,81 @@ int32_t NineReduce(int32_t number)
     return number > 9 ? 1 + (number - 1) % 9 : number;
 }
 
+namespace {
+
+bool isFourDigitYear(std::string_view year)
+{
+    return year.size() == 4 && std::all_of(year.begin(), year.end(), isDecimalDigit);
+}
+
+} // namespace
+
+YearParts SplitYear(std::string_view year)
+{
+    if (isFourDigitYear(year))
+        return {year.substr(2), year.substr(0, 2)};
+    return {year, "19"};
+}
+
+bool IsYearText(std::string_view year)
+{
+    return year.size() <= 2 || isFourDigitYear(year);
+}
+
 std::string JoinedDate(std::string_view day, std::string_view month, std::string_view year)
 {
+    const YearParts parts = SplitYear(year);
     std::string joined;
-    joined.reserve(day.size() + month.size() + year.size() + 2);
-    joined.append(day).append(month).append(year).append("19");
+    joined.reserve(day.size() + month.size() + parts.inCentury.size() + parts.century.size());
+    joined.append(day).append(month).append(parts.inCentury).append(parts.century);
     return joined;
+}
+
+namespace {
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// February counts 29 days when the year is unknown, so that only the year is
+// named for 29/2 of a year that is not one.
+int daysInMonth(int month, std::optional<int> year)
+{
+    constexpr std::array<int, 12> Days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && (!year || isLeapYear(*year)))
+        return 29;
+    return Days[static_cast<std::size_t>(month - 1)];
+}
+
+std::optional<int> fullYear(std::string_view year)
+{
+    if (!IsYearText(year))
+        return std::nullopt;
+    const YearParts parts = SplitYear(year);
+    const int32_t inCentury = TextToNumber(parts.inCentury);
+    if (inCentury < 0 || inCentury > 99)
+        return std::nullopt;
+    const int century = (parts.century[0] - '0') * 10 + (parts.century[1] - '0');
+    return century * 100 + inCentury;
+}
+
+} // namespace
+
+std::optional<DateField> InvalidDateField(const BirthDate &date)
+{
+    const int32_t day = TextToNumber(date.day);
+    const int32_t month = TextToNumber(date.month);
+    const std::optional<int> year = fullYear(date.year);
+    const bool monthValid = month >= 1 && month <= 12;
+    const int lastDay = monthValid ? daysInMonth(month, year) : 31;
+    if (day < 1 || day > lastDay)
+        return DateField::Day;
+    if (!monthValid)
+        return DateField::Month;
+    if (!year)
+        return DateField::Year;
+    return std::nullopt;
 }
 
 int32_t DateRoot(std::string_view day, std::string_view month, std::string_view year)
@@ -161,7 +231,7 @@ Yantra PersonalYantra(const BirthDate &person)
     Yantra yantra;
     yantra.joinedDate = JoinedDate(person.day, person.month, person.year);
     yantra.dateRoot = NineReduce(TextToNumber(yantra.joinedDate));
-    yantra.square = RefillSquare(person.month, person.day, person.year,
+    yantra.square = RefillSquare(person.month, person.day, SplitYear(person.year).inCentury,
                                  NumberToText(yantra.dateRoot), PersonalStep);
     return yantra;
 }
@@ -182,7 +252,8 @@ Yantra CompositeYantra(const BirthDate &person, const BirthDate &partner)
     const std::string root = NumberToText(wrap(int64_t{personRoot} + yantra.dateRoot));
     const std::string month = sum(person.month, partner.month);
     const std::string day = sum(person.day, partner.day);
-    const std::string year = sum(person.year, partner.year);
+    const std::string year =
+        sum(SplitYear(person.year).inCentury, SplitYear(partner.year).inCentury);
     yantra.square = RefillSquare(month, day, year, root, CompositeStep);
     return yantra;
 }

@@ -3,13 +3,15 @@
 // The yantra arithmetic. A yantra is a four-by-four square whose rows, columns,
 // diagonals, quadrants, centre block and corners all add up to one sum. It is
 // built from a base row (month, day, two-digit year, date root) and an offset
-// step: 1 for one person, 2 for a couple. The windows hand in the texts of their
-// boxes exactly as typed; everything here converts them, computes, and hands
+// step: 1 for one person, 2 for a couple. A year typed with four digits gives
+// its last two to the square and its first two, the century, to the date root. The windows hand in
+// the texts of their boxes exactly as typed; everything here converts them, computes, and hands
 // back number texts, so a window only copies results into its controls.
 // Nothing here knows about Qt.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,7 +40,20 @@ std::string NumberToText(int32_t number);
 // Subtracts 9 while the value is above 9; 9 or less comes back unchanged.
 int32_t NineReduce(int32_t number);
 
-// The texts of a date joined as the date root reads them: day, month, year, "19".
+// A year as typed, split into the two digits the square shows and the century
+// the date root counts. Exactly four decimal digits are a century and a year in
+// it ("2005" is "05" in "20"); any other text is a year of the 1900s, kept whole.
+struct YearParts {
+    std::string_view inCentury;
+    std::string_view century;
+};
+YearParts SplitYear(std::string_view year);
+
+// One or two characters, or four decimal digits: the shapes a year may have.
+bool IsYearText(std::string_view year);
+
+// The texts of a date joined as the date root reads them: day, month, the year
+// in its century and the century ("19" unless the year names another).
 std::string JoinedDate(std::string_view day, std::string_view month, std::string_view year);
 int32_t DateRoot(std::string_view day, std::string_view month, std::string_view year);
 
@@ -57,6 +72,12 @@ struct SquareTexts {
 SquareTexts RefillSquare(std::string_view box1, std::string_view box2, std::string_view box3,
                          std::string_view box4, int step);
 
+struct Yantra {
+    SquareTexts square;
+    int32_t dateRoot = 0;
+    std::string joinedDate;
+};
+
 // One person's birth date as typed into the day, month and year boxes.
 struct BirthDate {
     std::string_view day;
@@ -64,18 +85,24 @@ struct BirthDate {
     std::string_view year;
 };
 
-struct Yantra {
-    SquareTexts square;
-    int32_t dateRoot = 0;
-    std::string joinedDate;
-};
+// A field of a birth date, in the order they are checked.
+enum class DateField { Day, Month, Year };
 
-// The personal yantra: boxes 1 to 3 are the month, day and year as typed, box 4
-// the date root. Converts the joined date first, then year, month and day.
+// The first field of a birth date that does not name a real day: the day must
+// lie in its month (29 February only in a leap year; a one- or two-character
+// year is 19yy), the month between 1 and 12, the year must be 0 to 99 or four
+// digits. Converts the pieces, so it throws ConversionError for a piece that is
+// not a number; the yantras below convert them first, in their own order.
+std::optional<DateField> InvalidDateField(const BirthDate &date);
+
+// The personal yantra: boxes 1 to 3 are the month, day and year in its century
+// as typed, box 4 the date root. Converts the joined date first, then year,
+// month and day.
 Yantra PersonalYantra(const BirthDate &person);
 
 // The composite yantra of two people: the sum of their personal yantras, built
-// with offset step 2. dateRoot and joinedDate are the partner's. Converts the
+// with offset step 2; box 3 adds the years in their centuries. dateRoot and
+// joinedDate are the partner's. Converts the
 // person's date, then the partner's joined date, then month, partner's month,
 // day, partner's day, year, partner's year.
 Yantra CompositeYantra(const BirthDate &person, const BirthDate &partner);

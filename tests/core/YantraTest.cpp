@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -346,7 +347,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"x_day_makes_hex", "x1", "F", "FF", "x1FFF19", 2},
                     DateCase{"lone_zero_x_day", "0x", "1", "2", "0x1219", 7},
                     DateCase{"hex_date_seven_digits", "$F", "FF", "FF", "$FFFFF19", 1},
-                    DateCase{"all_boxes_empty", "", "", "", "19", 1}),
+                    DateCase{"all_boxes_empty", "", "", "", "19", 1},
+                    DateCase{"four_digit_year_in_1900s", "12", "5", "1975", "1257519", 3},
+                    DateCase{"four_digit_year_names_century", "12", "5", "2005", "1250520", 6},
+                    DateCase{"four_digit_year_of_century_zero", "12", "5", "0075", "1257500", 2},
+                    DateCase{"three_character_year_kept_whole", "1", "1", "123", "1112319", 9}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class DateRootInvalid : public testing::TestWithParam<DateCase> {};
@@ -366,8 +371,55 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"hex_letter_without_prefix", "12", "a", "75", "12a7519", 0},
                     DateCase{"sign_in_month", "1", "-5", "75", "1-57519", 0},
                     DateCase{"prefix_in_month", "1", "$5", "75", "1$57519", 0},
-                    DateCase{"too_many_hex_digits", "$1", "23", "4567", "$123456719", 0},
+                    DateCase{"too_many_hex_digits", "$1", "2345", "67", "$123456719", 0},
                     DateCase{"beyond_32_bits", "21", "47", "483648", "214748364819", 0}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Real dates
+
+struct RealDateCase {
+    const char *name;
+    std::string day, month, year;
+    std::optional<DateField> invalid;
+};
+
+void PrintTo(const RealDateCase &c, std::ostream *os)
+{
+    *os << '"' << c.day << '/' << c.month << '/' << c.year << '"';
+}
+
+class RealDate : public testing::TestWithParam<RealDateCase> {};
+
+TEST_P(RealDate, NamesFirstInvalidField)
+{
+    const RealDateCase &c = GetParam();
+    EXPECT_EQ(InvalidDateField({c.day, c.month, c.year}), c.invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yantra, RealDate,
+    testing::Values(
+        RealDateCase{"ordinary", "12", "5", "75", std::nullopt},
+        RealDateCase{"last_of_december", "31", "12", "99", std::nullopt},
+        RealDateCase{"thirty_first_of_april", "31", "4", "75", DateField::Day},
+        RealDateCase{"leap_day_of_two_digit_non_leap_year", "29", "2", "75", DateField::Day},
+        RealDateCase{"leap_day_of_two_digit_leap_year", "29", "2", "76", std::nullopt},
+        RealDateCase{"two_digit_zero_is_1900_not_leap", "29", "2", "00", DateField::Day},
+        RealDateCase{"leap_day_of_2000", "29", "2", "2000", std::nullopt},
+        RealDateCase{"leap_day_of_1900", "29", "2", "1900", DateField::Day},
+        RealDateCase{"day_zero", "0", "5", "75", DateField::Day},
+        RealDateCase{"negative_day", "-5", "5", "75", DateField::Day},
+        RealDateCase{"hex_day_thirty_one", "$1F", "5", "75", std::nullopt},
+        RealDateCase{"day_with_leading_blank", " 5", "5", "75", std::nullopt},
+        RealDateCase{"month_zero", "1", "0", "75", DateField::Month},
+        RealDateCase{"month_thirteen", "1", "13", "75", DateField::Month},
+        RealDateCase{"day_checked_before_month", "32", "13", "75", DateField::Day},
+        RealDateCase{"negative_two_digit_year", "1", "1", "-5", DateField::Year},
+        RealDateCase{"hex_year_above_99", "1", "1", "$FF", DateField::Year},
+        RealDateCase{"three_digit_year", "1", "1", "123", DateField::Year},
+        RealDateCase{"four_characters_not_all_digits", "1", "1", "19x5", DateField::Year},
+        RealDateCase{"leap_day_when_only_year_is_bad", "29", "2", "-1", DateField::Year}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -487,6 +539,14 @@ TEST(PersonalYantra, BuildsSquareFromBirthDate)
     EXPECT_EQ(yantra.joinedDate, "1257519");
 }
 
+TEST(PersonalYantra, ShowsFourDigitYearInItsCentury)
+{
+    const Yantra yantra = PersonalYantra({"12", "5", "2005"});
+    EXPECT_EQ(yantra.square.boxes[2], "05");
+    EXPECT_EQ(yantra.square.boxes[4], "3"); // box 5: year - 2
+    EXPECT_EQ(yantra.joinedDate, "1250520");
+}
+
 TEST(PersonalYantra, KeepsDayAsTyped)
 {
     const Yantra yantra = PersonalYantra({"05", "1", "80"});
@@ -544,6 +604,13 @@ TEST(CompositeYantra, AddsTwoBirthDates)
     EXPECT_EQ(yantra.square.added, "8");
     EXPECT_EQ(yantra.dateRoot, 2);
     EXPECT_EQ(yantra.joinedDate, "118019");
+}
+
+TEST(CompositeYantra, AddsYearsInTheirCenturies)
+{
+    const Yantra yantra = CompositeYantra({"12", "5", "1975"}, {"1", "1", "2005"});
+    EXPECT_EQ(yantra.square.boxes[2], "80");
+    EXPECT_EQ(yantra.joinedDate, "110520");
 }
 
 TEST(CompositeYantra, IsSumOfTwoPersonalSquares)
