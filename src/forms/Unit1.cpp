@@ -1,10 +1,14 @@
 #include "Unit1.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QScrollArea>
 #include <QShortcut>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -46,6 +50,66 @@ struct TypedDate {
 TypedDate typedDate(const QLineEdit *day, const QLineEdit *month, const QLineEdit *year)
 {
     return {day->text().toStdString(), month->text().toStdString(), year->text().toStdString()};
+}
+
+struct DateMessages {
+    const char *day, *month, *year;
+};
+
+constexpr DateMessages PersonDateMessages{"Please enter a valid birth day.",
+                                          "Please enter a valid birth month.",
+                                          "Please enter a valid birth year."};
+constexpr DateMessages PartnerDateMessages{"Please enter a valid partners birth day.",
+                                           "Please enter a valid partners birth month.",
+                                           "Please enter a valid partners birth year."};
+
+// A year of three characters, or of four that are not all digits, cannot be
+// split into a century and a year, so it is refused before anything converts.
+bool hasYearShape(const TypedDate &date, const DateMessages &messages)
+{
+    if (amuletta::IsYearText(date.year))
+        return true;
+    showMessage(QString::fromUtf8(messages.year));
+    return false;
+}
+
+// Shows the message of the first field that does not make a real date.
+bool isRealDate(const TypedDate &date, const DateMessages &messages)
+{
+    const std::optional<amuletta::DateField> invalid = amuletta::InvalidDateField(date.view());
+    if (!invalid)
+        return true;
+    switch (*invalid) {
+    case amuletta::DateField::Day:
+        showMessage(QString::fromUtf8(messages.day));
+        break;
+    case amuletta::DateField::Month:
+        showMessage(QString::fromUtf8(messages.month));
+        break;
+    case amuletta::DateField::Year:
+        showMessage(QString::fromUtf8(messages.year));
+        break;
+    }
+    return false;
+}
+
+// Where help.doc may be: the working folder, the installed data folder
+// relative to the program, and beside the program in the build tree.
+QString findHelpDocument()
+{
+    const QString name = QStringLiteral("help.doc");
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString candidates[] = {
+        QDir::current().filePath(name),
+        programFolder.filePath(QStringLiteral(AMULETTA_HELP_DIR_FROM_BINDIR "/") + name),
+        programFolder.filePath(name),
+    };
+    for (const QString &candidate : candidates) {
+        const QFileInfo file(candidate);
+        if (file.isFile())
+            return file.absoluteFilePath();
+    }
+    return {};
 }
 
 } // namespace
@@ -114,6 +178,8 @@ void TForm1::createSquare()
 
     Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);
     Label21->setFont(sansSerifFont(15, true));
+    // The title is the user's own text: an "&" in it is shown, not a mnemonic.
+    Label21->setShowsMnemonic(false);
 
     connectHandler(Label7, &Label::clicked, this, &TForm1::Label7Click);
 }
@@ -131,7 +197,8 @@ void TForm1::createInputs()
     Label3 = makeCaption(Panel1, {398, 76}, QStringLiteral("Year"));
     Edit1 = makeEdit(Panel1, {293, 93, 22, 21}, 2);
     Edit2 = makeEdit(Panel1, {345, 93, 22, 21}, 2);
-    Edit3 = makeEdit(Panel1, {399, 93, 22, 21}, 2);
+    // The year boxes take four digits; they grow into the free space on their right.
+    Edit3 = makeEdit(Panel1, {399, 93, YearBoxWidth, 21}, 4);
     Label26 = makeCaption(Panel1, {293, 135}, QStringLiteral("Partners Name:"));
     Edit9 = makeEdit(Panel1, {293, 156, 129, 21});
     Label23 = makeCaption(Panel1, {293, 188}, QStringLiteral("Day"));
@@ -139,7 +206,7 @@ void TForm1::createInputs()
     Label25 = makeCaption(Panel1, {399, 189}, QStringLiteral("Year"));
     Edit6 = makeEdit(Panel1, {293, 207, 22, 21}, 2);
     Edit7 = makeEdit(Panel1, {345, 207, 22, 21}, 2);
-    Edit8 = makeEdit(Panel1, {399, 207, 22, 21}, 2);
+    Edit8 = makeEdit(Panel1, {399, 207, YearBoxWidth, 21}, 4);
     Button1 = makeButton(Panel1, {88, 255, 75, 25}, QStringLiteral("Calculate"));
     Button3 = makeButton(Panel1, {258, 271, 75, 25}, QStringLiteral("Print"));
     Button2 = makeButton(Panel1, {357, 271, 75, 25}, QStringLiteral("Exit"));
@@ -198,8 +265,9 @@ void TForm1::remember(const amuletta::Yantra &yantra)
     m_lastJoinedDate = QString::fromStdString(yantra.joinedDate);
 }
 
-// Calculate. Each pass computes its whole square before it writes anything, so
-// a text that does not convert leaves the square as it was before that pass.
+// Calculate. Each pass computes and checks its whole square before it writes
+// anything, so a text that does not convert or a date that does not exist
+// leaves the square as it was before that pass.
 void TForm1::Button1Click()
 {
     if (!allFilled({{Edit4, "Please enter name."},
@@ -208,9 +276,15 @@ void TForm1::Button1Click()
                     {Edit3, "Please enter birth year."}}))
         return;
     const TypedDate person = typedDate(Edit1, Edit2, Edit3);
+    if (!hasYearShape(person, PersonDateMessages))
+        return;
     const amuletta::Yantra personal = amuletta::PersonalYantra(person.view());
+    if (!isRealDate(person, PersonDateMessages))
+        return;
     remember(personal);
     showSquare(personal.square);
+    m_shownSquareSource = currentSquareSource(false);
+    m_shownSquareSource->composite = false;
 
     if (!isComposite())
         return;
@@ -220,9 +294,51 @@ void TForm1::Button1Click()
                     {Edit8, "Please enter partners birth year."}}))
         return;
     const TypedDate partner = typedDate(Edit6, Edit7, Edit8);
+    if (!hasYearShape(partner, PartnerDateMessages))
+        return;
     const amuletta::Yantra composite = amuletta::CompositeYantra(person.view(), partner.view());
+    if (!isRealDate(partner, PartnerDateMessages))
+        return;
     remember(composite);
     showSquare(composite.square);
+    m_shownSquareSource = currentSquareSource(true);
+}
+
+TForm1::SquareSource TForm1::currentSquareSource(bool withPartner) const
+{
+    SquareSource source;
+    source.title = Label21->text();
+    source.composite = isComposite();
+    source.person = {Edit4->text(), Edit1->text(), Edit2->text(), Edit3->text()};
+    if (withPartner)
+        source.partner = {Edit9->text(), Edit6->text(), Edit7->text(), Edit8->text()};
+    return source;
+}
+
+bool TForm1::squareIsCurrent() const
+{
+    return m_shownSquareSource &&
+           *m_shownSquareSource == currentSquareSource(!m_shownSquareSource->partner.isEmpty());
+}
+
+bool TForm1::squareReadyToPrint()
+{
+    if (squareIsCurrent())
+        return true;
+    showMessage(QStringLiteral("Please enter all information, and press Calculate"));
+    return false;
+}
+
+void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTexts &square)
+{
+    // A square that stood for the inputs still does: only its title is new.
+    const bool wasCurrent = squareIsCurrent();
+    Label21->setText(title);
+    showSquare(square);
+    if (wasCurrent) {
+        m_shownSquareSource->title = title;
+        m_shownSquareSource->composite = isComposite();
+    }
 }
 
 void TForm1::Button2Click()
@@ -230,14 +346,13 @@ void TForm1::Button2Click()
     close();
 }
 
-// Print: the page shows the square as this window shows it, whatever the
-// inputs say now. Printing errors end the command in the error box.
+// Print: the page shows the square as this window shows it, and only while
+// the inputs and the title are those it was made from. Printing errors end the
+// command in the error box.
 void TForm1::Button3Click()
 {
-    if (Label19->text().isEmpty() || Edit3->text().isEmpty()) {
-        showMessage(QStringLiteral("Please enter all information, and press Calculate"));
+    if (!squareReadyToPrint())
         return;
-    }
     Form3->printSquareOf(*this, *Form5);
 }
 
@@ -253,11 +368,19 @@ void TForm1::Exit1Click()
     close();
 }
 
-// The desktop's viewer opens help.doc from the working folder; whether it could
-// is the desktop's to say, so nothing is reported here.
+// The desktop's viewer opens help.doc. A document that is nowhere, or a viewer
+// that cannot be started, is reported; a viewer that starts and then fails is
+// the desktop's to report.
 void TForm1::Help2Click()
 {
-    m_documentLauncher->openDocument(QStringLiteral("help.doc"));
+    const QString document = findHelpDocument();
+    if (document.isEmpty()) {
+        showErrorBox(QStringLiteral("The help document help.doc could not be found"));
+        return;
+    }
+    if (!m_documentLauncher->openDocument(document))
+        showErrorBox(QStringLiteral("No program could be started to open the help document %1")
+                         .arg(QDir::toNativeSeparators(document)));
 }
 
 void TForm1::About1Click()

@@ -6,17 +6,20 @@
 // title above the square is the mode: the square is composite exactly when it
 // reads "Composite Yantra". The window's controls are the program's whole
 // state; the customisation dialog and the print command read and write them
-// through Form1.
+// through Form1. Print refuses a square whose inputs or title changed after
+// Calculate or Insert made it.
 
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "BevelPanel.h"
 #include "DesktopLauncher.h"
@@ -85,6 +88,15 @@ public:
     bool isComposite() const { return Label21->text() == CompositeTitle; }
     // Writes a computed square into the boxes and "Added".
     void showSquare(const amuletta::SquareTexts &square);
+    // The customisation dialog's Insert: a new title and a square refilled
+    // around the user's box 4.
+    void showCustomisedSquare(const QString &title, const amuletta::SquareTexts &square);
+
+    // Whether the square on show was made from the inputs, title and mode as
+    // they read now. Print and Save as PDF refuse a square that is not, with
+    // the message for a missing square.
+    bool squareIsCurrent() const;
+    bool squareReadyToPrint();
 
     int32_t lastDateRoot() const { return m_lastDateRoot; }
     QString lastJoinedDate() const { return m_lastJoinedDate; }
@@ -99,6 +111,20 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the square on show was made from: the title, the pass that made it
+    // (the composite pass also reads the partner's name and date) and the
+    // person's name, day, month and year.
+    struct SquareSource {
+        QString title;
+        bool composite = false;
+        QStringList person;
+        QStringList partner;
+        bool operator==(const SquareSource &) const = default;
+    };
+    SquareSource currentSquareSource(bool withPartner) const;
+
+    static constexpr int YearBoxWidth = 36;
+
     void createSquare();
     void createInputs();
     void createMenu();
@@ -106,6 +132,7 @@ private:
     void remember(const amuletta::Yantra &yantra);
 
     FormBehaviour *m_behaviour = nullptr;
+    std::optional<SquareSource> m_shownSquareSource;
     int32_t m_lastDateRoot = 0;
     QString m_lastJoinedDate;
     std::unique_ptr<DocumentLauncher> m_documentLauncher = std::make_unique<DesktopLauncher>();

@@ -64,8 +64,11 @@ TForm3::TForm3(QWidget *owner)
 
     Label1 = makeLabel(this, QRect(9, 212, 195, 13));
     Label2 = makeLabel(this, QRect(10, 225, 195, 13));
-    for (Label *line : {Label1, Label2})
+    // The lines carry the user's name and title: an "&" in them is printed.
+    for (Label *line : {Label1, Label2}) {
         line->setFillColor(Qt::white);
+        line->setShowsMnemonic(false);
+    }
 }
 
 TForm3::~TForm3() = default;

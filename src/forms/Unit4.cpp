@@ -54,8 +54,7 @@ void TForm4::Button1Click()
     const amuletta::SquareTexts square =
         amuletta::RefillSquare(box1, box2, box3, box4, amuletta::PersonalStep);
 
-    Form1->Label21->setText(Edit2->text());
-    Form1->showSquare(square);
+    Form1->showCustomisedSquare(Edit2->text(), square);
     close();
 }
 

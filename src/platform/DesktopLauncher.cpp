@@ -3,8 +3,7 @@
 #include <QProcess>
 #include <QStringList>
 
-void DesktopLauncher::openDocument(const QString &path)
+bool DesktopLauncher::openDocument(const QString &path)
 {
-    // Whether it started is deliberately ignored; see DocumentLauncher.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
 }

@@ -6,5 +6,5 @@
 // without a shell, so nothing in the path is interpreted.
 class DesktopLauncher : public DocumentLauncher {
 public:
-    void openDocument(const QString &path) override;
+    bool openDocument(const QString &path) override;
 };

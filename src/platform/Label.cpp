@@ -3,12 +3,13 @@
 #include <QEvent>
 #include <QPainter>
 
-namespace {
-constexpr int TextFlags =
-    Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
-}
-
 Label::Label(QWidget *parent) : QWidget(parent) {}
+
+int Label::textFlags() const
+{
+    return Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine |
+           (m_showsMnemonic ? Qt::TextShowMnemonic : 0);
+}
 
 void Label::setText(const QString &text)
 {
@@ -25,6 +26,13 @@ void Label::setAutoSize(bool autoSize)
     fitToText();
 }
 
+void Label::setShowsMnemonic(bool showsMnemonic)
+{
+    m_showsMnemonic = showsMnemonic;
+    fitToText();
+    update();
+}
+
 void Label::setFillColor(const QColor &color)
 {
     m_fillColor = color;
@@ -33,7 +41,7 @@ void Label::setFillColor(const QColor &color)
 
 QSize Label::sizeHint() const
 {
-    return fontMetrics().size(TextFlags, m_text);
+    return fontMetrics().size(textFlags(), m_text);
 }
 
 // Measuring loads the font, so a caption takes its size only once its window
@@ -55,7 +63,7 @@ void Label::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     // A text wider than the label stays centred on it and overhangs both
     // sides; the painter's clip to the widget cuts both ends.
-    painter.drawText(rect(), TextFlags, m_text);
+    painter.drawText(rect(), textFlags(), m_text);
 }
 
 void Label::mousePressEvent(QMouseEvent *event)

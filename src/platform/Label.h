@@ -9,7 +9,8 @@
 // A one-line text label that paints its whole rectangle and then its text,
 // centred across and starting at the top. Text wider than the label is cut off
 // at both ends. "&" marks the next character as a mnemonic and "&&" shows one
-// "&". With auto size on, the label takes the size of its text once its
+// "&", unless the label shows the user's own text, where every "&" is drawn as
+// it is. With auto size on, the label takes the size of its text once its
 // window is about to be shown, and follows it from then on.
 class Label : public QWidget {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     void setText(const QString &text);
 
     void setAutoSize(bool autoSize);
+    void setShowsMnemonic(bool showsMnemonic);
     // Without an explicit colour the label fills with the button-face colour.
     void setFillColor(const QColor &color);
 
@@ -41,7 +43,10 @@ private:
 
     QString m_text;
     QColor m_fillColor;
+    int textFlags() const;
+
     bool m_autoSize = false;
+    bool m_showsMnemonic = true;
     bool m_polished = false;
     ClickTracker m_click;
 };

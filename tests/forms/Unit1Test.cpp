@@ -1,6 +1,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "ModalBoxWatcher.h"
@@ -371,16 +373,149 @@ private slots:
         QVERIFY(!Form1->Edit5->hasFocus());
     }
 
-    void inputsHoldTwoCharacters()
+    void inputLengthLimits()
     {
-        for (QLineEdit *input :
-             {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit6, Form1->Edit7, Form1->Edit8}) {
+        // Day and month hold two characters, the years four.
+        const QList<QPair<QLineEdit *, QString>> limits{
+            {Form1->Edit1, "12"}, {Form1->Edit2, "12"}, {Form1->Edit3, "1234"},
+            {Form1->Edit6, "12"}, {Form1->Edit7, "12"}, {Form1->Edit8, "1234"}};
+        for (const auto &[input, kept] : limits) {
             input->clear();
-            QTest::keyClicks(input, QStringLiteral("1234"));
-            QCOMPARE(input->text(), QStringLiteral("12"));
+            QTest::keyClicks(input, QStringLiteral("123456"));
+            QCOMPARE(input->text(), kept);
         }
         QTest::keyClicks(Form1->Edit4, QStringLiteral("A name longer than two"));
         QCOMPARE(Form1->Edit4->text(), QStringLiteral("A name longer than two"));
+    }
+
+    // Four digits fit in the year boxes, which grew to the right only.
+    void yearBoxesShowFourDigits()
+    {
+        for (QLineEdit *year : {Form1->Edit3, Form1->Edit8}) {
+            year->setText(QStringLiteral("2000"));
+            year->setCursorPosition(0);
+            QStyleOptionFrame option;
+            option.initFrom(year);
+            const QRect text =
+                year->style()->subElementRect(QStyle::SE_LineEditContents, &option, year);
+            QVERIFY2(year->fontMetrics().horizontalAdvance(year->text()) + 4 <= text.width(),
+                     qPrintable(year->objectName()));
+            QCOMPARE(year->x(), 399);
+            QVERIFY(year->geometry().right() < Form1->Panel1->width() - 4);
+        }
+        QCOMPARE(Form1->Edit3->y(), 93);
+        QCOMPARE(Form1->Edit8->y(), 207);
+    }
+
+    void yearsOfTwoOrFourDigits_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("result");
+
+        QTest::newRow("two digits, 1900s") << "75" << AnnaSquare;
+        QTest::newRow("two digits with a zero") << "05"
+                                                << "5 12 05 5 3 7 3 14 6 6 11 4 13 2 8 4";
+        QTest::newRow("four digits in the 1900s") << "1975" << AnnaSquare;
+        QTest::newRow("four digits in the 2000s") << "2005"
+                                                  << "5 12 05 6 3 8 3 14 7 6 11 4 13 2 9 4";
+        QTest::newRow("four digits in century zero") << "0075"
+                                                     << "5 12 75 2 73 4 3 14 3 76 11 4 13 2 5 74";
+        QTest::newRow("four characters not all digits") << "19x5"
+                                                        << "Please enter a valid birth year.";
+        QTest::newRow("three digits") << "123"
+                                      << "Please enter a valid birth year.";
+    }
+
+    void yearsOfTwoOrFourDigits()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, result);
+        typePerson(Anna);
+        Form1->Edit3->setText(year);
+
+        ModalBoxWatcher boxes;
+        Form1->Button1->click();
+        if (result.startsWith(QLatin1String("Please"))) {
+            QCOMPARE(boxes.seen(), QStringList{QStringLiteral("MessageBox: ") + result});
+            QCOMPARE(boxTexts(), QStringList(16, QString()));
+        } else {
+            QCOMPARE(boxes.seen(), QStringList());
+            QCOMPARE(boxTexts(), squareOf(qPrintable(result)));
+            QVERIFY(isMagicSquare(boxTexts()));
+        }
+    }
+
+    void onlyRealDates_data()
+    {
+        QTest::addColumn<bool>("partner");
+        QTest::addColumn<QStringList>("date");
+        QTest::addColumn<QString>("result");
+
+        const QString day = QStringLiteral("Please enter a valid birth day.");
+        const QString month = QStringLiteral("Please enter a valid birth month.");
+        QTest::newRow("31 April") << false << QStringList{"31", "4", "75"} << day;
+        QTest::newRow("29 February 1975") << false << QStringList{"29", "2", "75"} << day;
+        QTest::newRow("29 February 1976") << false << QStringList{"29", "2", "76"}
+                                          << "2;29;76;9;74;11;0;31;10;77;28;1;30;-1;12;75";
+        QTest::newRow("29 February 2000")
+            << false << QStringList{"29", "2", "2000"} << "2;29;00;6;-2;8;0;31;7;1;28;1;30;-1;9;-1";
+        QTest::newRow("29 February 1900") << false << QStringList{"29", "2", "1900"} << day;
+        QTest::newRow("day 0") << false << QStringList{"0", "5", "75"} << day;
+        QTest::newRow("day 32") << false << QStringList{"32", "5", "75"} << day;
+        QTest::newRow("day 45 of month 13") << false << QStringList{"45", "13", "75"} << day;
+        QTest::newRow("month 13") << false << QStringList{"12", "13", "75"} << month;
+        QTest::newRow("day -5") << false << QStringList{"-5", "5", "75"} << day;
+        // The day box holds two characters, so a hexadecimal day is at most $F.
+        QTest::newRow("hex day $F is 15")
+            << false << QStringList{"$F", "5", "75"} << "5;$F;75;3;73;5;3;17;4;76;14;4;16;2;6;74";
+        QTest::newRow("day with a leading blank")
+            << false << QStringList{" 5", "5", "75"} << "5; 5;75;5;73;7;3;7;6;76;4;4;6;2;8;74";
+        QTest::newRow("partner's 31 April")
+            << true << QStringList{"31", "4", "80"} << "Please enter a valid partners birth day.";
+        QTest::newRow("partner's month 13")
+            << true << QStringList{"1", "13", "80"} << "Please enter a valid partners birth month.";
+        QTest::newRow("partner's three-digit year")
+            << true << QStringList{"1", "1", "123"} << "Please enter a valid partners birth year.";
+    }
+
+    // A date that does not exist stops its pass with a message and changes
+    // nothing: the person's leaves the earlier square, the partner's the
+    // person's own square.
+    void onlyRealDates()
+    {
+        QFETCH(bool, partner);
+        QFETCH(QStringList, date);
+        QFETCH(QString, result);
+
+        typePerson({"Earlier", "1", "1", "80"});
+        Form1->Button1->click();
+        const QStringList earlier = boxTexts();
+        const QString addedEarlier = Form1->Edit5->text();
+
+        typePerson(Anna);
+        if (partner) {
+            Form1->Composite1->trigger();
+            typePartner({"Ben", qPrintable(date[0]), qPrintable(date[1]), qPrintable(date[2])});
+        } else {
+            Form1->Edit1->setText(date[0]);
+            Form1->Edit2->setText(date[1]);
+            Form1->Edit3->setText(date[2]);
+        }
+
+        ModalBoxWatcher boxes;
+        Form1->Button1->click();
+        if (!result.startsWith(QLatin1String("Please"))) {
+            QCOMPARE(boxes.seen(), QStringList());
+            QCOMPARE(boxTexts(), result.split(QLatin1Char(';')));
+            return;
+        }
+        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("MessageBox: ") + result});
+        if (partner) {
+            QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+        } else {
+            QCOMPARE(boxTexts(), earlier);
+            QCOMPARE(Form1->Edit5->text(), addedEarlier);
+        }
     }
 
     void smallWindowScrollsInsteadOfRelayout()
