@@ -13,15 +13,19 @@ namespace {
 
 class RecordingLauncher : public DocumentLauncher {
 public:
-    void openDocument(const QString &path) override { opened << path; }
+    bool openDocument(const QString &path) override
+    {
+        opened << path;
+        return true;
+    }
     QStringList opened;
 };
 
 } // namespace
 
-// Help hands help.doc to the desktop's viewer and says nothing about the
-// outcome. The real launcher is run against a stand-in xdg-open put first on
-// this test's PATH, which records how it was started.
+// Help hands help.doc to the desktop's viewer, and says so when there is no
+// document or no viewer. The real launcher is run against a stand-in xdg-open
+// put first on this test's PATH, which records how it was started.
 class HelpCommandTest : public QObject {
     Q_OBJECT
 
@@ -32,6 +36,8 @@ private slots:
         QVERIFY(m_emptyFolder.isValid());
         QVERIFY(m_workFolder.isValid());
         QVERIFY(QDir(m_workFolder.path()).mkpath(WorkFolderName));
+        QFile document(QDir(m_workFolder.path()).filePath(WorkFolderName + "/help.doc"));
+        QVERIFY(document.open(QIODevice::WriteOnly));
         const QString viewer = m_viewerFolder.filePath(QStringLiteral("xdg-open"));
         QVERIFY(QFile::copy(QStringLiteral(AMULETTA_STAND_IN_VIEWER), viewer));
         QVERIFY(
@@ -56,18 +62,37 @@ private slots:
         QDir::setCurrent(m_originalFolder);
     }
 
-    void helpOpensHelpDocument()
+    void helpOpensHelpDocumentOfWorkingFolder()
     {
         auto launcher = std::make_unique<RecordingLauncher>();
         RecordingLauncher *seen = launcher.get();
         Form1->setDocumentLauncher(std::move(launcher));
+        const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
+        QVERIFY(QDir::setCurrent(workFolder));
         ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
 
-        QCOMPARE(seen->opened, QStringList{QStringLiteral("help.doc")});
+        QCOMPARE(seen->opened, QStringList{QDir(workFolder).filePath("help.doc")});
         QCoreApplication::processEvents();
         QCOMPARE(boxes.seen(), QStringList());
+    }
+
+    // Started from a folder without help.doc, and with none installed or in
+    // the program's folder, Help says which document it could not find.
+    void helpWithoutDocumentSaysSo()
+    {
+        auto launcher = std::make_unique<RecordingLauncher>();
+        RecordingLauncher *seen = launcher.get();
+        Form1->setDocumentLauncher(std::move(launcher));
+        QVERIFY(QDir::setCurrent(m_emptyFolder.path()));
+        ModalBoxWatcher boxes;
+
+        Form1->Help2->trigger();
+
+        QCOMPARE(seen->opened, QStringList());
+        QCOMPARE(boxes.seen(),
+                 QStringList{"ErrorBox: The help document help.doc could not be found."});
     }
 
     // The viewer takes over the program's working folder, which is where it
@@ -83,7 +108,7 @@ private slots:
 
         QTRY_VERIFY(QFile::exists(recordPath()));
         const QStringList expected{QDir(workFolder).canonicalPath(), QStringLiteral("1"),
-                                   QStringLiteral("help.doc")};
+                                   QDir(workFolder).filePath("help.doc")};
         QCOMPARE(recordedLaunch(), expected);
         QCOMPARE(boxes.seen(), QStringList());
     }
@@ -113,16 +138,19 @@ private slots:
         QVERIFY(!QFile::exists(QDir(m_workFolder.path()).filePath(QStringLiteral("injected"))));
     }
 
-    void helpWithoutViewerReportsNothing()
+    void helpWithoutViewerSaysSo()
     {
         qputenv("PATH", m_emptyFolder.path().toLocal8Bit());
+        const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
+        QVERIFY(QDir::setCurrent(workFolder));
         Form1->setDocumentLauncher(std::make_unique<DesktopLauncher>());
         ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
-        QTest::qWait(100); // time for a box to open, if one wrongly did
 
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes.seen(),
+                 QStringList{"ErrorBox: No program could be started to open the help document " +
+                             QDir(workFolder).filePath("help.doc") + "."});
         QVERIFY(Form1->isVisible());
     }
 

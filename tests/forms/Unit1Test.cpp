@@ -1,5 +1,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -296,6 +297,25 @@ private slots:
         Form1->Label21->setText(QStringLiteral("composite yantra"));
         Form1->Button1->click();
         QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+    }
+
+    // The title is the user's text: "Health & Wealth" shows its "&", drawn
+    // exactly as plain text would be, not as a mnemonic underline.
+    void titleShowsAmpersandAsTyped()
+    {
+        Form1->Label21->setText(QStringLiteral("Health & Wealth"));
+        const QImage shown = Form1->Label21->grab().toImage();
+
+        QImage expected(shown.size(), shown.format());
+        expected.setDevicePixelRatio(shown.devicePixelRatio());
+        expected.fill(Form1->Label21->palette().color(QPalette::Button));
+        QPainter painter(&expected);
+        painter.setFont(Form1->Label21->font());
+        painter.setPen(Form1->Label21->palette().color(QPalette::WindowText));
+        painter.drawText(Form1->Label21->rect(), Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("Health & Wealth"));
+        painter.end();
+        QCOMPARE(shown, expected);
     }
 
     void keyboard()

@@ -1,3 +1,4 @@
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -109,32 +110,29 @@ private slots:
         QTest::addColumn<QString>("partner");     // empty: personal
         QTest::addColumn<QString>("customTitle"); // set through the customisation dialog
         QTest::addColumn<QString>("customBox4");
-        QTest::addColumn<bool>("retypeAfterCalculate"); // other date and name typed, no Calculate
         QTest::addColumn<QString>("line1");
         QTest::addColumn<QString>("line2");
         QTest::addColumn<QString>("expectedSquare"); // empty: only "as on screen"
 
         const QString none;
-        QTest::newRow("personal 12/5/75") << "Anna" << none << none << none << false
-                                          << "Anna, Personal Yantra" << none << AnnaSquare;
+        QTest::newRow("personal 12/5/75")
+            << "Anna" << none << none << none << "Anna, Personal Yantra" << none << AnnaSquare;
         QTest::newRow("composite with partner born 1/1/80")
             << "Anna"
-            << "Ben" << none << none << false << "Composite Yantra"
+            << "Ben" << none << none << "Composite Yantra"
             << "Anna + Ben" << none;
-        QTest::newRow("customised box 4 and title")
-            << "Anna" << none << "Lucky Charm"
-            << "9" << false << "Anna, Lucky Charm" << none << none;
+        QTest::newRow("customised box 4 and title") << "Anna" << none << "Lucky Charm"
+                                                    << "9"
+                                                    << "Anna, Lucky Charm" << none << none;
         QTest::newRow("custom title in composite mode prints as personal")
             << "Anna"
             << "Ben"
             << "Our Amulet"
-            << "7" << false << "Anna, Our Amulet" << none << none;
-        QTest::newRow("inputs edited after Calculate")
-            << "Anna" << none << none << none << true << "Zoe, Personal Yantra" << none
-            << AnnaSquare;
-        QTest::newRow("mnemonic marks kept for the caption to draw")
+            << "7"
+            << "Anna, Our Amulet" << none << none;
+        QTest::newRow("ampersands are the user's own text")
             << "A&&B"
-            << "Tom & Jerry" << none << none << false << "Composite Yantra"
+            << "Tom & Jerry" << none << none << "Composite Yantra"
             << "A&&B + Tom & Jerry" << none;
     }
 
@@ -144,7 +142,6 @@ private slots:
         QFETCH(QString, partner);
         QFETCH(QString, customTitle);
         QFETCH(QString, customBox4);
-        QFETCH(bool, retypeAfterCalculate);
         QFETCH(QString, line1);
         QFETCH(QString, line2);
         QFETCH(QString, expectedSquare);
@@ -162,8 +159,6 @@ private slots:
                 Form4->Edit1->setText(customBox4);
             Form4->Button1Click();
         }
-        if (retypeAfterCalculate)
-            typePerson(QStringLiteral("Zoe"), "1", "1", "80");
         const QStringList onScreen = textsOf(Form1->boxes());
         if (!expectedSquare.isEmpty())
             QCOMPARE(onScreen, squareOf(expectedSquare.toLatin1().constData()));
@@ -180,66 +175,79 @@ private slots:
         QCOMPARE(Form3->Label2->text(), line2);
     }
 
-    void printWithoutNameStillPrints_data()
-    {
-        QTest::addColumn<bool>("composite");
-        QTest::addColumn<QString>("line1");
-        QTest::addColumn<QString>("line2");
-        QTest::newRow("personal") << false << ", Personal Yantra" << QString();
-        QTest::newRow("composite") << true << "Composite Yantra"
-                                   << " + Ben";
-    }
-
-    // Calculate wants a name; one cleared afterwards is printed as it is.
-    void printWithoutNameStillPrints()
-    {
-        QFETCH(bool, composite);
-        QFETCH(QString, line1);
-        QFETCH(QString, line2);
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
-        if (composite) {
-            Form1->Composite1Click();
-            typePartner(QStringLiteral("Ben"), "1", "1", "80");
-        }
-        Form1->Button1Click();
-        Form1->Edit4->clear();
-
-        ModalBoxWatcher boxes;
-        Form1->Button3->click();
-
-        QCOMPARE(boxes.seen(), QStringList());
-        QCOMPARE(m_target->pages, 1);
-        QCOMPARE(Form3->Label1->text(), line1);
-        QCOMPARE(Form3->Label2->text(), line2);
-    }
-
     void printAsksForCalculateFirst_data()
     {
-        QTest::addColumn<bool>("calculate");
-        QTest::addColumn<bool>("clearYear");
-        QTest::newRow("before any Calculate") << false << false;
-        QTest::newRow("year emptied after Calculate") << true << true;
+        // What happens between Calculate and Print; empty: no Calculate at all.
+        QTest::addColumn<QString>("afterCalculate");
+        QTest::newRow("before any Calculate") << QString();
+        QTest::newRow("year emptied") << "year emptied";
+        QTest::newRow("other person typed") << "other person typed";
+        QTest::newRow("name cleared") << "name cleared";
+        QTest::newRow("day retyped with a zero") << "day retyped with a zero";
+        QTest::newRow("partner's year changed") << "partner's year changed";
+        QTest::newRow("switched to personal mode") << "switched to personal mode";
+        QTest::newRow("title typed over") << "title typed over";
+        QTest::newRow("partner's date failed") << "partner's date failed";
     }
 
+    // Print stands for the square on show only while the inputs, title and
+    // mode are those it was made from; anything else is a wrong amulet.
     void printAsksForCalculateFirst()
     {
-        QFETCH(bool, calculate);
-        QFETCH(bool, clearYear);
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
-        if (calculate)
+        QFETCH(QString, afterCalculate);
+        typePerson(QStringLiteral("Ann"), "12", "5", "75");
+        Form1->Composite1Click();
+        typePartner(QStringLiteral("Ben"), "1", "1", "80");
+        if (!afterCalculate.isEmpty())
             Form1->Button1Click();
-        if (clearYear)
-            Form1->Edit3->clear();
+        const QHash<QString, std::function<void()>> edits{
+            {"year emptied", [] { Form1->Edit3->clear(); }},
+            {"other person typed", [] { typePerson(QStringLiteral("Zoe"), "30", "5", "91"); }},
+            {"name cleared", [] { Form1->Edit4->clear(); }},
+            {"day retyped with a zero", [] { Form1->Edit1->setText(QStringLiteral("05")); }},
+            {"partner's year changed", [] { Form1->Edit8->setText(QStringLiteral("1980")); }},
+            {"switched to personal mode", [] { Form1->PersonalYantra1Click(); }},
+            {"title typed over", [] { Form1->Label21->setText(QStringLiteral("Mine")); }},
+            {"partner's date failed",
+             [] {
+                 // The person's own square stays on show under the composite title.
+                 Form1->Edit7->setText(QStringLiteral("13"));
+                 ModalBoxWatcher message;
+                 Form1->Button1Click();
+                 QCOMPARE(message.texts(QStringLiteral("MessageBox")).size(), 1);
+                 Form1->Edit7->setText(QStringLiteral("1"));
+             }},
+        };
+        if (!afterCalculate.isEmpty())
+            edits.value(afterCalculate)();
         const QStringList sheetBefore = textsOf(Form3->boxes());
-
         ModalBoxWatcher boxes;
         Form1->Button3->click();
-
         QCOMPARE(boxes.seen(),
                  QStringList{"MessageBox: Please enter all information, and press Calculate"});
         QCOMPARE(m_target->pages, 0);
         QCOMPARE(textsOf(Form3->boxes()), sheetBefore);
         QVERIFY(!Form5->isVisible());
+    }
+
+    // Typing a field back to what it was makes the square current again; an
+    // Insert keeps it current under its new title.
+    void printFollowsTheSquareOnShow()
+    {
+        typePerson(QStringLiteral("Ann"), "12", "5", "75");
+        Form1->Button1Click();
+        Form1->Edit1->setText(QStringLiteral("13"));
+        Form1->Edit1->setText(QStringLiteral("12"));
+        Form1->Label7Click();
+        Form4->Edit1->setText(QStringLiteral("7"));
+        Form4->Edit2->setText(QStringLiteral("Health & Wealth"));
+        ModalBoxWatcher boxes;
+        Form4->Button1Click();
+        Form1->Button3->click();
+        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(m_target->pages, 1);
+        QCOMPARE(Form3->Label1->text(), QStringLiteral("Ann, Health & Wealth"));
+        QCOMPARE(Form3->Label7->text(), QStringLiteral("7"));
     }
 
     void noticeIsUpForTheJobOnly_data()
@@ -284,7 +292,6 @@ private slots:
         bool noticeStillUp = false;
         QString lineDuringJob;
         m_target->duringJob = [&] {
-            Form1->Edit4->setText(QStringLiteral("Zoe"));
             Form1->Button3->click();
             noticeStillUp = Form5->isVisible();
             lineDuringJob = Form3->Label1->text();
@@ -304,7 +311,6 @@ private slots:
         m_target->duringJob = nullptr;
         Form1->Button3->click();
         QCOMPARE(m_target->pages, 2);
-        QCOMPARE(Form3->Label1->text(), QStringLiteral("Zoe, Personal Yantra"));
     }
 
     // The page the printer gets is the sheet as it would look on screen.
@@ -331,7 +337,7 @@ private slots:
         Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
             file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
                               QPageLayout::Millimeter)));
-        typePerson(QStringLiteral("A&&B"), "12", "5", "75");
+        typePerson(QStringLiteral("Tom & Jerry"), "12", "5", "75");
         Form1->Composite1Click();
         typePartner(QStringLiteral("Ben"), "1", "1", "80");
         Form1->Button1Click();
@@ -345,7 +351,8 @@ private slots:
         QCOMPARE(pdf.pages(), 1);
         const QString text = pdf.text();
         QVERIFY2(text.contains(QStringLiteral("Composite Yantra")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("A&B + Ben")), qPrintable(text));
+        // The user's "&" is printed, never taken for a mnemonic.
+        QVERIFY2(text.contains(QStringLiteral("Tom & Jerry + Ben")), qPrintable(text));
         for (const QString &number : onScreen)
             QVERIFY2(text.split(QLatin1Char(' ')).contains(number), qPrintable(number));
 
@@ -373,7 +380,7 @@ private slots:
         for (const PdfProbe::Word &word : pdf.words()) {
             if (word.text == QStringLiteral("Composite"))
                 line1Top = word.mm.top();
-            if (word.text == QStringLiteral("A&B"))
+            if (word.text == QStringLiteral("Tom"))
                 line2Top = word.mm.top();
         }
         QVERIFY(qAbs(line1Top - (margins.top() + 212 * px)) < 1.0);
