@@ -1,9 +1,12 @@
 // Seeded random use of the real windows: typing anything into any input, the
 // mode switches, Calculate, box 4 with Insert or Cancel, About and Print to a
 // PDF file. After every step the program must still be there and the square
-// must be either empty or magic, with "Added" its nine-reduced sum. A failure
-// names its seed; MONKEY_SEED=<n> replays that one sequence alone.
+// must be either empty or magic, with "Added" its nine-reduced sum; a square
+// that stands for the inputs stands for real dates, and Print writes a page
+// only for such a square. A failure names its seed; MONKEY_SEED=<n> replays
+// that one sequence alone.
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRandomGenerator>
@@ -13,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ModalBoxWatcher.h"
@@ -61,6 +65,14 @@ QString squareProblem()
     if (Form1->Edit5->text() != added)
         return QStringLiteral("Added is %1, the sum reduces to %2")
             .arg(Form1->Edit5->text(), added);
+
+    if (Form1->squareIsCurrent()) {
+        const std::string day = Form1->Edit1->text().toStdString();
+        const std::string month = Form1->Edit2->text().toStdString();
+        const std::string year = Form1->Edit3->text().toStdString();
+        if (amuletta::InvalidDateField({day, month, year}))
+            return QStringLiteral("a square stands for a date that does not exist");
+    }
     return {};
 }
 
@@ -84,7 +96,7 @@ private slots:
             for (int step = 0; step < StepsPerSequence; ++step) {
                 const int action = random.bounded(static_cast<int>(m_actions.size()));
                 m_actions[action](random);
-                const QString problem = squareProblem();
+                const QString problem = m_problem.isEmpty() ? squareProblem() : m_problem;
                 if (!problem.isEmpty() || !Form1->isVisible())
                     QFAIL(qPrintable(QStringLiteral("seed %1, step %2, action %3: %4")
                                          .arg(seed)
@@ -99,11 +111,18 @@ private slots:
 private:
     void openProgram()
     {
+        m_problem.clear();
         createWindows();
         Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
             m_folder.filePath(QStringLiteral("page.pdf")),
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5))));
         Form1->show();
+    }
+
+    static QString randomYear(QRandomGenerator &random)
+    {
+        return random.bounded(2) ? QString::number(random.bounded(0, 100))
+                                 : QString::number(random.bounded(1890, 2110));
     }
 
     static void typeInto(QLineEdit *edit, QRandomGenerator &random, int maxLength)
@@ -120,25 +139,27 @@ private:
     }
 
     QTemporaryDir m_folder;
+    QString m_problem;
     const std::vector<std::function<void(QRandomGenerator &)>> m_actions{
         [](QRandomGenerator &r) { typeInto(Form1->Edit4, r, 3); },
         [](QRandomGenerator &r) { typeInto(Form1->Edit1, r, 2); },
         [](QRandomGenerator &r) { typeInto(Form1->Edit2, r, 2); },
-        [](QRandomGenerator &r) { typeInto(Form1->Edit3, r, 2); },
+        [](QRandomGenerator &r) { typeInto(Form1->Edit3, r, 4); },
         [](QRandomGenerator &r) { typeInto(Form1->Edit9, r, 3); },
         [](QRandomGenerator &r) { typeInto(Form1->Edit6, r, 2); },
         [](QRandomGenerator &r) { typeInto(Form1->Edit7, r, 2); },
-        [](QRandomGenerator &r) { typeInto(Form1->Edit8, r, 2); },
-        // Plain dates, so that squares actually appear often.
+        [](QRandomGenerator &r) { typeInto(Form1->Edit8, r, 4); },
+        // Plain dates, some of them not real, so that squares actually
+        // appear often.
         [](QRandomGenerator &r) {
             Form1->Edit1->setText(QString::number(r.bounded(1, 32)));
             Form1->Edit2->setText(QString::number(r.bounded(1, 13)));
-            Form1->Edit3->setText(QString::number(r.bounded(0, 100)));
+            Form1->Edit3->setText(randomYear(r));
         },
         [](QRandomGenerator &r) {
             Form1->Edit6->setText(QString::number(r.bounded(1, 32)));
             Form1->Edit7->setText(QString::number(r.bounded(1, 13)));
-            Form1->Edit8->setText(QString::number(r.bounded(0, 100)));
+            Form1->Edit8->setText(randomYear(r));
         },
         [](QRandomGenerator &) { Form1->Button1->click(); },
         [](QRandomGenerator &) { Form1->Button1->click(); },
@@ -150,7 +171,14 @@ private:
         [](QRandomGenerator &) { Form4->Button1->click(); },
         [](QRandomGenerator &) { Form4->Button2->click(); },
         [](QRandomGenerator &) { Form4->close(); },
-        [](QRandomGenerator &) { Form1->Button3->click(); },
+        [this](QRandomGenerator &) {
+            const QString page = m_folder.filePath(QStringLiteral("page.pdf"));
+            QFile::remove(page);
+            const bool current = Form1->squareIsCurrent();
+            Form1->Button3->click();
+            if (QFile::exists(page) && !current)
+                m_problem = QStringLiteral("printed a square the inputs no longer match");
+        },
         [](QRandomGenerator &) { Form1->About1->trigger(); },
         [](QRandomGenerator &) { QTest::mouseClick(Form6->Image1, Qt::LeftButton); },
     };
