@@ -2,7 +2,7 @@
 // program's rules kept here, and against the magic sums of the square.
 //
 // Input layout: two header bytes (person, partner), each giving the lengths of
-// day, month and year as h % 3, h / 3 % 3 and h / 9 % 3; then the person's day,
+// day, month and year as h % 3, h / 3 % 3 and h / 9 % 5; then the person's day,
 // month and year bytes, the partner's, and the rest is one free text. Missing
 // bytes shorten the fields.
 
@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -162,9 +163,61 @@ struct Date {
     std::string day, month, year;
 };
 
+bool isFourDigits(const std::string &year)
+{
+    return year.size() == 4 && year.find_first_not_of(DecimalDigits) == std::string::npos;
+}
+
+// The year as the square shows it: the last two of four digits, else as typed.
+std::string modelYearInCentury(const Date &date)
+{
+    return isFourDigits(date.year) ? date.year.substr(2) : date.year;
+}
+
 std::string modelJoined(const Date &date)
 {
-    return date.day + date.month + date.year + "19";
+    const std::string century = isFourDigits(date.year) ? date.year.substr(0, 2) : "19";
+    return date.day + date.month + modelYearInCentury(date) + century;
+}
+
+// The first field that does not make a real date, judged by the standard
+// calendar; or the text whose conversion fails first.
+using DateOutcome = std::variant<std::optional<DateField>, std::string>;
+
+DateOutcome modelInvalidField(const Date &date)
+{
+    const bool yearShape = date.year.size() <= 2 || isFourDigits(date.year);
+    const std::string yearText = modelYearInCentury(date);
+    if (!modelNumber(date.day))
+        return date.day;
+    if (!modelNumber(date.month))
+        return date.month;
+    if (yearShape && !modelNumber(yearText))
+        return yearText;
+    const int64_t day = *modelNumber(date.day), month = *modelNumber(date.month);
+    std::optional<int> year;
+    if (isFourDigits(date.year))
+        year = std::stoi(date.year);
+    else if (yearShape && *modelNumber(yearText) >= 0 && *modelNumber(yearText) <= 99)
+        year = 1900 + *modelNumber(yearText);
+
+    using namespace std::chrono;
+    const bool monthValid = month >= 1 && month <= 12;
+    // With no year to go by, February may have its 29th.
+    const int calendarYear = year.value_or(2000);
+    const bool dayValid =
+        day >= 1 && day <= 31 &&
+        (!monthValid || year_month_day{std::chrono::year{calendarYear},
+                                       std::chrono::month{static_cast<unsigned>(month)},
+                                       std::chrono::day{static_cast<unsigned>(day)}}
+                            .ok());
+    if (!dayValid)
+        return DateField::Day;
+    if (!monthValid)
+        return DateField::Month;
+    if (!year)
+        return DateField::Year;
+    return std::optional<DateField>{};
 }
 
 // Converts the texts in the order given; the first failure is the outcome.
@@ -180,16 +233,17 @@ std::optional<std::string> firstInvalid(const std::array<std::string_view, N> &t
 Outcome modelPersonal(const Date &date)
 {
     const std::string joined = modelJoined(date);
-    if (const auto bad = firstInvalid<4>({joined, date.year, date.month, date.day}))
+    const std::string year = modelYearInCentury(date);
+    if (const auto bad = firstInvalid<4>({joined, year, date.month, date.day}))
         return *bad;
     const int32_t root = modelNineReduce(*modelNumber(joined));
     const std::array<int32_t, 4> base{*modelNumber(date.month), *modelNumber(date.day),
-                                      *modelNumber(date.year), root};
+                                      *modelNumber(year), root};
     const Square square = modelSquare(base, 1);
     ModelYantra yantra;
     yantra.boxes[0] = date.month;
     yantra.boxes[1] = date.day;
-    yantra.boxes[2] = date.year;
+    yantra.boxes[2] = year;
     for (std::size_t i = 3; i < 16; ++i)
         yantra.boxes[i] = modelText(square[i]);
     yantra.added = modelText(modelAdded(base));
@@ -202,12 +256,14 @@ Outcome modelPersonal(const Date &date)
 Outcome modelComposite(const Date &person, const Date &partner)
 {
     const std::string joined1 = modelJoined(person), joined2 = modelJoined(partner);
-    if (const auto bad = firstInvalid<8>({joined1, joined2, person.month, partner.month, person.day,
-                                          partner.day, person.year, partner.year}))
+    const std::string year1 = modelYearInCentury(person), year2 = modelYearInCentury(partner);
+    if (const auto bad = firstInvalid<8>(
+            {joined1, joined2, person.month, partner.month, person.day, partner.day, year1, year2}))
         return *bad;
     const auto personal = [](const Date &date, int32_t root) {
-        return modelSquare(
-            {*modelNumber(date.month), *modelNumber(date.day), *modelNumber(date.year), root}, 1);
+        return modelSquare({*modelNumber(date.month), *modelNumber(date.day),
+                            *modelNumber(modelYearInCentury(date)), root},
+                           1);
     };
     const int32_t root1 = modelNineReduce(*modelNumber(joined1));
     const int32_t root2 = modelNineReduce(*modelNumber(joined2));
@@ -320,6 +376,24 @@ void checkYantra(const Outcome &expected, const auto &build, std::string_view wh
     }
 }
 
+void checkRealDate(const Date &date)
+{
+    const DateOutcome expected = modelInvalidField(date);
+    const std::string what = date.day + "/" + date.month + "/" + date.year;
+    check(IsYearText(date.year) == (date.year.size() <= 2 || isFourDigits(date.year)), "year shape",
+          what);
+    try {
+        const std::optional<DateField> field = InvalidDateField({date.day, date.month, date.year});
+        const auto *model = std::get_if<std::optional<DateField>>(&expected);
+        check(model != nullptr, "judged a date whose texts do not convert", what);
+        check(field == *model, "invalid date field", what);
+    } catch (const ConversionError &error) {
+        const auto *named = std::get_if<std::string>(&expected);
+        check(named != nullptr, "date check rejected valid texts", what);
+        checkError(error, *named);
+    }
+}
+
 // Box texts in the order box 1 to box 4; the core converts box 3, 4, 1, 2.
 void checkRefill(const std::array<std::string_view, 4> &texts, int step)
 {
@@ -368,7 +442,7 @@ Date readDate(Reader &reader, uint8_t header)
     Date date;
     date.day = reader.take(header % 3u);
     date.month = reader.take(header / 3u % 3u);
-    date.year = reader.take(header / 9u % 3u);
+    date.year = reader.take(header / 9u % 5u);
     return date;
 }
 
@@ -389,6 +463,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
         checkNumber(piece);
     checkDateRoot(person);
     checkDateRoot(partner);
+    checkRealDate(person);
+    checkRealDate(partner);
 
     // A base row from whatever the texts hold, so wrapping sums get exercised
     // through the free text ("$7FFFFFFF", "-2147483648").
