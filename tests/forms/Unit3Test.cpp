@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -221,11 +222,14 @@ private slots:
         if (!afterCalculate.isEmpty())
             edits.value(afterCalculate)();
         const QStringList sheetBefore = textsOf(Form3->boxes());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("page.pdf"));
+        printToPdf(file);
         ModalBoxWatcher boxes;
         Form1->Button3->click();
         QCOMPARE(boxes.seen(),
                  QStringList{"MessageBox: Please enter all information, and press Calculate"});
-        QCOMPARE(m_target->pages, 0);
+        QVERIFY(!QFile::exists(file));
         QCOMPARE(textsOf(Form3->boxes()), sheetBefore);
         QVERIFY(!Form5->isVisible());
     }
@@ -241,12 +245,17 @@ private slots:
         Form1->Label7Click();
         Form4->Edit1->setText(QStringLiteral("7"));
         Form4->Edit2->setText(QStringLiteral("Health & Wealth"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("page.pdf"));
+        printToPdf(file);
         ModalBoxWatcher boxes;
         Form4->Button1Click();
         Form1->Button3->click();
         QCOMPARE(boxes.seen(), QStringList());
-        QCOMPARE(m_target->pages, 1);
-        QCOMPARE(Form3->Label1->text(), QStringLiteral("Ann, Health & Wealth"));
+        const PdfProbe pdf(file);
+        QCOMPARE(pdf.pages(), 1);
+        QVERIFY2(pdf.text().contains(QStringLiteral("Ann, Health & Wealth")),
+                 qPrintable(pdf.text()));
         QCOMPARE(Form3->Label7->text(), QStringLiteral("7"));
     }
 
@@ -388,6 +397,12 @@ private slots:
     }
 
 private:
+    static void printToPdf(const QString &file)
+    {
+        Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
+            file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF())));
+    }
+
     RecordingTarget *m_target = nullptr;
 };
 
