@@ -4,8 +4,9 @@
 // diagonals, quadrants, centre block and corners all add up to one sum. It is
 // built from a base row (month, day, two-digit year, date root) and an offset
 // step: 1 for one person, 2 for a couple. A year typed with four digits gives
-// its last two to the square and its first two, the century, to the date root. The windows hand in
-// the texts of their boxes exactly as typed; everything here converts them, computes, and hands
+// its last two to the square and its first two, the century, to the date
+// root. The windows hand in the texts of their boxes exactly as typed;
+// everything here converts them, computes, checks that a date exists, and hands
 // back number texts, so a window only copies results into its controls.
 // Nothing here knows about Qt.
 
@@ -102,9 +103,9 @@ Yantra PersonalYantra(const BirthDate &person);
 
 // The composite yantra of two people: the sum of their personal yantras, built
 // with offset step 2; box 3 adds the years in their centuries. dateRoot and
-// joinedDate are the partner's. Converts the
-// person's date, then the partner's joined date, then month, partner's month,
-// day, partner's day, year, partner's year.
+// joinedDate are the partner's. Converts the person's date, then the partner's
+// joined date, then month, partner's month, day, partner's day, year, partner's
+// year.
 Yantra CompositeYantra(const BirthDate &person, const BirthDate &partner);
 
 } // namespace amuletta
