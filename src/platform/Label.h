@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMetaMethod>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,9 @@ public:
     void setFillColor(const QColor &color);
 
     QSize sizeHint() const override;
+
+    // Something acts on a click, so assistive technology can offer a press.
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
 
 signals:
     void clicked();
