@@ -7,6 +7,10 @@
 LabelGrid::LabelGrid(QWidget *host, int columns, const QList<Label *> &cells, const QRect &area)
     : QObject(host), m_columns(columns), m_cells(cells), m_area(area)
 {
+    // A window takes its labels down before the grid: from the first one on,
+    // the grid is empty rather than holding labels that are gone.
+    for (Label *cell : cells)
+        connect(cell, &QObject::destroyed, this, [this] { m_cells.clear(); });
 }
 
 QWidget *LabelGrid::host() const

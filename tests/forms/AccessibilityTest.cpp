@@ -246,6 +246,19 @@ private slots:
         QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Composite Yantra"));
     }
 
+    // A window takes its boxes down before the table; in between a screen
+    // reader that asks finds an empty table, not boxes that are gone.
+    void tableIsEmptyOnceItsBoxesAreGone()
+    {
+        QAccessibleTableInterface *cells = accessibleOf(QStringLiteral("square"))->tableInterface();
+        QVERIFY(cells->cellAt(3, 3));
+        delete Form1->Label19;
+        Form1->Label19 = nullptr;
+        QCOMPARE(cells->rowCount(), 0);
+        QCOMPARE(cells->cellAt(0, 0), nullptr);
+        QCOMPARE(accessibleOf(QStringLiteral("square"))->childCount(), 0);
+    }
+
     void box4PressOpensCustomisationDialog()
     {
         calculateAnna();
