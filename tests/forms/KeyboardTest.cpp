@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ModalBoxWatcher.h"
@@ -33,6 +36,15 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Help looks for its document in the working folder.
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QFile document(m_folder.filePath(QStringLiteral("help.doc")));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        QVERIFY(QDir::setCurrent(m_folder.path()));
+    }
+
     void init()
     {
         createWindows();
@@ -148,8 +160,11 @@ private slots:
                  effect == QStringLiteral("nothing") ? QString() : effect);
         // No key here changes the square; Esc in the dialog is Cancel, not Insert.
         QCOMPARE(boxTexts(), square);
-        if (effect == QStringLiteral("help opened"))
-            QCOMPARE(m_opened, QStringList{QStringLiteral("help.doc")});
+        if (effect == QStringLiteral("help opened")) {
+            QCOMPARE(m_opened.size(), 1);
+            QVERIFY2(m_opened.first().endsWith(QStringLiteral("help.doc")),
+                     qPrintable(m_opened.first()));
+        }
         if (effect == QStringLiteral("dialog opened"))
             QCOMPARE(Form4->Edit2->text(), Form1->Label21->text());
     }
@@ -172,6 +187,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir m_folder;
     QStringList m_opened;
     int m_pages = 0;
 };
