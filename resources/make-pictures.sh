@@ -1,11 +1,12 @@
 #!/bin/sh
-# Makes the about-box picture (about.bmp) and the program icon (icon.png).
-# Needs ImageMagick 6 (convert) and the Debian fonts fonts-ebgaramond and
+# Makes the about-box picture (about.bmp) and, through make-icons.sh, the
+# program icon (icon.png) and the desktop's icons. Needs ImageMagick 6
+# (convert), rsvg-convert and the Debian fonts fonts-ebgaramond and
 # fonts-liberation. Run it from anywhere; it writes next to itself.
 #
 # about.bmp: 203 x 138, 24-bit BMP. The about box shows only the top 116 rows,
 # so everything that must be read sits above row 116.
-# icon.png:  32 x 32, 8-bit palette PNG.
+# icon.png:  32 x 32, 8-bit palette PNG, from org.amuletta.Amuletta.svg.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -74,29 +75,5 @@ convert -size 203x138 "xc:$parchment" \
     -alpha off -type TrueColor -depth 8 $repeatable "BMP3:$here/about.bmp"
 
 # --- icon.png ---------------------------------------------------------------
-# A maroon tile with a gold four-by-four grid and the two diagonals filled in,
-# the same motif as the about box, on a transparent background.
-icon_lines=''
-i=0
-while [ $i -le 4 ]; do
-    p=$((4 + i * 6))
-    icon_lines="$icon_lines line $p,4 $p,28 line 4,$p 28,$p"
-    i=$((i + 1))
-done
-icon_cells=''
-i=0
-while [ $i -lt 4 ]; do
-    a=$((5 + i * 6))
-    c=$((5 + (3 - i) * 6))
-    icon_cells="$icon_cells rectangle $a,$a $((a + 4)),$((a + 4))"
-    icon_cells="$icon_cells rectangle $c,$a $((c + 4)),$((a + 4))"
-    i=$((i + 1))
-done
-
-# shellcheck disable=SC2086
-convert -size 32x32 xc:none \
-    -fill "$maroon" -stroke none -draw 'roundrectangle 0,0 31,31 5,5' \
-    -fill '#f0c65a' -draw "$icon_cells" \
-    -fill none -stroke "$parchment" -strokewidth 1 +antialias -draw "$icon_lines" \
-    -channel A -threshold 50% +channel \
-    -colors 256 $repeatable "PNG8:$here/icon.png"
+# Made with the desktop's icons from the one drawing.
+"$here/make-icons.sh"

@@ -15,6 +15,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "Handlers.h"
+#include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -139,6 +140,7 @@ TForm1::TForm1(QWidget *parent)
     createSquare();
     createInputs();
     createMenu();
+    createShortcuts();
 
     // The client area below the menu bar.
     resize(478, 326 + MainMenu1->sizeHint().height());
@@ -181,7 +183,17 @@ void TForm1::createSquare()
     // The title is the user's own text: an "&" in it is shown, not a mnemonic.
     Label21->setShowsMnemonic(false);
 
+    // A screen reader reads the boxes as a table named by the title.
+    const auto labels = boxes();
+    auto *square = new LabelGrid(Panel1, 4, QList<Label *>(labels.begin(), labels.end()),
+                                 QRect(columns[0], rows[0], 197, 197));
+    square->setObjectName(QStringLiteral("square"));
+    square->setCaption(Label21);
+
     connectHandler(Label7, &Label::clicked, this, &TForm1::Label7Click);
+    Label7->setCursor(Qt::PointingHandCursor);
+    Label7->setToolTip(QStringLiteral("Click or press %1 to put a number of your own into box 4")
+                           .arg(CustomiseKey.toString(QKeySequence::NativeText)));
 }
 
 void TForm1::createInputs()
@@ -211,6 +223,22 @@ void TForm1::createInputs()
     Button3 = makeButton(Panel1, {258, 271, 75, 25}, QStringLiteral("Print"));
     Button2 = makeButton(Panel1, {357, 271, 75, 25}, QStringLiteral("Exit"));
     m_behaviour->setDefaultButton(Button1);
+
+    // Input boxes are read by their captions; the partner's are told apart by
+    // their descriptions.
+    const std::pair<QLineEdit *, const char *> inputNames[] = {
+        {Edit5, "Added"}, {Edit4, "Name"},  {Edit1, "Day"},
+        {Edit2, "Month"}, {Edit3, "Year"},  {Edit9, "Partners Name"},
+        {Edit6, "Day"},   {Edit7, "Month"}, {Edit8, "Year"}};
+    for (const auto &[edit, name] : inputNames)
+        edit->setAccessibleName(QString::fromUtf8(name));
+    Edit1->setAccessibleDescription(QStringLiteral("Day of birth"));
+    Edit2->setAccessibleDescription(QStringLiteral("Month of birth"));
+    Edit3->setAccessibleDescription(QStringLiteral("Year of birth"));
+    Edit9->setAccessibleDescription(QStringLiteral("The partner's name"));
+    Edit6->setAccessibleDescription(QStringLiteral("The partner's day of birth"));
+    Edit7->setAccessibleDescription(QStringLiteral("The partner's month of birth"));
+    Edit8->setAccessibleDescription(QStringLiteral("The partner's year of birth"));
 
     for (Label *partnerControl : {Label23, Label24, Label25, Label26})
         partnerControl->hide();
@@ -243,6 +271,18 @@ void TForm1::createMenu()
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connectHandler(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connectHandler(About1, &QAction::triggered, this, &TForm1::About1Click);
+}
+
+// Keys desktop users expect. They live on the window, not on the menu items,
+// so the menus read as before.
+void TForm1::createShortcuts()
+{
+    const std::pair<QKeySequence, void (TForm1::*)()> keys[] = {
+        {CustomiseKey, &TForm1::Label7Click},
+        {HelpKey, &TForm1::Help2Click},
+        {PrintKey, &TForm1::Button3Click}};
+    for (const auto &[key, handler] : keys)
+        connectHandler(new QShortcut(key, this), &QShortcut::activated, this, handler);
 }
 
 std::array<Label *, 16> TForm1::boxes() const

@@ -9,6 +9,7 @@
 // through Form1. Print refuses a square whose inputs or title changed after
 // Calculate or Insert made it.
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -36,6 +37,10 @@ public:
 
     static inline const QString CompositeTitle = QStringLiteral("Composite Yantra");
     static inline const QString PersonalTitle = QStringLiteral("Personal Yantra");
+    // Keys on top of the menus' underlined letters, which the menus do not show.
+    static inline const QKeySequence CustomiseKey{Qt::Key_F2};
+    static inline const QKeySequence HelpKey{Qt::Key_F1};
+    static inline const QKeySequence PrintKey{Qt::CTRL | Qt::Key_P};
 
     BevelPanel *Panel1 = nullptr;
 
@@ -128,6 +133,7 @@ private:
     void createSquare();
     void createInputs();
     void createMenu();
+    void createShortcuts();
     void setPartnerVisible(bool visible);
     void remember(const amuletta::Yantra &yantra);
 

@@ -32,8 +32,15 @@ TForm3::TForm3(QWidget *owner)
     : Form(owner, Qt::Window | Qt::FramelessWindowHint, QSize(213, 272)),
       m_printTarget(std::make_unique<DefaultPrinter>())
 {
+    // Paper is white and ink black whatever colours the desktop uses, on
+    // screen, on the printer and in a PDF file.
     QPalette paper = palette();
-    paper.setColor(backgroundRole(), Qt::white);
+    for (const QPalette::ColorRole background :
+         {QPalette::Window, QPalette::Button, QPalette::Base})
+        paper.setColor(background, Qt::white);
+    for (const QPalette::ColorRole ink :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        paper.setColor(ink, Qt::black);
     setPalette(paper);
 
     // Neighbouring squares share their border line.

@@ -26,6 +26,11 @@ TForm4::TForm4(QWidget *owner)
     Button1 = makeButton(Panel1, {16, 126, 75, 25}, QStringLiteral("Insert"));
     Button2 = makeButton(Panel1, {108, 126, 75, 25}, QStringLiteral("Cancel"));
     behaviour()->setDefaultButton(Button1);
+    behaviour()->setCancelButton(Button2);
+    Edit2->setAccessibleName(QStringLiteral("Text"));
+    Edit2->setAccessibleDescription(QStringLiteral("The title above the square"));
+    Edit1->setAccessibleName(QStringLiteral("Costumize box 4"));
+    Edit1->setAccessibleDescription(QStringLiteral("A number of your own for box 4"));
 
     // The number box comes first although the title box stands above it.
     setTabOrder(Edit1, Button1);

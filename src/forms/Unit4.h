@@ -1,11 +1,12 @@
 #pragma once
 
-// The customisation dialog. Clicking box 4 on the main window opens it with the
-// main window's title copied into its title box; the user types a number of
-// their own for box 4 and presses Insert. The dialog then retitles the main
-// window and recomputes the square around the new box 4 (offset step 1, boxes 1
-// to 3 kept as shown), writing straight into Form1. It keeps no state beyond
-// its two edit boxes, and closing it only hides it.
+// The customisation dialog. Clicking box 4 on the main window (or F2 there)
+// opens it with the main window's title copied into its title box; the user
+// types a number of their own for box 4 and presses Insert. The dialog then
+// retitles the main window and recomputes the square around the new box 4
+// (offset step 1, boxes 1 to 3 kept as shown), writing straight into Form1.
+// Cancel, or Esc, leaves everything as it was. It keeps no state beyond its
+// two edit boxes, and closing it only hides it.
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,10 +2,10 @@
 
 // The about box: the program's picture and a contact line on a panel, in a
 // window without border or caption bar. The main window's About command shows
-// it; a click on the picture or the panel hides it again. It is made hidden at
-// start-up and lives until the program ends; its picture is read from the
-// program's resources the first time it is shown, so start-up does not pay for
-// it.
+// it; a click on the picture or the panel, or Esc, Enter or Space, hides it
+// again. It is made hidden at start-up and lives until the program ends; its
+// picture is read from the program's resources the first time it is shown, so
+// start-up does not pay for it.
 
 #include "BevelPanel.h"
 #include "Form.h"

@@ -4,8 +4,20 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "AccessibleFactory.h"
+
+namespace {
+
+bool canPress(const QPushButton *button)
+{
+    return button && button->isVisible() && button->isEnabled();
+}
+
+} // namespace
+
 FormBehaviour::FormBehaviour(QWidget *window) : QObject(window), m_window(window)
 {
+    installAccessibleFactory();
     window->installEventFilter(this);
 }
 
@@ -33,13 +45,23 @@ bool FormBehaviour::eventFilter(QObject *watched, QEvent *event)
         // A focused button takes Enter itself; this sees the key only when the
         // control that has the focus let it go.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape)
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (key->key() == Qt::Key_Escape && canPress(m_cancelButton)) {
+            m_cancelButton->click();
             return true;
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_defaultButton &&
-            m_defaultButton->isVisible() && m_defaultButton->isEnabled()) {
+        }
+        if (enter && canPress(m_defaultButton)) {
             m_defaultButton->click();
             return true;
         }
+        if (m_closesByKeys &&
+            (key->key() == Qt::Key_Escape || enter || key->key() == Qt::Key_Space)) {
+            m_window->close();
+            return true;
+        }
+        // Esc goes no further: no window of ours does anything else with it.
+        if (key->key() == Qt::Key_Escape)
+            return true;
         break;
     }
     default:

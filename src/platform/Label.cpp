@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -18,6 +19,11 @@ void Label::setText(const QString &text)
     m_text = text;
     fitToText();
     update();
+    // A screen reader that shows a box or the title learns of the new text.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Label::setAutoSize(bool autoSize)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QMetaMethod>
 #include <QString>
 #include <QWidget>
 
@@ -23,10 +24,14 @@ public:
 
     void setAutoSize(bool autoSize);
     void setShowsMnemonic(bool showsMnemonic);
+    bool showsMnemonic() const { return m_showsMnemonic; }
     // Without an explicit colour the label fills with the button-face colour.
     void setFillColor(const QColor &color);
 
     QSize sizeHint() const override;
+
+    // Something acts on a click, so assistive technology can offer a press.
+    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
 
 signals:
     void clicked();

@@ -2,8 +2,9 @@
 
 #include <QWidget>
 
-// A square outline: a one-pixel black line on the outermost pixels of the
-// widget, with a clear inside so whatever lies beneath shows through.
+// A square outline: a one-pixel line on the outermost pixels of the widget,
+// in the palette's window-text colour (black on a light scheme, light on a
+// dark one), with a clear inside so whatever lies beneath shows through.
 class Shape : public QWidget {
     Q_OBJECT
 

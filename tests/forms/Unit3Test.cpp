@@ -337,6 +337,40 @@ private slots:
         QCOMPARE(m_target->page.pixelColor(0, 0), QColor(Qt::white));
     }
 
+    // The page is paper and ink whatever colours the desktop uses.
+    void sheetStaysBlackOnWhiteUnderDarkScheme()
+    {
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+            dark.setColor(role, QColor(0x2a, 0x2a, 0x2e));
+        for (const QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, QColor(0xee, 0xee, 0xee));
+        QApplication::setPalette(dark);
+        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        Form1->Button1Click();
+        Form1->Button3->click();
+        QApplication::setPalette(light);
+
+        QCOMPARE(m_target->pages, 1);
+        const QImage &page = m_target->page;
+        QCOMPARE(page.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(page.pixelColor(7, 30), QColor(Qt::black));
+        QCOMPARE(page.pixelColor(30, 10), QColor(Qt::white));
+        // The numbers are black: no pixel is coloured or lighter than its
+        // grey, and the darkest ones are black.
+        int black = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                QVERIFY(pixel.red() == pixel.green() && pixel.green() == pixel.blue());
+                black += pixel == QColor(Qt::black);
+            }
+        }
+        QVERIFY(black > 197 * 5 * 2);
+    }
+
     void printsToPdfThroughTheSameDrawing()
     {
         QTemporaryDir dir;

@@ -289,8 +289,10 @@ private slots:
         QTest::newRow("keypad Enter in title box") << "Edit2" << int(Qt::Key_Enter) << 1 << 0;
         QTest::newRow("Enter on Insert") << "Button1" << int(Qt::Key_Return) << 1 << 0;
         QTest::newRow("Enter on Cancel") << "Button2" << int(Qt::Key_Return) << 0 << 1;
-        QTest::newRow("Esc in number box") << "Edit1" << int(Qt::Key_Escape) << 0 << 0;
-        QTest::newRow("Esc on Cancel") << "Button2" << int(Qt::Key_Escape) << 0 << 0;
+        // Esc presses Cancel wherever the focus is.
+        QTest::newRow("Esc in number box") << "Edit1" << int(Qt::Key_Escape) << 0 << 1;
+        QTest::newRow("Esc in title box") << "Edit2" << int(Qt::Key_Escape) << 0 << 1;
+        QTest::newRow("Esc on Insert") << "Button1" << int(Qt::Key_Escape) << 0 << 1;
     }
 
     void keyboard()

@@ -120,9 +120,7 @@ private slots:
         QTest::newRow("click on contact line") << QStringLiteral("contact");
         QTest::newRow("click on strip outside panel") << QStringLiteral("strip");
         QTest::newRow("right click on picture") << QStringLiteral("right click");
-        QTest::newRow("Esc") << QStringLiteral("Esc");
-        QTest::newRow("Enter") << QStringLiteral("Enter");
-        QTest::newRow("Return") << QStringLiteral("Return");
+        QTest::newRow("Tab") << QStringLiteral("Tab");
     }
 
     void inputThatLeavesBoxOpen()
@@ -138,12 +136,8 @@ private slots:
             QTest::mouseClick(Form6, Qt::LeftButton, {}, QPoint(1, 1));
         else if (input == QStringLiteral("right click"))
             QTest::mouseClick(Form6->Image1, Qt::RightButton);
-        else if (input == QStringLiteral("Esc"))
-            QTest::keyClick(Form6, Qt::Key_Escape);
-        else if (input == QStringLiteral("Enter"))
-            QTest::keyClick(Form6, Qt::Key_Enter);
         else
-            QTest::keyClick(Form6, Qt::Key_Return);
+            QTest::keyClick(Form6, Qt::Key_Tab);
         QCoreApplication::processEvents();
 
         QVERIFY(Form6->isVisible());

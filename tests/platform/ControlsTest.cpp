@@ -144,6 +144,46 @@ private slots:
         QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 255));
     }
 
+    // Outlines and texts are drawn in the window-text colour over the panel's
+    // colour, so they stay clear under a dark colour scheme too.
+    void drawnInWindowTextOverPanel_data()
+    {
+        QTest::addColumn<QColor>("panel");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("light scheme") << QColor(0xd4, 0xd0, 0xc8) << QColor(Qt::black);
+        QTest::newRow("dark scheme") << QColor(0x2a, 0x2a, 0x2e) << QColor(0xee, 0xee, 0xee);
+    }
+
+    void drawnInWindowTextOverPanel()
+    {
+        QFETCH(QColor, panel);
+        QFETCH(QColor, ink);
+        QPalette scheme;
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+            scheme.setColor(role, panel);
+        scheme.setColor(QPalette::WindowText, ink);
+        BevelPanel parent(2);
+        parent.setPalette(scheme);
+        parent.resize(80, 80);
+        makeShape(&parent, {10, 10, 50, 50});
+        Label *label = makeLabel(&parent, {15, 20, 40, 30}, QStringLiteral("88"));
+        label->setFont(garamondFont(27, true));
+
+        const QImage image = picture(&parent);
+        QCOMPARE(image.pixelColor(10, 30), ink);
+        QCOMPARE(image.pixelColor(59, 59), ink);
+        QCOMPARE(image.pixelColor(12, 12), panel);
+        // The label's fill is the panel's colour, and its text is in the ink.
+        QCOMPARE(image.pixelColor(16, 21), panel);
+        const QImage text = picture(label);
+        QList<QRgb> colours;
+        for (int y = 0; y < text.height(); ++y) {
+            for (int x = 0; x < text.width(); ++x)
+                colours << text.pixel(x, y);
+        }
+        QVERIFY(colours.contains(ink.rgb()));
+    }
+
     void panelHasRaisedAndLoweredBevels()
     {
         BevelPanel panel(3);

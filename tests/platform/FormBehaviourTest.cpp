@@ -34,10 +34,46 @@ private slots:
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(inserted.count(), 2);
 
+        // Esc does nothing until the form has a cancel button, then presses it
+        // wherever the focus is.
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(form.isVisible());
         QCOMPARE(inserted.count() + cancelled.count(), 3);
+        form.behaviour()->setCancelButton(cancel);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 2);
+        insert->setFocus();
+        QTest::keyClick(insert, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 3);
+        QCOMPARE(inserted.count(), 2);
+    }
+
+    void keysCloseFormWithoutButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+        QTest::newRow("letter") << int(Qt::Key_X) << false;
+    }
+
+    void keysCloseFormWithoutButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        Form form(nullptr, Qt::Window | Qt::FramelessWindowHint, {120, 80});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key(key));
+        QVERIFY(form.isVisible());
+
+        form.behaviour()->setClosesByKeys(true);
+        QTest::keyClick(&form, Qt::Key(key));
+        QCOMPARE(form.isVisible(), !closes);
     }
 
     void centredFirstThenKeepsItsPlace()

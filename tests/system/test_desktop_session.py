@@ -5,7 +5,12 @@ Installs the build into a scratch prefix, starts Xvfb on a free display, runs
 the installed program from the folder its help document is installed in, and
 drives it from outside with xdotool as a person would: types a birth date,
 switches to the composite square, provokes a validation message and closes the
-window with Alt+F4. What the window shows is judged from root-window
+window with Alt+F4. On a private session bus the program also speaks AT-SPI:
+the square's table and the input boxes' names are read from the bus as a
+screen reader reads them (atspi_probe.py), box 4 is pressed through its
+accessible action and the dialog it opens is closed with Esc. The windows'
+WM_CLASS must be the desktop entry's StartupWMClass. What the window shows is
+judged from root-window
 screenshots: the grid lines where the layout puts them, and the digits in the
 boxes compared with each other, box against box and state against state, since
 two boxes showing the same text look pixel for pixel the same.
@@ -18,6 +23,7 @@ BUILD_DIR/test-artifacts/desktop_session/; on success that folder is removed.
 
 import collections
 import ctypes
+import json
 import os
 import re
 import select
@@ -63,6 +69,13 @@ STEP_TIMEOUT = 10
 EXIT_TIMEOUT = 10
 SESSION_TIMEOUT = 240  # the whole run, as a last resort against a hang
 KEY_PAUSE = 0.15
+APP_ID = "org.amuletta.Amuletta"
+DIALOG_TITLE_RE = r"^Costumize\.\.\.$"
+# Debian's python3-pyatspi is built for Debian's own Python.
+ATSPI_PYTHON = "/usr/bin/python3"
+ATSPI_PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
+PERSON_FIELDS = ["Added", "Name", "Day", "Month", "Year"]
+PARTNER_FIELDS = ["Partners Name", "Day", "Month", "Year"]
 
 
 class Failure(Exception):
@@ -287,7 +300,7 @@ class Session:
         self.artifacts = os.path.join(self.build_dir, "test-artifacts", "desktop_session")
         self.work = tempfile.mkdtemp(prefix="amuletta-desktop.")
         self.shots = []
-        self.xvfb = self.app = None
+        self.xvfb = self.app = self.bus = None
         self.display = None
         self.env = None
         self.started = time.monotonic()
@@ -313,6 +326,8 @@ class Session:
             raise Failure(f"cmake --install exited with {result.returncode} (see install.log)")
         self.program = os.path.join(prefix, self.bindir, self.program_name)
         self.help_dir = os.path.join(prefix, self.datadir, "amuletta")
+        self.desktop_entry = os.path.join(prefix, self.datadir, "applications",
+                                          APP_ID + ".desktop")
         if not os.access(self.program, os.X_OK):
             raise Failure(f"no installed program at {self.program}")
         if not os.path.isfile(os.path.join(self.help_dir, "help.doc")):
@@ -355,8 +370,68 @@ class Session:
             self.env.pop(name, None)
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(runtime, 0o700)
-        self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.say(f"Xvfb runs on display {self.display}")
+
+    def start_session_bus(self):
+        """A session bus of the test's own: Qt's AT-SPI bridge and the probe
+        find the accessibility bus through it, which D-Bus starts on demand
+        (at-spi2-core) and which ends with it."""
+        log = self.open_log("dbus.log")
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                     "--print-address=1"], env=self.env,
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                    stderr=log, preexec_fn=die_with_parent)
+        if not select.select([self.bus.stdout], [], [], STEP_TIMEOUT)[0]:
+            raise Failure("the session bus did not say its address")
+        address = self.bus.stdout.readline().decode().strip()
+        if not address:
+            raise Failure("the session bus did not start (see dbus.log)")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.say(f"session bus at {address}")
+
+    def atspi(self, command):
+        result = subprocess.run([ATSPI_PYTHON, ATSPI_PROBE, command], env=self.env,
+                                capture_output=True, text=True, timeout=STEP_TIMEOUT * 3)
+        if result.returncode != 0:
+            raise Failure(f"atspi_probe.py {command}: {result.stderr.strip()}")
+        return json.loads(result.stdout) if command == "read" else None
+
+    def check_atspi(self, square, partner_showing):
+        """The square as a screen reader reads it, and the names of the input
+        boxes on show; the partner's are described as the partner's."""
+        tree = self.atspi("read")
+        table = tree["table"]
+        if (table["rows"], table["columns"]) != (4, 4):
+            raise Failure(f"the square reads as a table of {table['rows']} rows and "
+                          f"{table['columns']} columns")
+        cells = [text for row in table["cells"] for text in row]
+        if tuple(cells) != square:
+            raise Failure(f"the square's cells read {cells}, not {list(square)}")
+        showing = [field for field in tree["fields"] if field["showing"]]
+        names = [field["name"] for field in showing]
+        wanted = PERSON_FIELDS + (PARTNER_FIELDS if partner_showing else [])
+        if names != wanted:
+            raise Failure(f"the input boxes on show are named {names}, not {wanted}")
+        for field in showing[len(PERSON_FIELDS):]:
+            if "partner" not in field["description"]:
+                raise Failure(f"the partner's box '{field['name']}' is described as "
+                              f"'{field['description']}'")
+        return table["name"]
+
+    def check_window_class(self, window):
+        """A desktop matches a window to its menu entry by StartupWMClass."""
+        with open(self.desktop_entry, encoding="utf-8") as entry:
+            wanted = re.findall(r"^StartupWMClass=(.*)$", entry.read(), re.MULTILINE)
+        answer = subprocess.run(["xprop", "-id", str(window), "WM_CLASS"], env=self.env,
+                                capture_output=True, text=True, timeout=STEP_TIMEOUT).stdout
+        found = re.findall(r'"([^"]*)"', answer)
+        if len(wanted) != 1 or len(found) != 2 or found[1] != wanted[0]:
+            raise Failure(f"the window's WM_CLASS is {found}, the desktop entry's "
+                          f"StartupWMClass {wanted}")
+        self.say(f"WM_CLASS {found} matches StartupWMClass")
 
     def start_program(self):
         log = self.open_log("program.log")
@@ -365,7 +440,7 @@ class Session:
                                     preexec_fn=die_with_parent)
 
     def cleanup(self):
-        for proc in (self.app, self.xvfb):
+        for proc in (self.app, self.bus, self.xvfb):
             if proc is not None:
                 stop(proc)
         for log in self.logs:
@@ -484,7 +559,7 @@ class Session:
         os.makedirs(self.artifacts)
         for number, shot in enumerate(self.shots, 1):
             shot.save_png(os.path.join(self.artifacts, f"{number:02d}-{shot.name}.png"))
-        for log in ("install.log", "xvfb.log", "program.log"):
+        for log in ("install.log", "xvfb.log", "dbus.log", "program.log"):
             if os.path.exists(os.path.join(self.work, log)):
                 shutil.copy(os.path.join(self.work, log), self.artifacts)
         print(f"screenshots and logs kept in {self.artifacts}", flush=True)
@@ -494,6 +569,7 @@ class Session:
     def run(self):
         self.install()
         self.start_xvfb()
+        self.start_session_bus()
         self.start_program()
 
         # Start: the window appears, centred, with an empty square.
@@ -504,6 +580,7 @@ class Session:
         main_window = main_window[0]
         win = self.geometry(main_window)
         self.say(f"main window {main_window} at {win[:2]}, {win[2]} x {win[3]}")
+        self.check_window_class(main_window)
         if abs(2 * win[0] + win[2] - SCREEN_W) > 1 or abs(2 * win[1] + win[3] - SCREEN_H) > 1:
             raise Failure(f"the window at {win} is not centred on the {SCREEN_W} x {SCREEN_H} "
                           "screen")
@@ -542,6 +619,10 @@ class Session:
         check_box_texts([(f"box {i + 1}", text, ink)
                          for i, (text, ink) in enumerate(zip(PERSONAL_SQUARE, personal_inks))])
         self.say("the personal square is filled, its boxes read alike where they should")
+        title = self.check_atspi(PERSONAL_SQUARE, partner_showing=False)
+        if title != "Personal Yantra":
+            raise Failure(f"the square's table is named '{title}', not after the title")
+        self.say("AT-SPI reads the square as a 4 x 4 table and names the input boxes")
 
         # Options > Composite Yantra from the keyboard; the partner's inputs
         # follow the year in the Tab order.
@@ -577,6 +658,10 @@ class Session:
             if panel_region(composite, panel, rect) == panel_region(personal, panel, rect):
                 raise Failure(f"{what} did not change for the composite square")
         self.say("the composite square differs from the personal one where it should")
+        title = self.check_atspi(COMPOSITE_SQUARE, partner_showing=True)
+        if title != "Composite Yantra":
+            raise Failure(f"the composite square's table is named '{title}'")
+        self.say("AT-SPI reads the composite square and the partner's boxes")
 
         # Back to Options > Personal Yantra: Calculate shows the first square
         # again, pixel for pixel.
@@ -594,6 +679,19 @@ class Session:
             raise Failure("back in personal mode, the square, its title or 'Added' look "
                           "different from the first personal square")
         self.say("back in personal mode the first square is shown again")
+
+        # Box 4 pressed as a screen reader presses it opens the customisation
+        # dialog; Esc closes it again as Cancel does, leaving the square.
+        self.atspi("press-box-4")
+        dialog = self.wait_for("the customisation dialog", lambda: self.visible(DIALOG_TITLE_RE))
+        self.focus(dialog[0])
+        self.keys("Escape")
+        self.wait_until_gone("the customisation dialog to close on Esc", dialog[0])
+        self.wait_for_shot("after-dialog", "the square as it was before the dialog",
+                           lambda shot: panel_region(shot, panel, RESULT_RECT) ==
+                           panel_region(personal, panel, RESULT_RECT))
+        self.focus(main_window)
+        self.say("box 4's press action opened the dialog and Esc closed it")
 
         # An empty name: Calculate answers with a message box, which Enter closes.
         self.xdotool("mousemove", panel[0] + NAME_RECT[0] + NAME_RECT[2] // 2,

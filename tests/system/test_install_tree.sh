@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks that the program, its
-# desktop entry, icon, metainfo and help document land where a desktop looks
+# desktop entry, icons, metainfo and help document land where a desktop looks
 # for them, and that Help finds its document both when the program is started
 # from the menu and when it is run from the build folder.
 #
@@ -42,7 +42,7 @@ fi
 
 program=$prefix/$bindir/Amuletta
 desktop=$prefix/$datadir/applications/$app_id.desktop
-icon=$prefix/$datadir/icons/hicolor/32x32/apps/$app_id.png
+icons=$prefix/$datadir/icons/hicolor
 metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
 help_dir=$prefix/$datadir/amuletta
 
@@ -59,18 +59,27 @@ check_copy() {
     fi
 }
 check_copy "$help_dir/help.doc" resources/help.doc
-check_copy "$icon" resources/icon.png
+check_copy "$icons/scalable/apps/$app_id.svg" "resources/$app_id.svg"
 check_copy "$metainfo" "resources/$app_id.metainfo.xml"
 
-# The hicolor theme's 32x32 folder wants a 32 x 32 PNG: check the signature and
-# the width and height in the IHDR chunk.
-if [ -f "$icon" ]; then
+# Each of the hicolor theme's size folders wants a PNG of its size: check the
+# signature and the width and height in the IHDR chunk. The PNGs must be the
+# ones make-icons.sh makes from the SVG now, not left from an older drawing.
+for size in 16 32 48 64 128 256; do
+    icon=$icons/${size}x${size}/apps/$app_id.png
+    check_copy "$icon" "resources/icons/${size}x${size}/$app_id.png"
+    [ -f "$icon" ] || continue
     header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
-    case $header in
-    89504e470d0a1a0a0000000d494844520000002000000020) ;;
-    *) fail "icon is not a 32 x 32 PNG (header $header)" ;;
-    esac
-fi
+    hex=$(printf '%08x' "$size")
+    [ "$header" = "89504e470d0a1a0a0000000d49484452$hex$hex" ] ||
+        fail "$icon is not a $size x $size PNG (header $header)"
+    if ! command -v rsvg-convert >/dev/null 2>&1; then
+        fail "rsvg-convert (librsvg2-bin) is not installed to check the icons against the SVG"
+    elif ! rsvg-convert --width "$size" --height "$size" --format png \
+        "$source_dir/resources/$app_id.svg" | cmp -s - "$icon"; then
+        fail "$icon is not what make-icons.sh makes from the SVG"
+    fi
+done
 
 entry_value() {
     sed -n "s/^$1=//p" "$desktop" | head -n 1
@@ -83,6 +92,9 @@ else
     [ "${exec_line%% *}" = Amuletta ] || fail "Exec is '$exec_line', not the installed program"
     [ "$(entry_value TryExec)" = Amuletta ] || fail "TryExec is '$(entry_value TryExec)'"
     [ "$(entry_value Icon)" = "$app_id" ] || fail "Icon is '$(entry_value Icon)', not $app_id"
+    # The desktop session test checks this against the windows' real WM_CLASS.
+    [ "$(entry_value StartupWMClass)" = Amuletta ] ||
+        fail "StartupWMClass is '$(entry_value StartupWMClass)', not Amuletta"
     # Help opens help.doc from the working folder: the menu must start the program there.
     path=$(entry_value Path)
     [ "$path" = "$help_dir" ] || fail "Path is '$path', not '$help_dir'"
