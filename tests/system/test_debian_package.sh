@@ -193,12 +193,14 @@ end_of_checks "the build's output"
 
 # -- lintian --------------------------------------------------------------
 
-# The .changes takes in both .deb files.
-if ! timeout 600 lintian --fail-on error,warning --display-level '>=info' --show-overrides \
-    "$changes" >"$work/lintian.log" 2>&1; then
+# The .changes takes in both .deb files. The verdict comes from a run without
+# --show-overrides, which would count overridden warnings as warnings; the
+# second run shows every tag, overridden ones with their reasons, in the log.
+if ! timeout 600 lintian --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1; then
     cat "$work/lintian.log"
     fail "lintian reports errors or warnings (or did not run) on ${changes##*/}"
 fi
+timeout 600 lintian --display-level '>=info' --show-overrides "$changes" >"$work/lintian.log" 2>&1
 sed 's/^/lintian: /' "$work/lintian.log"
 say "lintian: no errors or warnings"
 
