@@ -32,7 +32,7 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "SKIP: installing and purging a package needs root; run the tests as root to include it"
     exit 77
 fi
-for tool in dpkg-buildpackage dh lintian apt-get Xvfb xdotool import; do
+for tool in dpkg-buildpackage dh lintian apt-get Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/setup.sh test installs it)"
         exit 77
@@ -70,7 +70,7 @@ installed_packages() {
         awk '$1 ~ /^[ih]i/ { print $2 }' | sort
 }
 
-apt() {
+apt_get() {
     timeout "$APT_TIMEOUT" env DEBIAN_FRONTEND=noninteractive \
         apt-get -o DPkg::Lock::Timeout=300 -q "$@"
 }
@@ -88,6 +88,7 @@ stop_process() {
 }
 
 cleanup() {
+    local status=$?
     trap - EXIT INT TERM HUP
     stop_process "$app_pid"
     stop_process "$xvfb_pid"
@@ -96,8 +97,10 @@ cleanup() {
         local extra
         extra=$(comm -13 "$before_packages" <(installed_packages) | grep -v "^$package:")
         say "cleaning up: purging $package${extra:+ and }$(echo $extra)"
-        apt purge -y "$package" $extra >>"$work/purge.log" 2>&1 ||
-            echo "WARNING: apt-get purge failed; see $artifacts/purge.log"
+        if ! apt_get purge -y "$package" $extra >>"$work/purge.log" 2>&1; then
+            echo "FAIL: apt-get purge in the clean-up; see $artifacts/purge.log"
+            failed=1 status=1
+        fi
     fi
     if ((failed)); then
         rm -rf "$artifacts"
@@ -109,6 +112,7 @@ cleanup() {
         rmdir "$(dirname "$artifacts")" 2>/dev/null
     fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 trap 'echo "FAIL: interrupted"; failed=1; exit 1' INT TERM HUP
@@ -224,7 +228,7 @@ done
 installed_packages >"$before_packages"
 installed=1
 say "apt-get install ./${deb##*/}"
-if ! (cd "$work" && apt install -y "./${deb##*/}") >"$work/install.log" 2>&1; then
+if ! (cd "$work" && apt_get install -y "./${deb##*/}") >"$work/install.log" 2>&1; then
     cat "$work/install.log"
     fail "apt-get install ./${deb##*/}"
 fi
@@ -331,8 +335,9 @@ owner=$(session xdotool getwindowpid "$window" 2>/dev/null)
 [[ $owner == "$app_pid" ]] || fail "the window $window belongs to process '$owner', not to the program ($app_pid)"
 say "the main window $window is up: $(session xwininfo -id "$window" | sed -n 's/^ *Width: //p;s/^ *Height: //p' | paste -sd x)"
 
+# For the logs of a failing run; ImageMagick's import is optional.
 screenshot() {
-    session import -silent -window root "$work/$1.png" 2>/dev/null
+    ! command -v import >/dev/null || session import -silent -window root "$work/$1.png" 2>/dev/null
 }
 
 # Help > Help from the keyboard. There is no window manager to give the window
@@ -370,7 +375,7 @@ xvfb_pid=''
 # -- purge ----------------------------------------------------------------
 
 say "apt-get purge $package"
-if ! apt purge -y "$package" >"$work/purge.log" 2>&1; then
+if ! apt_get purge -y "$package" >"$work/purge.log" 2>&1; then
     cat "$work/purge.log"
     fail "apt-get purge $package"
 fi
