@@ -48,6 +48,11 @@ help_dir=$prefix/$datadir/amuletta
 
 if [ ! -f "$program" ] || [ ! -x "$program" ]; then
     fail "no executable program at $program"
+elif command -v readelf >/dev/null 2>&1; then
+    # Qt's project set-up would give it a RUNPATH of $ORIGIN; the installed
+    # program takes its libraries from the system alone.
+    runpath=$(readelf -d "$program" | grep -E '\((RPATH|RUNPATH)\)')
+    [ -z "$runpath" ] || fail "the installed program has a search path: $runpath"
 fi
 
 # Installed files must be the ones in the source tree, not stale or mangled copies.
