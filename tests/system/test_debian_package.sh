@@ -257,10 +257,13 @@ done
 [[ -x /usr/bin/Amuletta ]] || problem "/usr/bin/Amuletta is not executable"
 cmp -s "$help_doc" "$tree/resources/help.doc" || problem "$help_doc is not the source's help.doc"
 
-# Icons in the hicolor theme: at least one, each a PNG of its folder's size or
+# Icons in the hicolor theme: every size the program ships, each a PNG of its folder's size or
 # an SVG in scalable/.
 icons=$(grep -E "^/usr/share/icons/hicolor/[^/]+/apps/$app_id\.(png|svg)$" "$work/dpkg-L.log")
 [[ -n $icons ]] || problem "dpkg -L lists no $app_id icon in the hicolor theme"
+for size in 16x16 32x32 48x48 64x64 128x128 256x256 scalable; do
+    grep -q "/hicolor/$size/apps/" <<<"$icons" || problem "dpkg -L lists no $size icon"
+done
 for icon in $icons; do
     size=$(basename "$(dirname "$(dirname "$icon")")")
     case $size/${icon##*.} in
