@@ -107,9 +107,12 @@ void TForm1::createSquare()
         {&Label16, 32, 190, 41}, {&Label17, 80, 190, 41},  {&Label18, 132, 190, 37},
         {&Label19, 180, 190, 37}};
     const QFont boxFont = garamondFont(27, true);
-    for (const BoxPlace &place : places) {
-        *place.label = makeLabel(Panel1, QRect(place.left, place.top, place.width, 30));
-        (*place.label)->setFont(boxFont);
+    for (int i = 0; i < 16; ++i) {
+        Label *&label = *places[i].label;
+        label = makeLabel(Panel1, QRect(places[i].left, places[i].top, places[i].width, 30));
+        label->setFont(boxFont);
+        // A number too wide for the label is drawn whole inside its outline.
+        label->setTextFit(TextFit((*shapes[i])->geometry().adjusted(1, 1, -1, -1), 1, false));
     }
 
     Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);

@@ -3,6 +3,10 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
+
+#include "Fonts.h"
+
 namespace {
 constexpr int TextFlags =
     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic;
@@ -16,6 +20,7 @@ void Label::setText(const QString &text)
         return;
     m_text = text;
     fitToText();
+    growForText();
     update();
 }
 
@@ -44,6 +49,29 @@ void Label::fitToText()
         resize(sizeHint());
 }
 
+void Label::setTextFit(const TextFit &fit)
+{
+    m_fit = fit;
+    setGeometry(fit.widened(geometry()));
+    m_fitHeight = height();
+    growForText();
+}
+
+// Only a wrapping fit changes the height, and measuring the sheet's captions
+// costs nothing at start-up: they get their texts when printing.
+void Label::growForText()
+{
+    if (!m_fit || !m_fit->wraps())
+        return;
+    if (m_text.isEmpty()) {
+        resize(width(), m_fitHeight);
+        return;
+    }
+    const QRect base(pos(), QSize(width(), m_fitHeight));
+    const TextFit::Drawing drawing = m_fit->layout(font(), TextFlags, m_text, base);
+    resize(width(), std::max(m_fitHeight, int(std::ceil(drawing.rect.bottom()))));
+}
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -55,6 +83,14 @@ void Label::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     // A text wider than the label stays centred on it and overhangs both
     // sides; the painter's clip to the widget cuts both ends.
+    loadBundledFontFor(font());
+    if (m_fit) {
+        const QRect base(pos(), QSize(width(), m_fitHeight));
+        const TextFit::Drawing drawing = m_fit->layout(font(), TextFlags, m_text, base);
+        painter.setFont(drawing.font);
+        painter.drawText(drawing.rect, drawing.flags, m_text);
+        return;
+    }
     painter.drawText(rect(), TextFlags, m_text);
 }
 

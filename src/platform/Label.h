@@ -4,7 +4,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include "ClickTracker.h"
+#include "TextFit.h"
 
 // A one-line text label that paints its whole rectangle and then its text,
 // centred across and starting at the top. Text wider than the label is cut off
@@ -26,6 +29,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // Off unless set: a text too wide for the label is then drawn whole, as
+    // the fit says, instead of being cut off at both ends. The label widens
+    // within the fit's room at once and, when the fit wraps, grows downwards
+    // with its text.
+    void setTextFit(const TextFit &fit);
+
 signals:
     void clicked();
 
@@ -38,10 +47,13 @@ protected:
 
 private:
     void fitToText();
+    void growForText();
 
     QString m_text;
     QColor m_fillColor;
     bool m_autoSize = false;
     bool m_polished = false;
     ClickTracker m_click;
+    std::optional<TextFit> m_fit;
+    int m_fitHeight = 0; // the height before any growing
 };
