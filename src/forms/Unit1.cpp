@@ -1,17 +1,22 @@
 #include "Unit1.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 
 #include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "Controls.h"
+#include "DefaultPrinter.h"
 #include "Fonts.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
+#include "PdfPrintTarget.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -169,6 +174,8 @@ void TForm1::createMenu()
     Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
     PersonalYantra1 = Options1->addAction(QStringLiteral("&Personal Yantra"));
     Composite1 = Options1->addAction(QStringLiteral("&Composite Yantra"));
+    SaveAsPdf1 = Options1->addAction(QStringLiteral("&Save as PDF..."));
+    SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Exit1 = Options1->addAction(QStringLiteral("&Exit"));
     Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
     Help2 = Help1->addAction(QStringLiteral("H&elp"));
@@ -176,6 +183,7 @@ void TForm1::createMenu()
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
+    connectHandler(SaveAsPdf1, &QAction::triggered, this, &TForm1::SaveAsPdf1Click);
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connectHandler(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connectHandler(About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -237,11 +245,47 @@ void TForm1::Button2Click()
 // inputs say now. Printing errors end the command in the error box.
 void TForm1::Button3Click()
 {
+    if (!squareReadyToPrint())
+        return;
+    Form3->printSquareOf(*this, *Form5);
+}
+
+bool TForm1::squareReadyToPrint()
+{
     if (Label19->text().isEmpty() || Edit3->text().isEmpty()) {
         showMessage(QStringLiteral("Please enter all information, and press Calculate"));
-        return;
+        return false;
     }
-    Form3->printSquareOf(*this, *Form5);
+    return true;
+}
+
+// Save as PDF: the page Print would send, on the paper the default printer
+// would use, written to a file instead. Writing errors end the command in the
+// error box; a file that could not be written whole is not left behind.
+void TForm1::SaveAsPdf1Click()
+{
+    if (!squareReadyToPrint())
+        return;
+    QString name = Edit4->text() + QStringLiteral(" - ") + Label21->text();
+    if (Edit4->text().isEmpty())
+        name = Label21->text();
+    // A folder separator would make the proposal name another folder.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fileName =
+        askSaveFileName(QDir(documents).filePath(name + QStringLiteral(".pdf")));
+    if (fileName.isEmpty())
+        return;
+    PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
+    Form3->writeSquareOf(*this, target);
+}
+
+QString TForm1::askSaveFileName(const QString &proposedPath)
+{
+    if (m_saveDialog)
+        return m_saveDialog(proposedPath);
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), proposedPath,
+                                        QStringLiteral("PDF files (*.pdf)"));
 }
 
 // Box 4 opens the customisation dialog, modeless, with the current title.

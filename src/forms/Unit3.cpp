@@ -141,6 +141,17 @@ void TForm3::printSquareOf(const TForm1 &main, TForm5 &notice)
     });
 }
 
+void TForm3::writeSquareOf(const TForm1 &main, PrintTarget &target)
+{
+    if (m_printing)
+        throw PrinterError(PrinterError::PrintingInProgress);
+    const QScopedValueRollback printing(m_printing, true);
+    copySquare(main);
+    target.printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawSheet(painter, scaleX, scaleY);
+    });
+}
+
 void TForm3::setPrintTarget(std::unique_ptr<PrintTarget> target)
 {
     m_printTarget = std::move(target);
