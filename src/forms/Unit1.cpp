@@ -116,8 +116,9 @@ void TForm1::createSquare()
         Label *&label = *places[i].label;
         label = makeLabel(Panel1, QRect(places[i].left, places[i].top, places[i].width, 30));
         label->setFont(boxFont);
-        // A number too wide for the label is drawn whole inside its outline.
-        label->setTextFit(TextFit((*shapes[i])->geometry().adjusted(1, 1, -1, -1), 1, false));
+        // A number too wide for the label is drawn whole inside its outline,
+        // clear of its lines.
+        label->setTextFit(TextFit((*shapes[i])->geometry().adjusted(2, 2, -2, -2), 1, false));
     }
 
     Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);

@@ -66,8 +66,9 @@ TForm3::TForm3(QWidget *owner)
                           QStringLiteral("20"));
         label->setFont(boxFont);
         label->setFillColor(Qt::white);
-        // A number too wide for the label is drawn whole inside its outline.
-        label->setTextFit(TextFit(outlines[i].adjusted(1, 1, -1, -1), 1, false));
+        // A number too wide for the label is drawn whole inside its outline,
+        // clear of its lines.
+        label->setTextFit(TextFit(outlines[i].adjusted(2, 2, -2, -2), 1, false));
     }
     Label5->setText(QStringLiteral("5"));
 
