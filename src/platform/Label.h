@@ -11,9 +11,10 @@
 
 // A one-line text label that paints its whole rectangle and then its text,
 // centred across and starting at the top. Text wider than the label is cut off
-// at both ends. "&" marks the next character as a mnemonic and "&&" shows one
-// "&". With auto size on, the label takes the size of its text once its
-// window is about to be shown, and follows it from then on.
+// at both ends, unless a text fit is set. "&" marks the next character as a
+// mnemonic and "&&" shows one "&". With auto size on, the label takes the size
+// of its text once its window is about to be shown, and follows it from then
+// on.
 class Label : public QWidget {
     Q_OBJECT
 
