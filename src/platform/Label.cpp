@@ -81,8 +81,6 @@ void Label::paintEvent(QPaintEvent *)
     if (m_text.isEmpty())
         return;
     painter.setPen(palette().color(QPalette::WindowText));
-    // A text wider than the label stays centred on it and overhangs both
-    // sides; the painter's clip to the widget cuts both ends.
     loadBundledFontFor(font());
     if (m_fit) {
         const QRect base(pos(), QSize(width(), m_fitHeight));
@@ -91,6 +89,8 @@ void Label::paintEvent(QPaintEvent *)
         painter.drawText(drawing.rect, drawing.flags, m_text);
         return;
     }
+    // A text wider than the label stays centred on it and overhangs both
+    // sides; the painter's clip to the widget cuts both ends.
     painter.drawText(rect(), TextFlags, m_text);
 }
 

@@ -27,7 +27,7 @@ qreal capMiddle(const QFont &font)
 
 QRect TextFit::widened(const QRect &geometry) const
 {
-    // Twice the distance from the centre to the nearer side of the room.
+    // Both sides move out by the same amount, so the centre stays put.
     const int leftRoom = geometry.left() - m_room.left();
     const int rightRoom = m_room.right() - geometry.right();
     const int grow = std::max(0, std::min(leftRoom, rightRoom));

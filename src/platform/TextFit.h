@@ -13,6 +13,8 @@
 class TextFit {
 public:
     // room: where the text may go, in the label's parent's coordinates.
+    // Without wrapping a text gets as small as it must; the minimum size is
+    // where a wrapping one starts to wrap.
     TextFit(const QRect &room, int minimumPixelSize, bool wrap)
         : m_room(room), m_minimumPixelSize(minimumPixelSize), m_wrap(wrap)
     {
