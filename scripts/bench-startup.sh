@@ -238,7 +238,7 @@ measure_startup() {
     fi
 
     echo
-    header "Amuletta" "bare window, label only"
+    header "Amuletta" "one label, empty menus"
     row "time to first frame (wall)" "$work/amuletta.frame_us" "$work/label.frame_us" 1000 ms
     row "of which dynamic loading" "$work/amuletta.loaded_us" "$work/label.loaded_us" 1000 ms
     row "CPU time to first frame" "$work/amuletta.cpu_us" "$work/label.cpu_us" 1000 ms
