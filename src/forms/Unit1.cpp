@@ -272,7 +272,10 @@ void TForm1::SaveAsPdf1Click()
         name = Label21->text();
     // A folder separator would make the proposal name another folder.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A desktop without a documents folder gets the home folder instead.
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
     const QString fileName =
         askSaveFileName(QDir(documents).filePath(name + QStringLiteral(".pdf")));
     if (fileName.isEmpty())

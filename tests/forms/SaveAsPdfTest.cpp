@@ -3,7 +3,6 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +39,15 @@ class SaveAsPdfTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(m_folder.isValid()); }
+    // A home of the test's own, with a documents folder in it.
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(m_home.isValid());
+        QVERIFY(QDir(m_home.path()).mkdir(QStringLiteral("Documents")));
+        qputenv("HOME", m_home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
 
     void init()
     {
@@ -84,10 +91,8 @@ private slots:
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
 
         QCOMPARE(m_watcher->seen(), QStringList());
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(m_proposed, QStringList{QDir(documents).filePath(
-                                 QStringLiteral("Anna - Personal Yantra.pdf"))});
+        QCOMPARE(m_proposed, QStringList{m_home.filePath(
+                                 QStringLiteral("Documents/Anna - Personal Yantra.pdf"))});
         const PdfProbe pdf(m_answer);
         QCOMPARE(pdf.pages(), 1);
         const QString text = pdf.text();
@@ -176,6 +181,7 @@ private slots:
 
 private:
     QTemporaryDir m_folder;
+    QTemporaryDir m_home;
     std::unique_ptr<ModalBoxWatcher> m_watcher;
     QStringList m_proposed;
     QString m_answer;
