@@ -7,8 +7,9 @@
 #                                            kind (5), each printing 6 jobs
 #
 # Start-up: time, CPU time and peak memory from exec to the first frame of the
-# main window, against a bare Qt window with the same menus and size
-# (bench/startup/BareWindow.cpp). The programs run unchanged:
+# main window, against a bare Qt window with the same menus and size, and
+# against a bare window with one label and two empty menus
+# (bench/startup/BareWindow.cpp, with --label). The programs run unchanged:
 # bench/startup/startup_launch preloads a probe (FirstFrameProbe.c) that notes
 # the first frame Qt hands to the X server, reads the peak resident size then
 # and ends the process. With valgrind installed, one more start of each under
@@ -16,7 +17,9 @@
 #
 # Printing: time from pressing Print until the job is handed to CUPS, against a
 # QPrinter job of one blank page (bench/startup/PrintBench.cpp), both to the
-# default queue of a private CUPS server (scripts/cups-test-server.sh; needs
+# default queue of a private CUPS server, and the time Save as PDF takes from
+# the command to the closed file (the save dialog answered at once; the
+# default printer names the paper) (scripts/cups-test-server.sh; needs
 # root and cups-pdf, else the measurement is skipped with status 77). The first
 # job of a process is reported apart: it loads print support and fonts.
 #
@@ -140,13 +143,15 @@ row() {
 
 # ---------------------------------------------------------------- start-up
 
-# One start of PROGRAM; the probe appends one line of figures to RESULTS.
+# One start of PROGRAM [ARGUMENTS]; the probe appends one line of figures to
+# RESULTS.
 start_once() {
     local program=$1 results=$2 before after status=0
+    shift 2
     before=$(wc -l <"$results")
-    # From build-bench/src, where Amuletta finds help.doc; the same for both.
+    # From build-bench/src, where Amuletta finds help.doc; the same for all.
     (cd "$build/src" && "${run_env[@]}" FIRST_FRAME_FILE="$results" \
-        timeout "$run_timeout" "$launch" "$probe" "$program" \
+        timeout "$run_timeout" "$launch" "$probe" "$program" "$@" \
         >>"$work/programs.log" 2>&1) || status=$?
     after=$(wc -l <"$results")
     if ((status != 0 || after != before + 1)); then
@@ -167,9 +172,10 @@ field() {
 # to the fork: the program's own file has the larger total.
 instructions() {
     local program=$1 name=$2 total
+    shift 2
     (cd "$build/src" && "${run_env[@]}" FIRST_FRAME_FILE="$work/callgrind-$name.txt" \
         timeout 600 "$launch" "$probe" "$valgrind" --tool=callgrind \
-        --callgrind-out-file="$work/callgrind-$name.%p" "$program" \
+        --callgrind-out-file="$work/callgrind-$name.%p" "$program" "$@" \
         >>"$work/programs.log" 2>&1) || return 1
     total=$(sed -n 's/^totals: *\([0-9]*\).*/\1/p' "$work/callgrind-$name".[0-9]* |
         sort -n | tail -n 1)
@@ -178,31 +184,36 @@ instructions() {
 
 measure_startup() {
     echo "bench-startup.sh: Xvfb on :$display, $runs starts of each program" >&2
-    touch "$work/warm-up.txt" "$work/amuletta.txt" "$work/bare.txt"
+    touch "$work/warm-up.txt" "$work/amuletta.txt" "$work/bare.txt" "$work/label.txt"
     start_once "$amuletta" "$work/warm-up.txt"
     start_once "$bare" "$work/warm-up.txt"
+    start_once "$bare" "$work/warm-up.txt" --label
     local i
     for ((i = 1; i <= runs; ++i)); do
         if ((i % 2)); then
             start_once "$amuletta" "$work/amuletta.txt"
             start_once "$bare" "$work/bare.txt"
+            start_once "$bare" "$work/label.txt" --label
         else
+            start_once "$bare" "$work/label.txt" --label
             start_once "$bare" "$work/bare.txt"
             start_once "$amuletta" "$work/amuletta.txt"
         fi
     done
     cp "$work/amuletta.txt" "$build/bench/startup/results-amuletta.txt"
     cp "$work/bare.txt" "$build/bench/startup/results-bare.txt"
+    cp "$work/label.txt" "$build/bench/startup/results-label.txt"
 
-    local amuletta_instructions='' bare_instructions=''
+    local amuletta_instructions='' bare_instructions='' label_instructions=''
     if valgrind=$(command -v valgrind); then
         echo "bench-startup.sh: counting instructions with callgrind" >&2
         amuletta_instructions=$(instructions "$amuletta" amuletta) || amuletta_instructions=
         bare_instructions=$(instructions "$bare" bare) || bare_instructions=
+        label_instructions=$(instructions "$bare" label --label) || label_instructions=
     fi
 
     local name key
-    for name in amuletta bare; do
+    for name in amuletta bare label; do
         for key in frame_us loaded_us cpu_us vmhwm_kb; do
             field "$work/$name.txt" "$key" >"$work/$name.$key"
         done
@@ -224,10 +235,25 @@ measure_startup() {
             "$(awk -v n="$bare_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
             "$(awk -v a="$amuletta_instructions" -v b="$bare_instructions" \
                 'BEGIN { printf "%.2f", a / b }')"
-        echo
+    fi
+
+    echo
+    header "Amuletta" "one label, empty menus"
+    row "time to first frame (wall)" "$work/amuletta.frame_us" "$work/label.frame_us" 1000 ms
+    row "of which dynamic loading" "$work/amuletta.loaded_us" "$work/label.loaded_us" 1000 ms
+    row "CPU time to first frame" "$work/amuletta.cpu_us" "$work/label.cpu_us" 1000 ms
+    row "peak resident memory (VmHWM)" "$work/amuletta.vmhwm_kb" "$work/label.vmhwm_kb" 1024 MiB
+    if [[ -n $amuletta_instructions && -n $label_instructions ]]; then
+        printf '| %-36s | %-22s | %-22s | %-7s |\n' "instructions to first frame (1 run)" \
+            "$(awk -v n="$amuletta_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
+            "$(awk -v n="$label_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
+            "$(awk -v a="$amuletta_instructions" -v b="$label_instructions" \
+                'BEGIN { printf "%.2f", a / b }')"
+    fi
+    echo
+    if [[ -n $amuletta_instructions && -n $bare_instructions ]]; then
         echo "Instructions: user space only, counted by valgrind's callgrind."
     else
-        echo
         echo "Instructions: not counted (valgrind is missing or did not finish)."
     fi
 }
@@ -279,15 +305,18 @@ measure_print() {
 
     echo "bench-startup.sh: Xvfb on :$display, CUPS in $cups_dir," \
         "$runs processes of each kind printing $jobs_per_process jobs" >&2
-    touch "$work/warm-up.txt" "$work/amuletta.txt" "$work/blank.txt"
+    touch "$work/warm-up.txt" "$work/amuletta.txt" "$work/blank.txt" "$work/pdf.txt"
     print_process amuletta "$work/warm-up.txt"
     print_process blank "$work/warm-up.txt"
+    print_process pdf "$work/warm-up.txt"
     local i
     for ((i = 1; i <= runs; ++i)); do
         if ((i % 2)); then
             print_process amuletta "$work/amuletta.txt"
             print_process blank "$work/blank.txt"
+            print_process pdf "$work/pdf.txt"
         else
+            print_process pdf "$work/pdf.txt"
             print_process blank "$work/blank.txt"
             print_process amuletta "$work/amuletta.txt"
         fi
@@ -295,7 +324,7 @@ measure_print() {
     check_jobs_printed $(((runs + 1) * 2 * jobs_per_process))
 
     local name
-    for name in amuletta blank; do
+    for name in amuletta blank pdf; do
         sed -n 's/^job=1 us=\([0-9]*\)$/\1/p' "$work/$name.txt" >"$work/$name.first"
         grep -v '^job=1 ' "$work/$name.txt" | sed -n 's/^job=[0-9]* us=\([0-9]*\)$/\1/p' \
             >"$work/$name.later"
@@ -310,6 +339,10 @@ measure_print() {
     header "Amuletta Print" "blank QPrinter page"
     row "first job of a process" "$work/amuletta.first" "$work/blank.first" 1000 ms
     row "later jobs" "$work/amuletta.later" "$work/blank.later" 1000 ms
+    echo
+    header "Amuletta Save as PDF" "Amuletta Print"
+    row "first of a process" "$work/pdf.first" "$work/amuletta.first" 1000 ms
+    row "later ones" "$work/pdf.later" "$work/amuletta.later" 1000 ms
 }
 
 if [[ $mode == startup ]]; then

@@ -1,9 +1,10 @@
 // How long Print takes until the job is in the printing system's hands, against
 // the least a Qt program can do: a QPrinter job of one blank page to the same
-// default printer. Run by scripts/bench-startup.sh --print against a private
-// CUPS server; one process prints JOBS jobs and writes one line a job:
+// default printer, and how long Save as PDF takes to write its file. Run by
+// scripts/bench-startup.sh --print against a private CUPS server; one process
+// prints (or saves) JOBS jobs and writes one line a job:
 //
-//   print_bench amuletta|blank JOBS
+//   print_bench amuletta|blank|pdf JOBS
 //
 //   job=1 us=84123
 //
@@ -12,13 +13,16 @@
 // filters do not compete with the job being timed. A job counts from pressing
 // Print (the button's click) to the return of the handler, which has handed
 // the job to CUPS by then; the blank job from creating the QPrinter to the
-// return of QPainter::end().
+// return of QPainter::end(); a save from the command (the save dialog answered
+// at once) to the return of its handler, which has closed the file by then.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWindow>
 
@@ -105,6 +109,19 @@ bool printFromProgram()
     return boxes.seen().isEmpty();
 }
 
+// Save as PDF as the user chooses it, into a fresh file each time.
+bool saveFromProgram(const QString &folder)
+{
+    static int saved = 0;
+    const QString file = QStringLiteral("%1/amulet-%2.pdf").arg(folder).arg(++saved);
+    Form1->setSaveDialog([file](const QString &) { return file; });
+    ModalBoxWatcher boxes;
+    Form1->SaveAsPdf1->trigger();
+    for (const QString &box : boxes.seen())
+        std::fprintf(stderr, "print_bench: Save as PDF showed %s\n", qPrintable(box));
+    return boxes.seen().isEmpty() && QFileInfo(file).size() > 0;
+}
+
 bool printBlankPage()
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -129,17 +146,23 @@ int main(int argc, char *argv[])
     const QString mode = arguments.value(1);
     bool validJobs = false;
     const int jobs = arguments.value(2).toInt(&validJobs);
-    if ((mode != QStringLiteral("amuletta") && mode != QStringLiteral("blank")) || !validJobs ||
-        jobs < 1) {
-        std::fprintf(stderr, "usage: print_bench amuletta|blank JOBS\n");
+    if ((mode != QStringLiteral("amuletta") && mode != QStringLiteral("blank") &&
+         mode != QStringLiteral("pdf")) ||
+        !validJobs || jobs < 1) {
+        std::fprintf(stderr, "usage: print_bench amuletta|blank|pdf JOBS\n");
         return 2;
     }
 
+    QTemporaryDir folder;
     std::function<bool()> printOnce = printBlankPage;
     if (mode == QStringLiteral("amuletta")) {
         if (!prepareProgram())
             return 1;
         printOnce = printFromProgram;
+    } else if (mode == QStringLiteral("pdf")) {
+        if (!prepareProgram() || !folder.isValid())
+            return 1;
+        printOnce = [&folder] { return saveFromProgram(folder.path()); };
     }
 
     for (int job = 1; job <= jobs; ++job) {

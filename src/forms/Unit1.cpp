@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStandardPaths>
 
 #include <initializer_list>
 #include <optional>
@@ -13,10 +15,12 @@
 #include <utility>
 
 #include "Controls.h"
+#include "DefaultPrinter.h"
 #include "Fonts.h"
 #include "Handlers.h"
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
+#include "PdfPrintTarget.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -173,9 +177,13 @@ void TForm1::createSquare()
         {&Label16, 32, 190, 41}, {&Label17, 80, 190, 41},  {&Label18, 132, 190, 37},
         {&Label19, 180, 190, 37}};
     const QFont boxFont = garamondFont(27, true);
-    for (const BoxPlace &place : places) {
-        *place.label = makeLabel(Panel1, QRect(place.left, place.top, place.width, 30));
-        (*place.label)->setFont(boxFont);
+    for (int i = 0; i < 16; ++i) {
+        Label *&label = *places[i].label;
+        label = makeLabel(Panel1, QRect(places[i].left, places[i].top, places[i].width, 30));
+        label->setFont(boxFont);
+        // A number too wide for the label is drawn whole inside its outline,
+        // clear of its lines.
+        label->setTextFit(TextFit((*shapes[i])->geometry().adjusted(2, 2, -2, -2), 1, false));
     }
 
     Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);
@@ -261,6 +269,8 @@ void TForm1::createMenu()
     Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
     PersonalYantra1 = Options1->addAction(QStringLiteral("&Personal Yantra"));
     Composite1 = Options1->addAction(QStringLiteral("&Composite Yantra"));
+    SaveAsPdf1 = Options1->addAction(QStringLiteral("&Save as PDF..."));
+    SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Exit1 = Options1->addAction(QStringLiteral("&Exit"));
     Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
     Help2 = Help1->addAction(QStringLiteral("H&elp"));
@@ -268,6 +278,7 @@ void TForm1::createMenu()
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
+    connectHandler(SaveAsPdf1, &QAction::triggered, this, &TForm1::SaveAsPdf1Click);
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connectHandler(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connectHandler(About1, &QAction::triggered, this, &TForm1::About1Click);
@@ -394,6 +405,38 @@ void TForm1::Button3Click()
     if (!squareReadyToPrint())
         return;
     Form3->printSquareOf(*this, *Form5);
+}
+
+// Save as PDF: the page Print would send, on the paper the default printer
+// would use, written to a file instead. Writing errors end the command in the
+// error box; a file that could not be written whole is not left behind.
+void TForm1::SaveAsPdf1Click()
+{
+    if (!squareReadyToPrint())
+        return;
+    QString name = Edit4->text() + QStringLiteral(" - ") + Label21->text();
+    if (Edit4->text().isEmpty())
+        name = Label21->text();
+    // A folder separator would make the proposal name another folder.
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A desktop without a documents folder gets the home folder instead.
+    if (!QDir(documents).exists())
+        documents = QDir::homePath();
+    const QString fileName =
+        askSaveFileName(QDir(documents).filePath(name + QStringLiteral(".pdf")));
+    if (fileName.isEmpty())
+        return;
+    PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
+    Form3->writeSquareOf(*this, target);
+}
+
+QString TForm1::askSaveFileName(const QString &proposedPath)
+{
+    if (m_saveDialog)
+        return m_saveDialog(proposedPath);
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), proposedPath,
+                                        QStringLiteral("PDF files (*.pdf)"));
 }
 
 // Box 4 opens the customisation dialog, modeless, with the current title.

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -74,7 +75,8 @@ public:
 
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Options1 = nullptr;
-    QAction *PersonalYantra1 = nullptr, *Composite1 = nullptr, *Exit1 = nullptr;
+    QAction *PersonalYantra1 = nullptr, *Composite1 = nullptr, *SaveAsPdf1 = nullptr;
+    QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *Help2 = nullptr, *About1 = nullptr;
 
@@ -84,6 +86,7 @@ public:
     void Label7Click();
     void PersonalYantra1Click();
     void Composite1Click();
+    void SaveAsPdf1Click();
     void Exit1Click();
     void Help2Click();
     void About1Click();
@@ -112,6 +115,11 @@ public:
         m_documentLauncher = std::move(launcher);
     }
 
+    // Save as PDF asks for the file name through this, with the name it
+    // proposes; an empty answer cancels. Tests answer in place of the dialog.
+    using SaveDialog = std::function<QString(const QString &proposedPath)>;
+    void setSaveDialog(SaveDialog dialog) { m_saveDialog = std::move(dialog); }
+
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -136,12 +144,14 @@ private:
     void createShortcuts();
     void setPartnerVisible(bool visible);
     void remember(const amuletta::Yantra &yantra);
+    QString askSaveFileName(const QString &proposedPath);
 
     FormBehaviour *m_behaviour = nullptr;
     std::optional<SquareSource> m_shownSquareSource;
     int32_t m_lastDateRoot = 0;
     QString m_lastJoinedDate;
     std::unique_ptr<DocumentLauncher> m_documentLauncher = std::make_unique<DesktopLauncher>();
+    SaveDialog m_saveDialog;
 };
 
 extern TForm1 *Form1;

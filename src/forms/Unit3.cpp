@@ -14,6 +14,9 @@ TForm3 *Form3 = nullptr;
 
 namespace {
 
+// 6 points.
+constexpr int MinimumCaptionPixelSize = 8;
+
 // Keeps the printing notice up for one job, however the job ends.
 class NoticeShown {
 public:
@@ -46,8 +49,11 @@ TForm3::TForm3(QWidget *owner)
     // Neighbouring squares share their border line.
     const int columns[] = {7, 56, 105, 154};
     const int rows[] = {6, 55, 104, 153};
-    for (int i = 0; i < 16; ++i)
-        makeShape(this, QRect(columns[i % 4], rows[i / 4], 50, 50));
+    std::array<QRect, 16> outlines;
+    for (int i = 0; i < 16; ++i) {
+        outlines[i] = QRect(columns[i % 4], rows[i / 4], 50, 50);
+        makeShape(this, outlines[i]);
+    }
 
     struct BoxPlace {
         Label **label;
@@ -61,11 +67,15 @@ TForm3::TForm3(QWidget *owner)
         {&Label16, 12, 162, 41}, {&Label17, 60, 162, 41},  {&Label18, 112, 162, 37},
         {&Label19, 160, 162, 37}};
     const QFont boxFont = garamondFont(27, true);
-    for (const BoxPlace &place : places) {
-        *place.label =
-            makeLabel(this, QRect(place.left, place.top, place.width, 30), QStringLiteral("20"));
-        (*place.label)->setFont(boxFont);
-        (*place.label)->setFillColor(Qt::white);
+    for (int i = 0; i < 16; ++i) {
+        Label *&label = *places[i].label;
+        label = makeLabel(this, QRect(places[i].left, places[i].top, places[i].width, 30),
+                          QStringLiteral("20"));
+        label->setFont(boxFont);
+        label->setFillColor(Qt::white);
+        // A number too wide for the label is drawn whole inside its outline,
+        // clear of its lines.
+        label->setTextFit(TextFit(outlines[i].adjusted(2, 2, -2, -2), 1, false));
     }
     Label5->setText(QStringLiteral("5"));
 
@@ -75,7 +85,14 @@ TForm3::TForm3(QWidget *owner)
     for (Label *line : {Label1, Label2}) {
         line->setFillColor(Qt::white);
         line->setShowsMnemonic(false);
+        // A long line takes the sheet's width, then gets smaller down to a
+        // size still read easily on paper, then wraps onto lines below.
+        line->setTextFit(TextFit(QRect(2, line->y(), width() - 4, height() - line->y()),
+                                 MinimumCaptionPixelSize, true));
     }
+    // Line 1 wraps only in a personal square, whose line 2 is empty: its
+    // further lines are drawn over line 2's empty place.
+    Label1->raise();
 }
 
 TForm3::~TForm3() = default;
@@ -130,6 +147,17 @@ void TForm3::printSquareOf(const TForm1 &main, TForm5 &notice)
     const NoticeShown shown(notice);
     copySquare(main);
     m_printTarget->printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawSheet(painter, scaleX, scaleY);
+    });
+}
+
+void TForm3::writeSquareOf(const TForm1 &main, PrintTarget &target)
+{
+    if (m_printing)
+        throw PrinterError(PrinterError::PrintingInProgress);
+    const QScopedValueRollback printing(m_printing, true);
+    copySquare(main);
+    target.printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
         drawSheet(painter, scaleX, scaleY);
     });
 }

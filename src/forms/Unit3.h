@@ -53,6 +53,10 @@ public:
     void printSquareOf(const TForm1 &main, TForm5 &notice);
     bool isPrinting() const { return m_printing; }
 
+    // The same page as Print, copied from the main window and sent to the
+    // given target (Save as PDF's file), without the printing notice.
+    void writeSquareOf(const TForm1 &main, PrintTarget &target);
+
     void setPrintTarget(std::unique_ptr<PrintTarget> target);
 
 private:

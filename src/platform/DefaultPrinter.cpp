@@ -69,3 +69,20 @@ void DefaultPrinter::printPage(const PageDrawing &drawing)
         throw PrinterError(
             QStringLiteral("The printer refused the print job: %1").arg(refusal).toStdString());
 }
+
+QPageLayout DefaultPrinter::pageLayout()
+{
+    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
+    if (!destination.isNull()) {
+        // Set up as printPage() sets up its job, so the page is the same.
+        QPrinter printer(destination, QPrinter::HighResolution);
+        if (printer.outputFormat() == QPrinter::NativeFormat &&
+            destination.defaultPageSize().isValid()) {
+            printer.setPageSize(destination.defaultPageSize());
+            printer.setFullPage(false);
+            return printer.pageLayout();
+        }
+    }
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, NoPrinterMarginsMm,
+                       QPageLayout::Millimeter);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPageLayout>
+
 #include "PrintTarget.h"
 
 // The system's default CUPS destination, through Qt's print support. The
@@ -9,4 +11,10 @@
 class DefaultPrinter : public PrintTarget {
 public:
     void printPage(const PageDrawing &drawing) override;
+
+    // The paper and printable area a job on the default printer would get
+    // now; A4 with the margins below when there is no default printer. Asks
+    // the printing system, so only for a command, never at start-up.
+    static QPageLayout pageLayout();
+    static inline const QMarginsF NoPrinterMarginsMm{5.0, 5.0, 5.0, 5.0};
 };

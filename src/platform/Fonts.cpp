@@ -1,8 +1,11 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
+
+const QString BundledGaramond = QStringLiteral("Amuletta Garamond");
 
 QFont makeFont(const QStringList &families, int pixelSize, bool bold)
 {
@@ -22,9 +25,22 @@ QFont sansSerifFont(int pixelSize, bool bold)
                     pixelSize, bold);
 }
 
+// Only an installed font named exactly "Garamond" comes before the bundled
+// one; the serif at the end serves if the bundled font could not be loaded.
 QFont garamondFont(int pixelSize, bool bold)
 {
-    return makeFont({QStringLiteral("Garamond"), QStringLiteral("EB Garamond"),
-                     QStringLiteral("EB Garamond 12"), QStringLiteral("Liberation Serif")},
-                    pixelSize, bold);
+    return makeFont(
+        {QStringLiteral("Garamond"), BundledGaramond, QStringLiteral("Liberation Serif")},
+        pixelSize, bold);
+}
+
+void loadBundledFontFor(const QFont &font)
+{
+    static bool loaded = false;
+    if (loaded || !font.families().contains(BundledGaramond))
+        return;
+    loaded = true;
+    // Registering a font clears Qt's font caches, so fonts already resolved
+    // to the fallback pick the bundled one on their next use.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/AmulettaGaramond-Bold.otf"));
 }

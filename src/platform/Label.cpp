@@ -4,6 +4,10 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
+
+#include "Fonts.h"
+
 Label::Label(QWidget *parent) : QWidget(parent) {}
 
 int Label::textFlags() const
@@ -18,6 +22,7 @@ void Label::setText(const QString &text)
         return;
     m_text = text;
     fitToText();
+    growForText();
     update();
     // A screen reader that shows a box or the title learns of the new text.
     if (QAccessible::isActive()) {
@@ -58,6 +63,29 @@ void Label::fitToText()
         resize(sizeHint());
 }
 
+void Label::setTextFit(const TextFit &fit)
+{
+    m_fit = fit;
+    setGeometry(fit.widened(geometry()));
+    m_fitHeight = height();
+    growForText();
+}
+
+// Only a wrapping fit changes the height, and measuring the sheet's captions
+// costs nothing at start-up: they get their texts when printing.
+void Label::growForText()
+{
+    if (!m_fit || !m_fit->wraps())
+        return;
+    if (m_text.isEmpty()) {
+        resize(width(), m_fitHeight);
+        return;
+    }
+    const QRect base(pos(), QSize(width(), m_fitHeight));
+    const TextFit::Drawing drawing = m_fit->layout(font(), textFlags(), m_text, base);
+    resize(width(), std::max(m_fitHeight, int(std::ceil(drawing.rect.bottom()))));
+}
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -67,6 +95,14 @@ void Label::paintEvent(QPaintEvent *)
     if (m_text.isEmpty())
         return;
     painter.setPen(palette().color(QPalette::WindowText));
+    loadBundledFontFor(font());
+    if (m_fit) {
+        const QRect base(pos(), QSize(width(), m_fitHeight));
+        const TextFit::Drawing drawing = m_fit->layout(font(), textFlags(), m_text, base);
+        painter.setFont(drawing.font);
+        painter.drawText(drawing.rect, drawing.flags, m_text);
+        return;
+    }
     // A text wider than the label stays centred on it and overhangs both
     // sides; the painter's clip to the widget cuts both ends.
     painter.drawText(rect(), textFlags(), m_text);

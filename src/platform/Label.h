@@ -5,14 +5,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include "ClickTracker.h"
+#include "TextFit.h"
 
 // A one-line text label that paints its whole rectangle and then its text,
 // centred across and starting at the top. Text wider than the label is cut off
-// at both ends. "&" marks the next character as a mnemonic and "&&" shows one
-// "&", unless the label shows the user's own text, where every "&" is drawn as
-// it is. With auto size on, the label takes the size of its text once its
-// window is about to be shown, and follows it from then on.
+// at both ends, unless a text fit is set. "&" marks the next character as a
+// mnemonic and "&&" shows one "&", unless the label shows the user's own text,
+// where every "&" is drawn as it is. With auto size on, the label takes the
+// size of its text once its window is about to be shown, and follows it from
+// then on.
 class Label : public QWidget {
     Q_OBJECT
 
@@ -32,6 +36,11 @@ public:
 
     // Something acts on a click, so assistive technology can offer a press.
     bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
+    // Off unless set: a text too wide for the label is then drawn whole, as
+    // the fit says, instead of being cut off at both ends. The label widens
+    // within the fit's room at once and, when the fit wraps, grows downwards
+    // with its text.
+    void setTextFit(const TextFit &fit);
 
 signals:
     void clicked();
@@ -45,6 +54,7 @@ protected:
 
 private:
     void fitToText();
+    void growForText();
 
     QString m_text;
     QColor m_fillColor;
@@ -54,4 +64,6 @@ private:
     bool m_showsMnemonic = true;
     bool m_polished = false;
     ClickTracker m_click;
+    std::optional<TextFit> m_fit;
+    int m_fitHeight = 0; // the height before any growing
 };

@@ -5,7 +5,7 @@
 
 #include "PrintTarget.h"
 
-// Prints the page into a PDF file through Qt's own PDF printer, at printer
+// Prints the page into a PDF file through Qt's own PDF writer, at printer
 // resolution. The layout's margins stand for a printer's unprintable area.
 class PdfPrintTarget : public PrintTarget {
 public:

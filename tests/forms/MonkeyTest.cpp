@@ -1,10 +1,10 @@
 // Seeded random use of the real windows: typing anything into any input, the
-// mode switches, Calculate, box 4 with Insert or Cancel, About and Print to a
-// PDF file. After every step the program must still be there and the square
-// must be either empty or magic, with "Added" its nine-reduced sum; a square
-// that stands for the inputs stands for real dates, and Print writes a page
-// only for such a square. A failure names its seed; MONKEY_SEED=<n> replays
-// that one sequence alone.
+// mode switches, Calculate, box 4 with Insert or Cancel, About, Print to a PDF
+// file and Save as PDF. After every step the program must still be there and
+// the square must be either empty or magic, with "Added" its nine-reduced sum;
+// a square that stands for the inputs stands for real dates, and Print and
+// Save as PDF write a page for such a square only. A failure names its seed;
+// MONKEY_SEED=<n> replays that one sequence alone.
 
 #include <QFile>
 #include <QPageLayout>
@@ -116,6 +116,8 @@ private:
         Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
             m_folder.filePath(QStringLiteral("page.pdf")),
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5))));
+        Form1->setSaveDialog(
+            [this](const QString &) { return m_folder.filePath(QStringLiteral("saved.pdf")); });
         Form1->show();
     }
 
@@ -178,6 +180,15 @@ private:
             Form1->Button3->click();
             if (QFile::exists(page) && !current)
                 m_problem = QStringLiteral("printed a square the inputs no longer match");
+        },
+        [this](QRandomGenerator &) {
+            const QString saved = m_folder.filePath(QStringLiteral("saved.pdf"));
+            QFile::remove(saved);
+            const bool current = Form1->squareIsCurrent();
+            Form1->SaveAsPdf1->trigger();
+            if (QFile::exists(saved) != current)
+                m_problem = QStringLiteral("Save as PDF wrote %1 for a %2 square")
+                                .arg(current ? "nothing" : "a file", current ? "current" : "stale");
         },
         [](QRandomGenerator &) { Form1->About1->trigger(); },
         [](QRandomGenerator &) { QTest::mouseClick(Form6->Image1, Qt::LeftButton); },
