@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     // The windows are made once, in this order, and live until the program ends.
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1);
+    Form4 = new TForm4(*Form1);
     Form5 = new TForm5(Form1);
     Form6 = new TForm6(Form1);
 

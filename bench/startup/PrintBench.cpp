@@ -75,7 +75,7 @@ bool prepareProgram()
 {
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1);
+    Form4 = new TForm4(*Form1);
     Form5 = new TForm5(Form1);
     Form6 = new TForm6(Form1);
     Form1->show();

@@ -5,8 +5,8 @@
 // the yantra core and writes the sixteen boxes and "Added" back as texts. The
 // title above the square is the mode: the square is composite exactly when it
 // reads "Composite Yantra". The window's controls are the program's whole
-// state; the customisation dialog and the print command read and write them
-// through Form1.
+// state; the customisation dialog and the print sheet read and write them
+// through a reference to this window, never through Form1.
 
 #include <QLineEdit>
 #include <QMainWindow>

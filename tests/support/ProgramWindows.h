@@ -18,7 +18,7 @@ inline void createWindows()
 {
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1);
+    Form4 = new TForm4(*Form1);
     Form5 = new TForm5(Form1);
     Form6 = new TForm6(Form1);
 }
