@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "BoxWatchedTest.h"
 #include "DesktopLauncher.h"
-#include "ModalBoxWatcher.h"
 #include "Unit1.h"
 
 namespace {
@@ -22,7 +22,7 @@ public:
 // Help hands help.doc to the desktop's viewer and says nothing about the
 // outcome. The real launcher is run against a stand-in xdg-open put first on
 // this test's PATH, which records how it was started.
-class HelpCommandTest : public QObject {
+class HelpCommandTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -42,6 +42,7 @@ private slots:
 
     void init()
     {
+        armBoxWatcher();
         Form1 = new TForm1;
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -54,6 +55,7 @@ private slots:
         Form1 = nullptr;
         qputenv("PATH", m_originalPath);
         QDir::setCurrent(m_originalFolder);
+        checkNoUnexpectedBox();
     }
 
     void helpOpensHelpDocument()
@@ -61,13 +63,12 @@ private slots:
         auto launcher = std::make_unique<RecordingLauncher>();
         RecordingLauncher *seen = launcher.get();
         Form1->setDocumentLauncher(std::move(launcher));
-        ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
 
         QCOMPARE(seen->opened, QStringList{QStringLiteral("help.doc")});
         QCoreApplication::processEvents();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
     }
 
     // The viewer takes over the program's working folder, which is where it
@@ -77,7 +78,6 @@ private slots:
         useStandInViewer();
         const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
         QVERIFY(QDir::setCurrent(workFolder));
-        ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
 
@@ -85,7 +85,7 @@ private slots:
         const QStringList expected{QDir(workFolder).canonicalPath(), QStringLiteral("1"),
                                    QStringLiteral("help.doc")};
         QCOMPARE(recordedLaunch(), expected);
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
     }
 
     void launcherPassesPathUninterpreted_data()
@@ -117,12 +117,11 @@ private slots:
     {
         qputenv("PATH", m_emptyFolder.path().toLocal8Bit());
         Form1->setDocumentLauncher(std::make_unique<DesktopLauncher>());
-        ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
         QTest::qWait(100); // time for a box to open, if one wrongly did
 
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QVERIFY(Form1->isVisible());
     }
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -39,18 +39,23 @@ const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 } // namespace
 
-class Unit1Test : public QObject {
+class Unit1Test : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
+        armBoxWatcher();
         createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void startsEmptyInPersonalMode()
     {
@@ -101,9 +106,8 @@ private slots:
         Form1->Edit1->setText(day);
         typePartner(Ben);
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QTEST(boxTexts(), "square");
         QTEST(Form1->Edit5->text(), "added");
         QTEST(Form1->lastDateRoot(), "dateRoot");
@@ -166,9 +170,8 @@ private slots:
         for (qsizetype i = order.indexOf(emptied); i < order.size(); ++i)
             editNamed(order[i])->clear();
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("MessageBox: ") + message});
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("MessageBox: ") + message});
         if (personalSquareShown) {
             QCOMPARE(boxTexts(), squareOf(AnnaSquare));
             QCOMPARE(Form1->Edit5->text(), QStringLiteral("5"));
@@ -181,9 +184,8 @@ private slots:
     void blanksCountAsFilled()
     {
         typePerson({" ", " 1", "1", "80"});
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.texts("MessageBox"), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(Form1->Label5->text(), QStringLiteral(" 1"));
         QVERIFY(isMagicSquare(boxTexts()));
     }
@@ -239,9 +241,8 @@ private slots:
         typePartner(
             {"Ben", qPrintable(partner[0]), qPrintable(partner[1]), qPrintable(partner[2])});
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("ErrorBox: ") + error});
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("ErrorBox: ") + error});
         if (squareAfter == QLatin1String("before")) {
             QCOMPARE(boxTexts(), before);
             QCOMPARE(Form1->Edit5->text(), addedBefore);
@@ -277,12 +278,11 @@ private slots:
     void titleAloneDecidesTheMode()
     {
         typePerson(Anna);
-        ModalBoxWatcher boxes;
 
         // Composite by its title while the partner's controls are hidden and empty.
         Form1->Label21->setText(QStringLiteral("Composite Yantra"));
         Form1->Button1->click();
-        QCOMPARE(boxes.texts("MessageBox"), QStringList{"Please enter partners name."});
+        QCOMPARE(boxes().take(), QStringList{"MessageBox: Please enter partners name."});
 
         // Hidden partner texts from earlier use are used.
         typePartner(Ben);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
@@ -76,12 +76,13 @@ const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 } // namespace
 
-class Unit3Test : public QObject {
+class Unit3Test : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
+        armBoxWatcher();
         // As the program makes them.
         createWindows();
         auto target = std::make_unique<RecordingTarget>();
@@ -91,7 +92,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void sheetIsNeverShown()
     {
@@ -170,10 +175,9 @@ private slots:
         if (!customBox4.isEmpty())
             QCOMPARE(onScreen.at(3), customBox4);
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(m_target->pages, 1);
         QCOMPARE(textsOf(Form3->boxes()), onScreen);
         QCOMPARE(Form3->Label1->text(), line1);
@@ -204,10 +208,9 @@ private slots:
         Form1->Button1Click();
         Form1->Edit4->clear();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(m_target->pages, 1);
         QCOMPARE(Form3->Label1->text(), line1);
         QCOMPARE(Form3->Label2->text(), line2);
@@ -232,10 +235,9 @@ private slots:
             Form1->Edit3->clear();
         const QStringList sheetBefore = textsOf(Form3->boxes());
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(),
+        QCOMPARE(boxes().take(),
                  QStringList{"MessageBox: Please enter all information, and press Calculate"});
         QCOMPARE(m_target->pages, 0);
         QCOMPARE(textsOf(Form3->boxes()), sheetBefore);
@@ -266,12 +268,11 @@ private slots:
         typePerson(QStringLiteral("Anna"), "12", "5", "75");
         Form1->Button1Click();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
         QVERIFY(m_target->noticeShownDuringJob);
         QVERIFY(!Form5->isVisible());
-        QCOMPARE(boxes.texts(QStringLiteral("ErrorBox")), errorBoxes);
+        QCOMPARE(boxes().take(QStringLiteral("ErrorBox")), errorBoxes);
         QCOMPARE(Form5->Panel1->caption(), QStringLiteral("Printing..."));
     }
 
@@ -290,10 +291,9 @@ private slots:
             lineDuringJob = Form3->Label1->text();
         };
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printing in progress."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printing in progress."});
         QCOMPARE(m_target->pages, 1);
         QVERIFY(noticeStillUp);
         QCOMPARE(lineDuringJob, QStringLiteral("Anna, Personal Yantra"));
@@ -337,9 +337,8 @@ private slots:
         Form1->Button1Click();
         const QStringList onScreen = textsOf(Form1->boxes());
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
 
         const PdfProbe pdf(file);
         QCOMPARE(pdf.pages(), 1);

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -50,7 +50,7 @@ void openDialog()
 
 } // namespace
 
-class Unit4Test : public QObject {
+class Unit4Test : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -58,12 +58,17 @@ private slots:
     // place for as long as it lives.
     void init()
     {
+        armBoxWatcher();
         createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void clickOnBox4OpensDialogModelessWithTitle()
     {
@@ -112,10 +117,9 @@ private slots:
         openDialog();
         Form4->Edit1->setText(QStringLiteral("7"));
 
-        ModalBoxWatcher watcher;
         QTest::mouseClick(Form4->Button1, Qt::LeftButton);
 
-        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(boxTexts(), square);
         QCOMPARE(Form1->Edit5->text(), added);
         QCOMPARE(Form1->Label21->text(), title);
@@ -173,9 +177,8 @@ private slots:
         Form4->Button1->click();
         QCOMPARE(Form1->Label21->text(), title);
 
-        ModalBoxWatcher watcher;
         Form1->Button1Click();
-        QCOMPARE(watcher.seen(), messages);
+        QCOMPARE(boxes().take(), messages);
         QCOMPARE(boxTexts().first(), box1);
         QCOMPARE(Form1->Label21->text(), title);
         QCOMPARE(Form1->Edit9->isVisible(), startComposite);
@@ -185,7 +188,7 @@ private slots:
     {
         QTest::addColumn<bool>("squareShown");
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("shownBoxes");
 
         QTest::newRow("empty number box")
             << true << ""
@@ -203,7 +206,7 @@ private slots:
     {
         QFETCH(bool, squareShown);
         QFETCH(QString, number);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, shownBoxes);
 
         if (squareShown)
             calculatePersonal();
@@ -212,10 +215,9 @@ private slots:
         Form4->Edit1->setText(number);
         const QStringList before = mainWindowState();
 
-        ModalBoxWatcher watcher;
         Form4->Button1->click();
 
-        QCOMPARE(watcher.seen(), boxes);
+        QCOMPARE(boxes().take(), shownBoxes);
         QCOMPARE(mainWindowState(), before);
         QVERIFY(Form4->isVisible());
         QCOMPARE(Form4->Edit1->text(), number);
@@ -240,14 +242,13 @@ private slots:
         Form4->Edit2->setText(QStringLiteral("New title"));
         Form4->Edit1->setText(QStringLiteral("7"));
 
-        ModalBoxWatcher watcher;
         if (closeBox)
             Form4->close();
         else
             QTest::mouseClick(Form4->Button2, Qt::LeftButton);
 
         QVERIFY(!Form4->isVisible());
-        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(mainWindowState(), before);
         QCOMPARE(boxTexts(), squareOf(PersonalSquare));
 
@@ -314,12 +315,11 @@ private slots:
 
         QSignalSpy insert(Form4->Button1, &QPushButton::clicked);
         QSignalSpy cancel(Form4->Button2, &QPushButton::clicked);
-        ModalBoxWatcher watcher;
         QTest::keyClick(focused, Qt::Key(key));
 
         QCOMPARE(insert.size(), insertPresses);
         QCOMPARE(cancel.size(), cancelPresses);
-        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(Form4->isVisible(), insertPresses + cancelPresses == 0);
         QCOMPARE(boxTexts()[3], QString::fromLatin1(insertPresses ? "7" : "3"));
     }

@@ -4,13 +4,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "BoxWatchedTest.h"
 #include "Controls.h"
 #include "Form.h"
 
-class FormBehaviourTest : public QObject {
+class FormBehaviourTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
+    void init() { armBoxWatcher(); }
+    void cleanup() { checkNoUnexpectedBox(); }
+
     void enterPressesFocusedOrDefaultButton()
     {
         Form form(nullptr, Qt::Window, {200, 100});

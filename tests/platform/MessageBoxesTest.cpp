@@ -4,16 +4,19 @@
 #include <QScreen>
 #include <QTest>
 
+#include "BoxWatchedTest.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
-#include "ModalBoxWatcher.h"
 
 #include <stdexcept>
 
-class MessageBoxesTest : public QObject {
+class MessageBoxesTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
+    void init() { armBoxWatcher(); }
+    void cleanup() { checkNoUnexpectedBox(); }
+
     void applicationTitleFromProgramPath_data()
     {
         QTest::addColumn<QString>("path");
@@ -58,9 +61,8 @@ private slots:
 
     void messageBoxShowsTextUnchanged()
     {
-        ModalBoxWatcher boxes;
         showMessage(QStringLiteral("<b>Please</b> enter name"));
-        QCOMPARE(boxes.seen(), QStringList{"MessageBox: <b>Please</b> enter name"});
+        QCOMPARE(boxes().take(), QStringList{"MessageBox: <b>Please</b> enter name"});
     }
 
     void boxesAreCaptionedAndAnsweredByEsc()
@@ -104,12 +106,11 @@ private slots:
 
     void guardTurnsAnExceptionIntoTheErrorBox()
     {
-        ModalBoxWatcher boxes;
         bool after = false;
         runGuarded([] { throw std::runtime_error("Printer selected is not valid"); });
         after = true;
         QVERIFY(after);
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printer selected is not valid."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printer selected is not valid."});
     }
 };
 

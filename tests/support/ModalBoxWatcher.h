@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 
 // Answers the program's modal boxes while a handler waits on them, and keeps
-// what they said. Arm it before calling a handler that may show a box; every
-// box that opens meanwhile is recorded as "objectName: text" and closed with
-// its default button.
+// what they said. Every box that opens while it lives is recorded as
+// "objectName: text" and closed with its default button; any other modal
+// dialog as "class name: window title" and rejected, so nothing can block a
+// test. A Qt test does not make its own: it uses the one BoxWatchedTest arms.
 class ModalBoxWatcher {
 public:
     explicit ModalBoxWatcher(int intervalMs = 5)
@@ -19,25 +21,46 @@ public:
         m_timer.start();
     }
 
+    // What came up and was not taken yet.
     const QStringList &seen() const { return m_seen; }
 
-    // The texts of the boxes of one kind ("MessageBox" or "ErrorBox").
-    QStringList texts(const QString &kind) const
+    // What came up since the last take, forgotten now: the test has seen it.
+    QStringList take()
     {
-        QStringList result;
+        QStringList taken;
+        taken.swap(m_seen);
+        return taken;
+    }
+
+    // The texts of the boxes of one kind ("MessageBox" or "ErrorBox"), which
+    // are forgotten; boxes of other kinds stay.
+    QStringList take(const QString &kind)
+    {
+        QStringList texts;
+        QStringList others;
         for (const QString &entry : m_seen) {
             if (entry.startsWith(kind + QStringLiteral(": ")))
-                result << entry.mid(kind.size() + 2);
+                texts << entry.mid(kind.size() + 2);
+            else
+                others << entry;
         }
-        return result;
+        m_seen = others;
+        return texts;
     }
 
 private:
     void answer()
     {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
             return;
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        if (!box) {
+            m_seen << QString::fromLatin1(dialog->metaObject()->className()) +
+                          QStringLiteral(": ") + dialog->windowTitle();
+            dialog->reject();
+            return;
+        }
         m_seen << box->objectName() + QStringLiteral(": ") + box->text();
         if (QPushButton *button = box->defaultButton())
             button->click();

@@ -14,8 +14,8 @@
 #include <sys/types.h>
 #include <utility>
 
+#include "BoxWatchedTest.h"
 #include "DefaultPrinter.h"
-#include "ModalBoxWatcher.h"
 #include "PdfProbe.h"
 #include "ProgramWindows.h"
 
@@ -139,7 +139,7 @@ private:
 
 } // namespace
 
-class PrintThroughCupsTest : public QObject {
+class PrintThroughCupsTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -156,11 +156,16 @@ private slots:
 
     void init()
     {
+        armBoxWatcher();
         createWindows();
         Form1->show();
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void printsTheSquareOnTheDefaultQueue()
     {
@@ -168,12 +173,11 @@ private slots:
         const QStringList numbers = boxTexts();
         const QStringList before = pdfFiles();
 
-        ModalBoxWatcher boxes;
         QElapsedTimer timer;
         timer.start();
         Form1->Button3->click();
         const qint64 printMs = timer.elapsed();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QVERIFY(!Form5->isVisible());
         qInfo("Print took %lld ms until the job was handed to CUPS", printMs);
 
@@ -247,11 +251,9 @@ private slots:
 
         const ServerRepair repair(repairServer);
         cupsCommands(breakServer);
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        const QStringList errors = boxes.texts(QStringLiteral("ErrorBox"));
-        QCOMPARE(boxes.seen().size(), 1);
+        const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
         QCOMPARE(errors.size(), 1);
         qInfo("error box: %s", qPrintable(errors.first()));
         QVERIFY2(errors.first().startsWith(message), qPrintable(errors.first()));
@@ -271,15 +273,14 @@ private slots:
                       "lpadmin -d " + broken});
         calculateAnna();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(
             cups(QStringLiteral("lpstat"), {QStringLiteral("-p"), broken}).contains("disabled"),
             30000);
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printer selected is not valid."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printer selected is not valid."});
         QVERIFY(!Form5->isVisible());
     }
 
@@ -289,10 +290,9 @@ private slots:
         calculateAnna();
         const QStringList before = pdfFiles();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printing in progress."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printing in progress."});
         QVERIFY(!Form5->isVisible());
         const QString file = waitForNewPdf(before);
         QVERIFY2(!file.isEmpty(), "the first job did not come out");
@@ -312,10 +312,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
         calculateAnna();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(),
+        QCOMPARE(boxes().take(),
                  QStringList{"ErrorBox: There is no default printer currently selected."});
         QVERIFY(!Form5->isVisible());
     }
