@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -37,11 +38,38 @@ private slots:
         QTest::keyClick(cancel, Qt::Key_Return);
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(inserted.count(), 2);
+    }
+
+    void escapeNeverReachesTheWindow_data()
+    {
+        QTest::addColumn<bool>("withBehaviour");
+        QTest::addColumn<bool>("closedByEsc");
+        // A dialog closes on Esc by itself: the window the behaviour must stop.
+        QTest::newRow("plain dialog closes") << false << true;
+        QTest::newRow("dialog with the behaviour stays") << true << false;
+    }
+
+    void escapeNeverReachesTheWindow()
+    {
+        QFETCH(bool, withBehaviour);
+        QFETCH(bool, closedByEsc);
+        QDialog dialog;
+        dialog.resize(200, 100);
+        QLineEdit *edit = makeEdit(&dialog, {0, 0, 50, 20});
+        QPushButton *insert = makeButton(&dialog, {0, 30, 75, 25}, QStringLiteral("Insert"));
+        if (withBehaviour)
+            (new FormBehaviour(&dialog))->setDefaultButton(insert);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy inserted(insert, &QPushButton::clicked);
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
 
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Escape);
-        QVERIFY(form.isVisible());
-        QCOMPARE(inserted.count() + cancelled.count(), 3);
+
+        QCOMPARE(!dialog.isVisible(), closedByEsc);
+        QCOMPARE(rejected.count(), closedByEsc ? 1 : 0);
+        QCOMPARE(inserted.count(), 0);
     }
 
     void centredFirstThenKeepsItsPlace()
