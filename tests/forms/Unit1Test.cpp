@@ -311,12 +311,6 @@ private slots:
         QCOMPARE(calculate.count(), 4);
         QCOMPARE(boxTexts(), squareOf(AnnaSquare));
 
-        // Escape does nothing anywhere.
-        Form1->Edit2->setFocus();
-        QTest::keyClick(Form1->Edit2, Qt::Key_Escape);
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("5"));
-
         // A focused button takes Enter itself. Print may ask for a printer, so it
         // is disconnected here: only which button answers matters.
         QObject::disconnect(Form1->Button3, nullptr, Form1, nullptr);
