@@ -106,10 +106,7 @@ private slots:
 
     void guardTurnsAnExceptionIntoTheErrorBox()
     {
-        bool after = false;
         runGuarded([] { throw std::runtime_error("Printer selected is not valid"); });
-        after = true;
-        QVERIFY(after);
         QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printer selected is not valid."});
     }
 };
