@@ -7,11 +7,14 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 // Answers the program's modal boxes while a handler waits on them, and keeps
 // what they said. Every box that opens while it lives is recorded as
 // "objectName: text" and closed with its default button; any other modal
 // dialog as "class name: window title" and rejected, so nothing can block a
 // test. A Qt test does not make its own: it uses the one BoxWatchedTest arms.
+// A test that must look at a box while it is up sets an inspector.
 class ModalBoxWatcher {
 public:
     explicit ModalBoxWatcher(int intervalMs = 5)
@@ -48,6 +51,13 @@ public:
         return texts;
     }
 
+    // Called with every box that comes up, before it is answered; a box the
+    // inspector closes itself is still recorded.
+    void setInspector(std::function<void(QMessageBox &)> inspect)
+    {
+        m_inspect = std::move(inspect);
+    }
+
 private:
     void answer()
     {
@@ -62,6 +72,10 @@ private:
             return;
         }
         m_seen << box->objectName() + QStringLiteral(": ") + box->text();
+        if (m_inspect)
+            m_inspect(*box);
+        if (!box->isVisible())
+            return;
         if (QPushButton *button = box->defaultButton())
             button->click();
         else
@@ -70,4 +84,5 @@ private:
 
     QTimer m_timer;
     QStringList m_seen;
+    std::function<void(QMessageBox &)> m_inspect;
 };
