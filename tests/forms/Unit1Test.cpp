@@ -8,31 +8,6 @@
 
 namespace {
 
-QStringList squareOf(const char *rows)
-{
-    return QString::fromLatin1(rows).split(QLatin1Char(' '));
-}
-
-struct Person {
-    const char *name, *day, *month, *year;
-};
-
-void typePerson(const Person &person)
-{
-    Form1->Edit4->setText(QString::fromUtf8(person.name));
-    Form1->Edit1->setText(QString::fromUtf8(person.day));
-    Form1->Edit2->setText(QString::fromUtf8(person.month));
-    Form1->Edit3->setText(QString::fromUtf8(person.year));
-}
-
-void typePartner(const Person &partner)
-{
-    Form1->Edit9->setText(QString::fromUtf8(partner.name));
-    Form1->Edit6->setText(QString::fromUtf8(partner.day));
-    Form1->Edit7->setText(QString::fromUtf8(partner.month));
-    Form1->Edit8->setText(QString::fromUtf8(partner.year));
-}
-
 const Person Anna{"Anna", "12", "5", "75"};
 const Person Ben{"Ben", "1", "1", "80"};
 const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
@@ -238,8 +213,7 @@ private slots:
         Form1->Edit1->setText(person[0]);
         Form1->Edit2->setText(person[1]);
         Form1->Edit3->setText(person[2]);
-        typePartner(
-            {"Ben", qPrintable(partner[0]), qPrintable(partner[1]), qPrintable(partner[2])});
+        typePartner({"Ben", partner[0], partner[1], partner[2]});
 
         Form1->Button1->click();
         QCOMPARE(boxes().take(), QStringList{QStringLiteral("ErrorBox: ") + error});

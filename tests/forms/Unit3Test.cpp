@@ -50,27 +50,6 @@ QStringList textsOf(const std::array<Label *, 16> &boxes)
     return texts;
 }
 
-QStringList squareOf(const char *boxes)
-{
-    return QString::fromLatin1(boxes).split(QLatin1Char(' '));
-}
-
-void typePerson(const QString &name, const char *day, const char *month, const char *year)
-{
-    Form1->Edit4->setText(name);
-    Form1->Edit1->setText(QString::fromLatin1(day));
-    Form1->Edit2->setText(QString::fromLatin1(month));
-    Form1->Edit3->setText(QString::fromLatin1(year));
-}
-
-void typePartner(const QString &name, const char *day, const char *month, const char *year)
-{
-    Form1->Edit9->setText(name);
-    Form1->Edit6->setText(QString::fromLatin1(day));
-    Form1->Edit7->setText(QString::fromLatin1(month));
-    Form1->Edit8->setText(QString::fromLatin1(year));
-}
-
 // Born 12/5/75: date root 3.
 const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
@@ -101,7 +80,7 @@ private slots:
     void sheetIsNeverShown()
     {
         QVERIFY(!Form3->isVisible());
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         Form1->Button3->click();
         QCOMPARE(m_target->pages, 1);
@@ -154,10 +133,10 @@ private slots:
         QFETCH(QString, line2);
         QFETCH(QString, expectedSquare);
 
-        typePerson(name, "12", "5", "75");
+        typePerson({name, "12", "5", "75"});
         if (!partner.isEmpty()) {
             Form1->Composite1Click();
-            typePartner(partner, "1", "1", "80");
+            typePartner({partner, "1", "1", "80"});
         }
         Form1->Button1Click();
         if (!customTitle.isEmpty()) {
@@ -168,7 +147,7 @@ private slots:
             Form4->Button1Click();
         }
         if (retypeAfterCalculate)
-            typePerson(QStringLiteral("Zoe"), "1", "1", "80");
+            typePerson({QStringLiteral("Zoe"), "1", "1", "80"});
         const QStringList onScreen = textsOf(Form1->boxes());
         if (!expectedSquare.isEmpty())
             QCOMPARE(onScreen, squareOf(expectedSquare.toLatin1().constData()));
@@ -200,10 +179,10 @@ private slots:
         QFETCH(bool, composite);
         QFETCH(QString, line1);
         QFETCH(QString, line2);
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         if (composite) {
             Form1->Composite1Click();
-            typePartner(QStringLiteral("Ben"), "1", "1", "80");
+            typePartner({QStringLiteral("Ben"), "1", "1", "80"});
         }
         Form1->Button1Click();
         Form1->Edit4->clear();
@@ -228,7 +207,7 @@ private slots:
     {
         QFETCH(bool, calculate);
         QFETCH(bool, clearYear);
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         if (calculate)
             Form1->Button1Click();
         if (clearYear)
@@ -265,7 +244,7 @@ private slots:
         QFETCH(QStringList, errorBoxes);
         if (!failure.isEmpty())
             m_target->failure = failure.toStdString();
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
 
         Form1->Button3->click();
@@ -280,7 +259,7 @@ private slots:
     // during the job) is turned away, and the first job goes on undisturbed.
     void secondPrintWhileJobOpenIsRefused()
     {
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         bool noticeStillUp = false;
         QString lineDuringJob;
@@ -310,7 +289,7 @@ private slots:
     // The page the printer gets is the sheet as it would look on screen.
     void drawingMatchesTheSheetOnScreen()
     {
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         Form1->Button3->click();
         QCOMPARE(m_target->pages, 1);
@@ -331,9 +310,9 @@ private slots:
         Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
             file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
                               QPageLayout::Millimeter)));
-        typePerson(QStringLiteral("A&&B"), "12", "5", "75");
+        typePerson({QStringLiteral("A&&B"), "12", "5", "75"});
         Form1->Composite1Click();
-        typePartner(QStringLiteral("Ben"), "1", "1", "80");
+        typePartner({QStringLiteral("Ben"), "1", "1", "80"});
         Form1->Button1Click();
         const QStringList onScreen = textsOf(Form1->boxes());
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-QStringList squareOf(const char *boxes)
-{
-    return QString::fromLatin1(boxes).split(QLatin1Char(' '));
-}
-
 // Everything the dialog may write on the main window.
 QStringList mainWindowState()
 {
@@ -23,20 +18,11 @@ const char *PersonalSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 void calculatePersonal()
 {
-    Form1->Edit4->setText(QStringLiteral("Anna"));
-    Form1->Edit1->setText(QStringLiteral("12"));
-    Form1->Edit2->setText(QStringLiteral("5"));
-    Form1->Edit3->setText(QStringLiteral("75"));
+    typePerson({"Anna", "12", "5", "75"});
     Form1->Button1Click();
 }
 
-void typePartner()
-{
-    Form1->Edit9->setText(QStringLiteral("Ben"));
-    Form1->Edit6->setText(QStringLiteral("1"));
-    Form1->Edit7->setText(QStringLiteral("1"));
-    Form1->Edit8->setText(QStringLiteral("80"));
-}
+const Person Ben{"Ben", "1", "1", "80"};
 
 // The user's way in: a click on box 4.
 void openDialog()
@@ -110,7 +96,7 @@ private slots:
 
         if (composite) {
             Form1->Composite1Click();
-            typePartner();
+            typePartner(Ben);
         }
         calculatePersonal();
         const QString title = Form1->Label21->text();
@@ -169,7 +155,7 @@ private slots:
         if (startComposite)
             Form1->Composite1Click();
         if (partnerTyped)
-            typePartner();
+            typePartner(Ben);
         calculatePersonal();
         openDialog();
         Form4->Edit2->setText(title);

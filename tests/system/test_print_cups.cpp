@@ -100,10 +100,7 @@ bool printerSupportLoaded()
 
 void calculateAnna()
 {
-    Form1->Edit4->setText(QStringLiteral("Anna"));
-    Form1->Edit1->setText(QStringLiteral("12"));
-    Form1->Edit2->setText(QStringLiteral("5"));
-    Form1->Edit3->setText(QStringLiteral("75"));
+    typePerson({"Anna", "12", "5", "75"});
     Form1->Button1Click();
 }
 
