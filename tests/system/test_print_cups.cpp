@@ -1,6 +1,7 @@
 // Print through a real CUPS server: the private one test_print_cups.sh starts
 // (scripts/cups-test-server.sh), whose default destination is a cups-pdf queue
-// writing PDF files into a folder of its own. The windows are the program's
+// writing PDF files into a folder of its own (without root, a backend that
+// stands in for cups-pdf writes them). The windows are the program's
 // own, the print target is the real default printer; the server is
 // reconfigured with its own tools to make each printing error happen.
 
@@ -143,7 +144,7 @@ private slots:
     void initTestCase()
     {
         if (Queue.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER"))
-            QSKIP("run through test_print_cups.sh, which starts the CUPS server");
+            QFAIL("run through test_print_cups.sh, which starts the CUPS server");
         // Making the windows, as the program does at start-up, asks nothing of
         // the printing system.
         init();
@@ -180,7 +181,8 @@ private slots:
 
         const QString file = waitForNewPdf(before);
         QVERIFY2(!file.isEmpty(), "no PDF came out of the cups-pdf queue");
-        qInfo("and %lld ms until cups-pdf had written %s", timer.elapsed(), qPrintable(file));
+        qInfo("and %lld ms until the queue's backend had written %s", timer.elapsed(),
+              qPrintable(file));
         const PdfProbe pdf(file);
         QCOMPARE(pdf.pages(), 1);
         const QStringList words = pdf.text().split(u' ');
