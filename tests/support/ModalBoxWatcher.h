@@ -27,6 +27,17 @@ public:
     // What came up and was not taken yet.
     const QStringList &seen() const { return m_seen; }
 
+    // The texts of the boxes of one kind ("MessageBox" or "ErrorBox") not taken yet.
+    QStringList texts(const QString &kind) const
+    {
+        QStringList result;
+        for (const QString &entry : m_seen) {
+            if (entry.startsWith(kind + QStringLiteral(": ")))
+                result << entry.mid(kind.size() + 2);
+        }
+        return result;
+    }
+
     // What came up since the last take, forgotten now: the test has seen it.
     QStringList take()
     {
@@ -39,16 +50,10 @@ public:
     // are forgotten; boxes of other kinds stay.
     QStringList take(const QString &kind)
     {
-        QStringList texts;
-        QStringList others;
-        for (const QString &entry : m_seen) {
-            if (entry.startsWith(kind + QStringLiteral(": ")))
-                texts << entry.mid(kind.size() + 2);
-            else
-                others << entry;
-        }
-        m_seen = others;
-        return texts;
+        const QStringList taken = texts(kind);
+        m_seen.removeIf(
+            [&](const QString &entry) { return entry.startsWith(kind + QStringLiteral(": ")); });
+        return taken;
     }
 
     // Called with every box that comes up, before it is answered; a box the
