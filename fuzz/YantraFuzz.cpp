@@ -6,6 +6,7 @@
 // month and year bytes, the partner's, and the rest is one free text. Missing
 // bytes shorten the fields.
 
+#include "MagicGroups.h"
 #include "Yantra.h"
 
 #include <algorithm>
@@ -321,25 +322,6 @@ void checkDateRoot(const Date &date)
         checkError(error, joined);
     }
 }
-
-constexpr std::array<std::array<int, 4>, 16> MagicGroups{{
-    {1, 2, 3, 4},
-    {5, 6, 7, 8},
-    {9, 10, 11, 12},
-    {13, 14, 15, 16}, // rows
-    {1, 5, 9, 13},
-    {2, 6, 10, 14},
-    {3, 7, 11, 15},
-    {4, 8, 12, 16}, // columns
-    {1, 6, 11, 16},
-    {4, 7, 10, 13}, // diagonals
-    {1, 2, 5, 6},
-    {3, 4, 7, 8},
-    {9, 10, 13, 14},
-    {11, 12, 15, 16}, // quadrants
-    {6, 7, 10, 11},
-    {1, 4, 13, 16}, // centre, corners
-}};
 
 void checkSquare(const std::array<int32_t, 4> &base)
 {

@@ -4,16 +4,23 @@
 # queue as the default destination whose PDF files land in that folder. The
 # system's CUPS configuration is only read, never changed.
 #
+# cups-pdf's backend only runs as root. Without root the server runs as the
+# user, with its own backend folder: a small stand-in that writes each job as a
+# PDF file with Ghostscript, as cups-pdf does, and a copy of the serial backend
+# (the system's runs only as root). The rest of the way, the program, CUPS and
+# its filters, is the same.
+#
 #   cups-test-server.sh start [DIR]  starts the server and prints, one a line,
 #                                    the variables a test needs:
 #                                      CUPS_SERVER=DIR/cups.sock
 #                                      AMULETTA_CUPS_DIR=DIR
 #                                      AMULETTA_CUPS_QUEUE=<default queue>
 #                                      AMULETTA_CUPS_PDF_DIR=<where PDFs land>
+#                                      AMULETTA_CUPS_BACKEND=cups-pdf|stand-in
 #   cups-test-server.sh stop DIR     stops that server and removes DIR
 #
-# Exit status 77 means the server cannot run here (cupsd or cups-pdf missing,
-# or not root: cups-pdf only runs as root); tests pass it on as a skip.
+# Exit status 77 means the server cannot run here (cupsd or the cups-pdf driver
+# missing, or, without root, Ghostscript); tests pass it on as a skip.
 set -euo pipefail
 
 queue=AmulettaPDF
@@ -49,6 +56,25 @@ wait_for_server() {
     done
 }
 
+# The backend that stands in for cups-pdf: the job (PostScript) on stdin or in
+# the file named by the sixth argument, written as DIR/pdf/job_<id>-<title>.pdf
+# like cups-pdf names its files. Complete files only: written aside, then moved.
+write_stand_in_backend() {
+    cat >"$1" <<'END'
+#!/bin/sh
+if [ $# -eq 0 ]; then
+    echo 'file amuletta-pdf "Unknown" "PDF files (test stand-in for cups-pdf)"'
+    exit 0
+fi
+out=${DEVICE_URI#amuletta-pdf:}
+title=$(printf '%s' "$3" | tr -c 'A-Za-z0-9._-' '_')
+gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=pdfwrite -dAutoRotatePages=/PageByPage \
+    -sOutputFile="$out/.job_$1.part" -f "${6:--}" || exit 1
+mv "$out/.job_$1.part" "$out/job_$1-$title.pdf"
+END
+    chmod 755 "$1"
+}
+
 write_config() {
     local dir=$1
     mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" \
@@ -66,11 +92,22 @@ AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
 Printcap $dir/state/printcap
-SystemGroup root
 FileDevice Yes
-User lp
-Group lp
 END
+    if ((EUID == 0)); then
+        printf 'SystemGroup root\nUser lp\nGroup lp\n' >>"$dir/etc/cups-files.conf"
+    else
+        # Runs as the user, with the system's filters and a backend folder of its own.
+        printf 'SystemGroup %s\nUser %s\nGroup %s\nServerBin %s\n' "$(id -gn)" "$(id -un)" \
+            "$(id -gn)" "$dir/lib" >>"$dir/etc/cups-files.conf"
+        mkdir -p "$dir/lib/backend"
+        local sub
+        for sub in cgi-bin daemon driver filter monitor notifier; do
+            ln -s "/usr/lib/cups/$sub" "$dir/lib/$sub"
+        done
+        write_stand_in_backend "$dir/lib/backend/amuletta-pdf"
+        install -m 755 /usr/lib/cups/backend/serial "$dir/lib/backend/serial"
+    fi
 
     cat >"$dir/etc/cupsd.conf" <<END
 Listen $dir/cups.sock
@@ -118,10 +155,17 @@ END
 
 start() {
     [[ -x $cupsd ]] || skip "$cupsd is missing"
-    [[ -e $backend ]] || skip "the cups-pdf backend ($backend) is missing"
     [[ -e $ppd_source ]] || skip "the cups-pdf driver description ($ppd_source) is missing"
-    [[ $(id -u) -eq 0 ]] || skip "not root (cups-pdf only runs as root)"
     command -v lpadmin >/dev/null || skip "lpadmin is missing"
+    local device_uri kind
+    if ((EUID == 0)); then
+        [[ -e $backend ]] || skip "the cups-pdf backend ($backend) is missing"
+        kind=cups-pdf
+    else
+        command -v gs >/dev/null || skip "not root, and no Ghostscript (gs) for the stand-in backend"
+        [[ -r /usr/lib/cups/backend/serial ]] || skip "not root, and the serial backend is missing"
+        kind=stand-in
+    fi
 
     local dir=${1:-}
     if [[ -z $dir ]]; then
@@ -146,10 +190,15 @@ start() {
     wait_for_server "$dir" "$pid"
 
     export CUPS_SERVER=$dir/cups.sock
+    if [[ $kind == cups-pdf ]]; then
+        device_uri=cups-pdf:/
+    else
+        device_uri=amuletta-pdf:$dir/pdf
+    fi
     # lpadmin warns that drivers are deprecated; the queue works all the same.
     # Rendered to PostScript by pdftocairo, the text keeps its characters on
     # the way through cups-pdf, so the test can read the printed numbers.
-    lpadmin -p "$queue" -E -v cups-pdf:/ -P "$dir/amuletta-pdf.ppd" \
+    lpadmin -p "$queue" -E -v "$device_uri" -P "$dir/amuletta-pdf.ppd" \
         -o pdftops-renderer-default=pdftocairo 2>/dev/null ||
         die "could not add the cups-pdf queue"
     lpadmin -d "$queue" || die "could not make $queue the default destination"
@@ -159,6 +208,7 @@ start() {
     echo "AMULETTA_CUPS_DIR=$dir"
     echo "AMULETTA_CUPS_QUEUE=$queue"
     echo "AMULETTA_CUPS_PDF_DIR=$dir/pdf"
+    echo "AMULETTA_CUPS_BACKEND=$kind"
 }
 
 # Alive and not a zombie (nobody may reap it: its parent, this script, is gone).

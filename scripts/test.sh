@@ -24,8 +24,29 @@ failed=()
 # Serial on purpose: the system tests share one X display and one CUPS server.
 # A test without a TIMEOUT of its own may not hang the run for more than 10 minutes.
 echo "== ctest"
-if ! ctest --test-dir build-test --output-on-failure --no-tests=error --timeout 600; then
+results=build-test/ctest-results.xml
+rm -f "$results"
+if ! ctest --test-dir build-test --output-on-failure --no-tests=error --timeout 600 \
+    --output-junit "$root/$results"; then
     failed+=(ctest)
+fi
+
+# A skipped test did not run: each one is named with what it said about why.
+# Under CI (CI=true) a skip is a failure.
+skipped=""
+report_status=0
+report=$(bash scripts/report-skips.sh "$results") || report_status=$?
+if ((report_status == 1)); then
+    echo "$report"
+    skipped=${report%%$'\n'*}
+    skipped=${skipped#*did not run: }
+    if [[ ${CI:-} == true ]]; then
+        echo "test.sh: under CI a skipped test is a failure."
+        failed+=(skipped-tests)
+    fi
+elif ((report_status != 0)); then
+    echo "$report"
+    failed+=(ctest-results)
 fi
 
 # The C++ files to check: those changed since the branch left origin/main, or
@@ -89,4 +110,10 @@ if ((${#failed[@]} > 0)); then
     echo "test.sh: FAILED: ${failed[*]}"
     exit 1
 fi
-echo "test.sh: all checks passed (ctest, clang-format, clang-tidy$([[ -f scripts/fuzz.sh ]] && echo ', fuzz'))."
+checks="ctest, clang-format, clang-tidy$([[ -f scripts/fuzz.sh ]] && echo ', fuzz')"
+if [[ -n $skipped ]]; then
+    echo "test.sh: NOT all checks ran: skipped $skipped (reasons above under '== skipped')."
+    echo "test.sh: everything that ran passed ($checks)."
+    exit 0
+fi
+echo "test.sh: all checks passed ($checks)."

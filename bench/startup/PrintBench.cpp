@@ -30,11 +30,7 @@
 #include <functional>
 
 #include "ModalBoxWatcher.h"
-#include "Unit1.h"
-#include "Unit3.h"
-#include "Unit4.h"
-#include "Unit5.h"
-#include "Unit6.h"
+#include "ProgramWindows.h"
 
 namespace {
 
@@ -77,20 +73,13 @@ bool waitForExposed(QWidget &window)
 // The program's windows, made as the program makes them, with a square to print.
 bool prepareProgram()
 {
-    Form1 = new TForm1;
-    Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1);
-    Form5 = new TForm5(Form1);
-    Form6 = new TForm6(Form1);
+    createProgramWindows();
     Form1->show();
     if (!waitForExposed(*Form1)) {
         std::fprintf(stderr, "print_bench: the main window was never shown\n");
         return false;
     }
-    Form1->Edit4->setText(QStringLiteral("Anna Maria"));
-    Form1->Edit1->setText(QStringLiteral("12"));
-    Form1->Edit2->setText(QStringLiteral("5"));
-    Form1->Edit3->setText(QStringLiteral("1975"));
+    typePerson({"Anna Maria", "12", "5", "75"});
     Form1->Button1->click();
     if (Form1->Label19->text().isEmpty()) {
         std::fprintf(stderr, "print_bench: Calculate left the square empty\n");
@@ -179,6 +168,6 @@ int main(int argc, char *argv[])
         std::printf("job=%d us=%lld\n", job, static_cast<long long>(elapsedUs));
         std::fflush(stdout);
     }
-    delete Form1;
+    destroyProgramWindows();
     return 0;
 }

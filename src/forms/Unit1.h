@@ -5,9 +5,9 @@
 // the yantra core and writes the sixteen boxes and "Added" back as texts. The
 // title above the square is the mode: the square is composite exactly when it
 // reads "Composite Yantra". The window's controls are the program's whole
-// state; the customisation dialog and the print command read and write them
-// through Form1. Print refuses a square whose inputs or title changed after
-// Calculate or Insert made it.
+// state; the customisation dialog and the print sheet read and write them
+// through a reference to this window, never through Form1. Print refuses a
+// square whose inputs or title changed after Calculate or Insert made it.
 
 #include <QKeySequence>
 #include <QLineEdit>

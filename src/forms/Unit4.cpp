@@ -10,10 +10,11 @@
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(QWidget *owner)
-    : Form(owner,
+TForm4::TForm4(TForm1 &main)
+    : Form(&main,
            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
-           QSize(209, 174))
+           QSize(209, 174)),
+      m_main(main)
 {
     setWindowTitle(QStringLiteral("Costumize..."));
 
@@ -51,7 +52,7 @@ void TForm4::Button1Click()
         showMessage(QStringLiteral("Please enter number, or press cancel."));
         return;
     }
-    const auto boxes = Form1->boxes();
+    const auto boxes = m_main.boxes();
     const std::string box1 = boxes[0]->text().toStdString();
     const std::string box2 = boxes[1]->text().toStdString();
     const std::string box3 = boxes[2]->text().toStdString();
@@ -59,7 +60,7 @@ void TForm4::Button1Click()
     const amuletta::SquareTexts square =
         amuletta::RefillSquare(box1, box2, box3, box4, amuletta::PersonalStep);
 
-    Form1->showCustomisedSquare(Edit2->text(), square);
+    m_main.showCustomisedSquare(Edit2->text(), square);
     close();
 }
 

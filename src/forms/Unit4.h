@@ -4,9 +4,10 @@
 // opens it with the main window's title copied into its title box; the user
 // types a number of their own for box 4 and presses Insert. The dialog then
 // retitles the main window and recomputes the square around the new box 4
-// (offset step 1, boxes 1 to 3 kept as shown), writing straight into Form1.
-// Cancel, or Esc, leaves everything as it was. It keeps no state beyond its
-// two edit boxes, and closing it only hides it.
+// (offset step 1, boxes 1 to 3 kept as shown), writing straight into the main
+// window it was made for, which also owns it. Cancel, or Esc, leaves
+// everything as it was. It keeps no state beyond its two edit boxes, and
+// closing it only hides it.
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,11 +16,13 @@
 #include "Form.h"
 #include "Label.h"
 
+class TForm1;
+
 class TForm4 : public Form {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget *owner);
+    explicit TForm4(TForm1 &main);
 
     BevelPanel *Panel1 = nullptr;
     Label *Label2 = nullptr;        // "Text:"
@@ -31,6 +34,9 @@ public:
 
     void Button1Click();
     void Button2Click();
+
+private:
+    TForm1 &m_main;
 };
 
 extern TForm4 *Form4;

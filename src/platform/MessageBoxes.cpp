@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -24,11 +21,7 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
-    // Long texts wrap at half the screen's width.
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            label->setMaximumWidth(screen->availableGeometry().width() / 2);
-    }
+    // QMessageBox itself wraps long texts within half the screen's width.
     // Without a window manager nobody hands the focus back when the box
     // closes, so the window that was active takes it again here.
     QPointer<QWidget> previous = QApplication::activeWindow();

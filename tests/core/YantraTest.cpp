@@ -1,4 +1,5 @@
 #include "Yantra.h"
+#include "MagicGroups.h"
 
 #include <gtest/gtest.h>
 
@@ -72,26 +73,6 @@ Square numbersOf(const SquareTexts &texts)
         square[i] = TextToNumber(texts.boxes[i]);
     return square;
 }
-
-// Every group of four boxes that must add up to the magic sum.
-constexpr std::array<std::array<int, 4>, 16> MagicGroups{{
-    {1, 2, 3, 4},
-    {5, 6, 7, 8},
-    {9, 10, 11, 12},
-    {13, 14, 15, 16}, // rows
-    {1, 5, 9, 13},
-    {2, 6, 10, 14},
-    {3, 7, 11, 15},
-    {4, 8, 12, 16}, // columns
-    {1, 6, 11, 16},
-    {4, 7, 10, 13}, // diagonals
-    {1, 2, 5, 6},
-    {3, 4, 7, 8},
-    {9, 10, 13, 14},
-    {11, 12, 15, 16}, // quadrants
-    {6, 7, 10, 11},   // centre block
-    {1, 4, 13, 16},   // corners
-}};
 
 // Boxes hold 32-bit values whose sums wrap, so the magic sum is compared modulo 2^32.
 uint32_t wrappedSum(const Square &square, const std::array<int, 4> &boxes)

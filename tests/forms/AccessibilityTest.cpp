@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "BoxWatchedTest.h"
 #include "LabelGrid.h"
-#include "ModalBoxWatcher.h"
 #include "ProgramWindows.h"
 #include "Shape.h"
 
@@ -90,23 +90,22 @@ void calculateAnna()
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
+        armBoxWatcher();
         createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        m_watcher = std::make_unique<ModalBoxWatcher>();
     }
 
     void cleanup()
     {
-        QCOMPARE(m_watcher->seen(), QStringList());
-        m_watcher.reset();
         destroyWindows();
+        checkNoUnexpectedBox();
     }
 
     void controlsHaveRoleAndName_data()
@@ -284,7 +283,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ModalBoxWatcher> m_watcher;
 };
 
 QTEST_MAIN(AccessibilityTest)

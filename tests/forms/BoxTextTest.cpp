@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BoxWatchedTest.h"
 #include "Controls.h"
-#include "ModalBoxWatcher.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "ProgramWindows.h"
@@ -68,13 +68,13 @@ QString withoutBlanks(QString text)
 } // namespace
 
 // The square's numbers read as numbers and nothing on the sheet is cut off.
-class BoxTextTest : public QObject {
+class BoxTextTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_watcher = std::make_unique<ModalBoxWatcher>();
+        armBoxWatcher();
         createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -83,7 +83,7 @@ private slots:
     void cleanup()
     {
         destroyWindows();
-        m_watcher.reset();
+        checkNoUnexpectedBox();
     }
 
     // Runs first: nothing before it has drawn a number in this process.
@@ -272,11 +272,10 @@ private slots:
                 }
             }
         }
-        QCOMPARE(m_watcher->seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
     }
 
 private:
-    std::unique_ptr<ModalBoxWatcher> m_watcher;
 };
 
 QTEST_MAIN(BoxTextTest)

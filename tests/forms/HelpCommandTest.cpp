@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "BoxWatchedTest.h"
 #include "DesktopLauncher.h"
-#include "ModalBoxWatcher.h"
 #include "Unit1.h"
 
 namespace {
@@ -26,7 +26,7 @@ public:
 // Help hands help.doc to the desktop's viewer, and says so when there is no
 // document or no viewer. The real launcher is run against a stand-in xdg-open
 // put first on this test's PATH, which records how it was started.
-class HelpCommandTest : public QObject {
+class HelpCommandTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -48,6 +48,7 @@ private slots:
 
     void init()
     {
+        armBoxWatcher();
         Form1 = new TForm1;
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -60,6 +61,7 @@ private slots:
         Form1 = nullptr;
         qputenv("PATH", m_originalPath);
         QDir::setCurrent(m_originalFolder);
+        checkNoUnexpectedBox();
     }
 
     void helpOpensHelpDocumentOfWorkingFolder()
@@ -69,13 +71,12 @@ private slots:
         Form1->setDocumentLauncher(std::move(launcher));
         const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
         QVERIFY(QDir::setCurrent(workFolder));
-        ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
 
         QCOMPARE(seen->opened, QStringList{QDir(workFolder).filePath("help.doc")});
         QCoreApplication::processEvents();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
     }
 
     // Started from a folder without help.doc, and with none installed or in
@@ -86,12 +87,11 @@ private slots:
         RecordingLauncher *seen = launcher.get();
         Form1->setDocumentLauncher(std::move(launcher));
         QVERIFY(QDir::setCurrent(m_emptyFolder.path()));
-        ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
 
         QCOMPARE(seen->opened, QStringList());
-        QCOMPARE(boxes.seen(),
+        QCOMPARE(boxes().take(),
                  QStringList{"ErrorBox: The help document help.doc could not be found."});
     }
 
@@ -102,7 +102,6 @@ private slots:
         useStandInViewer();
         const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
         QVERIFY(QDir::setCurrent(workFolder));
-        ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
 
@@ -110,7 +109,7 @@ private slots:
         const QStringList expected{QDir(workFolder).canonicalPath(), QStringLiteral("1"),
                                    QDir(workFolder).filePath("help.doc")};
         QCOMPARE(recordedLaunch(), expected);
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
     }
 
     void launcherPassesPathUninterpreted_data()
@@ -144,11 +143,10 @@ private slots:
         const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
         QVERIFY(QDir::setCurrent(workFolder));
         Form1->setDocumentLauncher(std::make_unique<DesktopLauncher>());
-        ModalBoxWatcher boxes;
 
         Form1->Help2->trigger();
 
-        QCOMPARE(boxes.seen(),
+        QCOMPARE(boxes().take(),
                  QStringList{"ErrorBox: No program could be started to open the help document " +
                              QDir(workFolder).filePath("help.doc") + "."});
         QVERIFY(Form1->isVisible());

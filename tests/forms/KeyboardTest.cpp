@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "PrintTarget.h"
 #include "ProgramWindows.h"
 
@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -51,6 +51,7 @@ private slots:
 
     void init()
     {
+        armBoxWatcher();
         createWindows();
         m_opened.clear();
         m_pages = 0;
@@ -65,7 +66,11 @@ private slots:
         Form1->Button1Click();
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void keyHasItsEffect_data()
     {
@@ -144,7 +149,6 @@ private slots:
         const bool dialogWasOpen = Form4->isVisible();
         const bool aboutWasOpen = Form6->isVisible();
 
-        ModalBoxWatcher boxes;
         QTest::keySequence(target, key);
         QCoreApplication::processEvents();
 
@@ -159,7 +163,7 @@ private slots:
             seen << QStringLiteral("help opened");
         if (m_pages > 0)
             seen << QStringLiteral("printed");
-        seen << boxes.seen();
+        seen << boxes().take();
         QCOMPARE(seen.join(QStringLiteral(", ")),
                  effect == QStringLiteral("nothing") ? QString() : effect);
         // No key here changes the square; Esc in the dialog is Cancel, not Insert.

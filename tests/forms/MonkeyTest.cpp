@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "PdfPrintTarget.h"
 #include "ProgramWindows.h"
 
@@ -78,18 +78,21 @@ QString squareProblem()
 
 } // namespace
 
-class MonkeyTest : public QObject {
+class MonkeyTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void initTestCase() { QVERIFY(m_folder.isValid()); }
+
+    // Answered at once: random use brings up thousands of boxes.
+    void init() { armBoxWatcher(0); }
+    void cleanup() { checkNoUnexpectedBox(); }
 
     void randomUseKeepsTheSquareMagic()
     {
         const QByteArray replay = qgetenv("MONKEY_SEED");
         const int first = replay.isEmpty() ? 1 : replay.toInt();
         const int last = replay.isEmpty() ? Sequences : first;
-        ModalBoxWatcher boxes(0);
         for (int seed = first; seed <= last; ++seed) {
             openProgram();
             QRandomGenerator random(static_cast<quint32>(seed));
@@ -105,6 +108,9 @@ private slots:
                                          .arg(problem.isEmpty() ? "main window gone" : problem)));
             }
             destroyWindows();
+            // Messages and error boxes are part of random use; that the
+            // square stays magic whatever they said is what counts here.
+            boxes().take();
         }
     }
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "PdfProbe.h"
 #include "ProgramWindows.h"
 
@@ -35,7 +35,7 @@ QSizeF pageSizePt(const QString &file)
 
 // Save as PDF writes the page Print would send into a file the user picks,
 // with no printer involved. The save dialog is answered by the test.
-class SaveAsPdfTest : public QObject {
+class SaveAsPdfTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -51,7 +51,7 @@ private slots:
 
     void init()
     {
-        m_watcher = std::make_unique<ModalBoxWatcher>();
+        armBoxWatcher();
         createWindows();
         m_proposed.clear();
         m_answer.clear();
@@ -66,7 +66,7 @@ private slots:
     void cleanup()
     {
         destroyWindows();
-        m_watcher.reset();
+        checkNoUnexpectedBox();
     }
 
     // Between Composite and Exit, with Ctrl+S; nothing else in the menu moves.
@@ -90,7 +90,7 @@ private slots:
 
         QTest::keyClick(Form1, Qt::Key_S, Qt::ControlModifier);
 
-        QCOMPARE(m_watcher->seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(m_proposed, QStringList{m_home.filePath(
                                  QStringLiteral("Documents/Anna - Personal Yantra.pdf"))});
         const PdfProbe pdf(m_answer);
@@ -132,7 +132,7 @@ private slots:
         }
         m_answer = m_folder.filePath(QStringLiteral("never.pdf"));
         Form1->SaveAsPdf1->trigger();
-        QCOMPARE(m_watcher->seen(),
+        QCOMPARE(boxes().take(),
                  QStringList{"MessageBox: Please enter all information, and press Calculate"});
         QCOMPARE(m_proposed, QStringList());
         QVERIFY(!QFile::exists(m_answer));
@@ -145,7 +145,7 @@ private slots:
             QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         Form1->SaveAsPdf1->trigger();
         QCOMPARE(m_proposed.size(), 1);
-        QCOMPARE(m_watcher->seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
@@ -178,11 +178,11 @@ private slots:
 
         Form1->SaveAsPdf1->trigger();
 
-        const QStringList errors = m_watcher->texts(QStringLiteral("ErrorBox"));
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.first().contains(m_answer) && errors.first().contains(reason),
-                 qPrintable(errors.first()));
-        QCOMPARE(m_watcher->seen().size(), 1);
+        const QStringList seen = boxes().take();
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().startsWith(QStringLiteral("ErrorBox: ")) &&
+                     seen.first().contains(m_answer) && seen.first().contains(reason),
+                 qPrintable(seen.first()));
         QCOMPARE(
             QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             before);
@@ -194,7 +194,6 @@ private slots:
 private:
     QTemporaryDir m_folder;
     QTemporaryDir m_home;
-    std::unique_ptr<ModalBoxWatcher> m_watcher;
     QStringList m_proposed;
     QString m_answer;
 };

@@ -1,40 +1,15 @@
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "ProgramWindows.h"
 
 namespace {
-
-QStringList squareOf(const char *rows)
-{
-    return QString::fromLatin1(rows).split(QLatin1Char(' '));
-}
-
-struct Person {
-    const char *name, *day, *month, *year;
-};
-
-void typePerson(const Person &person)
-{
-    Form1->Edit4->setText(QString::fromUtf8(person.name));
-    Form1->Edit1->setText(QString::fromUtf8(person.day));
-    Form1->Edit2->setText(QString::fromUtf8(person.month));
-    Form1->Edit3->setText(QString::fromUtf8(person.year));
-}
-
-void typePartner(const Person &partner)
-{
-    Form1->Edit9->setText(QString::fromUtf8(partner.name));
-    Form1->Edit6->setText(QString::fromUtf8(partner.day));
-    Form1->Edit7->setText(QString::fromUtf8(partner.month));
-    Form1->Edit8->setText(QString::fromUtf8(partner.year));
-}
 
 const Person Anna{"Anna", "12", "5", "75"};
 const Person Ben{"Ben", "1", "1", "80"};
@@ -42,18 +17,23 @@ const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 } // namespace
 
-class Unit1Test : public QObject {
+class Unit1Test : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
+        armBoxWatcher();
         createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void startsEmptyInPersonalMode()
     {
@@ -104,9 +84,8 @@ private slots:
         Form1->Edit1->setText(day);
         typePartner(Ben);
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QTEST(boxTexts(), "square");
         QTEST(Form1->Edit5->text(), "added");
         QTEST(Form1->lastDateRoot(), "dateRoot");
@@ -169,9 +148,8 @@ private slots:
         for (qsizetype i = order.indexOf(emptied); i < order.size(); ++i)
             editNamed(order[i])->clear();
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("MessageBox: ") + message});
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("MessageBox: ") + message});
         if (personalSquareShown) {
             QCOMPARE(boxTexts(), squareOf(AnnaSquare));
             QCOMPARE(Form1->Edit5->text(), QStringLiteral("5"));
@@ -184,9 +162,8 @@ private slots:
     void blanksCountAsFilled()
     {
         typePerson({" ", " 1", "1", "80"});
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.texts("MessageBox"), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(Form1->Label5->text(), QStringLiteral(" 1"));
         QVERIFY(isMagicSquare(boxTexts()));
     }
@@ -239,12 +216,10 @@ private slots:
         Form1->Edit1->setText(person[0]);
         Form1->Edit2->setText(person[1]);
         Form1->Edit3->setText(person[2]);
-        typePartner(
-            {"Ben", qPrintable(partner[0]), qPrintable(partner[1]), qPrintable(partner[2])});
+        typePartner({"Ben", partner[0], partner[1], partner[2]});
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
-        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("ErrorBox: ") + error});
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("ErrorBox: ") + error});
         if (squareAfter == QLatin1String("before")) {
             QCOMPARE(boxTexts(), before);
             QCOMPARE(Form1->Edit5->text(), addedBefore);
@@ -280,12 +255,11 @@ private slots:
     void titleAloneDecidesTheMode()
     {
         typePerson(Anna);
-        ModalBoxWatcher boxes;
 
         // Composite by its title while the partner's controls are hidden and empty.
         Form1->Label21->setText(QStringLiteral("Composite Yantra"));
         Form1->Button1->click();
-        QCOMPARE(boxes.texts("MessageBox"), QStringList{"Please enter partners name."});
+        QCOMPARE(boxes().take(), QStringList{"MessageBox: Please enter partners name."});
 
         // Hidden partner texts from earlier use are used.
         typePartner(Ben);
@@ -332,12 +306,6 @@ private slots:
         }
         QCOMPARE(calculate.count(), 4);
         QCOMPARE(boxTexts(), squareOf(AnnaSquare));
-
-        // Escape does nothing anywhere.
-        Form1->Edit2->setFocus();
-        QTest::keyClick(Form1->Edit2, Qt::Key_Escape);
-        QVERIFY(Form1->isVisible());
-        QCOMPARE(Form1->Edit2->text(), QStringLiteral("5"));
 
         // A focused button takes Enter itself. Print may ask for a printer, so it
         // is disconnected here: only which button answers matters.
@@ -453,13 +421,12 @@ private slots:
         typePerson(Anna);
         Form1->Edit3->setText(year);
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
         if (result.startsWith(QLatin1String("Please"))) {
-            QCOMPARE(boxes.seen(), QStringList{QStringLiteral("MessageBox: ") + result});
+            QCOMPARE(boxes().take(), QStringList{QStringLiteral("MessageBox: ") + result});
             QCOMPARE(boxTexts(), QStringList(16, QString()));
         } else {
-            QCOMPARE(boxes.seen(), QStringList());
+            QCOMPARE(boxes().take(), QStringList());
             QCOMPARE(boxTexts(), squareOf(qPrintable(result)));
             QVERIFY(isMagicSquare(boxTexts()));
         }
@@ -515,21 +482,20 @@ private slots:
         typePerson(Anna);
         if (partner) {
             Form1->Composite1->trigger();
-            typePartner({"Ben", qPrintable(date[0]), qPrintable(date[1]), qPrintable(date[2])});
+            typePartner({"Ben", date[0], date[1], date[2]});
         } else {
             Form1->Edit1->setText(date[0]);
             Form1->Edit2->setText(date[1]);
             Form1->Edit3->setText(date[2]);
         }
 
-        ModalBoxWatcher boxes;
         Form1->Button1->click();
         if (!result.startsWith(QLatin1String("Please"))) {
-            QCOMPARE(boxes.seen(), QStringList());
+            QCOMPARE(boxes().take(), QStringList());
             QCOMPARE(boxTexts(), result.split(QLatin1Char(';')));
             return;
         }
-        QCOMPARE(boxes.seen(), QStringList{QStringLiteral("MessageBox: ") + result});
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("MessageBox: ") + result});
         if (partner) {
             QCOMPARE(boxTexts(), squareOf(AnnaSquare));
         } else {

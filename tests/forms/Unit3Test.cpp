@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
@@ -52,38 +52,18 @@ QStringList textsOf(const std::array<Label *, 16> &boxes)
     return texts;
 }
 
-QStringList squareOf(const char *boxes)
-{
-    return QString::fromLatin1(boxes).split(QLatin1Char(' '));
-}
-
-void typePerson(const QString &name, const char *day, const char *month, const char *year)
-{
-    Form1->Edit4->setText(name);
-    Form1->Edit1->setText(QString::fromLatin1(day));
-    Form1->Edit2->setText(QString::fromLatin1(month));
-    Form1->Edit3->setText(QString::fromLatin1(year));
-}
-
-void typePartner(const QString &name, const char *day, const char *month, const char *year)
-{
-    Form1->Edit9->setText(name);
-    Form1->Edit6->setText(QString::fromLatin1(day));
-    Form1->Edit7->setText(QString::fromLatin1(month));
-    Form1->Edit8->setText(QString::fromLatin1(year));
-}
-
 // Born 12/5/75: date root 3.
 const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 } // namespace
 
-class Unit3Test : public QObject {
+class Unit3Test : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
+        armBoxWatcher();
         // As the program makes them.
         createWindows();
         auto target = std::make_unique<RecordingTarget>();
@@ -93,12 +73,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void sheetIsNeverShown()
     {
         QVERIFY(!Form3->isVisible());
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         Form1->Button3->click();
         QCOMPARE(m_target->pages, 1);
@@ -147,10 +131,10 @@ private slots:
         QFETCH(QString, line2);
         QFETCH(QString, expectedSquare);
 
-        typePerson(name, "12", "5", "75");
+        typePerson({name, "12", "5", "75"});
         if (!partner.isEmpty()) {
             Form1->Composite1Click();
-            typePartner(partner, "1", "1", "80");
+            typePartner({partner, "1", "1", "80"});
         }
         Form1->Button1Click();
         if (!customTitle.isEmpty()) {
@@ -166,10 +150,9 @@ private slots:
         if (!customBox4.isEmpty())
             QCOMPARE(onScreen.at(3), customBox4);
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(m_target->pages, 1);
         QCOMPARE(textsOf(Form3->boxes()), onScreen);
         QCOMPARE(Form3->Label1->text(), line1);
@@ -196,26 +179,29 @@ private slots:
     void printAsksForCalculateFirst()
     {
         QFETCH(QString, afterCalculate);
-        typePerson(QStringLiteral("Ann"), "12", "5", "75");
+        typePerson({QStringLiteral("Ann"), "12", "5", "75"});
         Form1->Composite1Click();
-        typePartner(QStringLiteral("Ben"), "1", "1", "80");
+        typePartner({QStringLiteral("Ben"), "1", "1", "80"});
         if (!afterCalculate.isEmpty())
             Form1->Button1Click();
         const QHash<QString, std::function<void()>> edits{
             {"year emptied", [] { Form1->Edit3->clear(); }},
-            {"other person typed", [] { typePerson(QStringLiteral("Zoe"), "30", "5", "91"); }},
+            {"other person typed",
+             [] {
+                 typePerson({QStringLiteral("Zoe"), "30", "5", "91"});
+             }},
             {"name cleared", [] { Form1->Edit4->clear(); }},
             {"day retyped with a zero", [] { Form1->Edit1->setText(QStringLiteral("05")); }},
             {"partner's year changed", [] { Form1->Edit8->setText(QStringLiteral("1980")); }},
             {"switched to personal mode", [] { Form1->PersonalYantra1Click(); }},
             {"title typed over", [] { Form1->Label21->setText(QStringLiteral("Mine")); }},
             {"partner's date failed",
-             [] {
+             [this] {
                  // The person's own square stays on show under the composite title.
                  Form1->Edit7->setText(QStringLiteral("13"));
-                 ModalBoxWatcher message;
                  Form1->Button1Click();
-                 QCOMPARE(message.texts(QStringLiteral("MessageBox")).size(), 1);
+                 QCOMPARE(boxes().take(),
+                          QStringList{"MessageBox: Please enter a valid partners birth month."});
                  Form1->Edit7->setText(QStringLiteral("1"));
              }},
         };
@@ -225,9 +211,10 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("page.pdf"));
         printToPdf(file);
-        ModalBoxWatcher boxes;
+
         Form1->Button3->click();
-        QCOMPARE(boxes.seen(),
+
+        QCOMPARE(boxes().take(),
                  QStringList{"MessageBox: Please enter all information, and press Calculate"});
         QVERIFY(!QFile::exists(file));
         QCOMPARE(textsOf(Form3->boxes()), sheetBefore);
@@ -238,7 +225,7 @@ private slots:
     // Insert keeps it current under its new title.
     void printFollowsTheSquareOnShow()
     {
-        typePerson(QStringLiteral("Ann"), "12", "5", "75");
+        typePerson({QStringLiteral("Ann"), "12", "5", "75"});
         Form1->Button1Click();
         Form1->Edit1->setText(QStringLiteral("13"));
         Form1->Edit1->setText(QStringLiteral("12"));
@@ -248,10 +235,11 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("page.pdf"));
         printToPdf(file);
-        ModalBoxWatcher boxes;
+
         Form4->Button1Click();
         Form1->Button3->click();
-        QCOMPARE(boxes.seen(), QStringList());
+
+        QCOMPARE(boxes().take(), QStringList());
         const PdfProbe pdf(file);
         QCOMPARE(pdf.pages(), 1);
         QVERIFY2(pdf.text().contains(QStringLiteral("Ann, Health & Wealth")),
@@ -280,15 +268,14 @@ private slots:
         QFETCH(QStringList, errorBoxes);
         if (!failure.isEmpty())
             m_target->failure = failure.toStdString();
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
         QVERIFY(m_target->noticeShownDuringJob);
         QVERIFY(!Form5->isVisible());
-        QCOMPARE(boxes.texts(QStringLiteral("ErrorBox")), errorBoxes);
+        QCOMPARE(boxes().take(QStringLiteral("ErrorBox")), errorBoxes);
         QCOMPARE(Form5->Panel1->caption(), QStringLiteral("Printing..."));
     }
 
@@ -296,7 +283,7 @@ private slots:
     // during the job) is turned away, and the first job goes on undisturbed.
     void secondPrintWhileJobOpenIsRefused()
     {
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         bool noticeStillUp = false;
         QString lineDuringJob;
@@ -306,10 +293,9 @@ private slots:
             lineDuringJob = Form3->Label1->text();
         };
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printing in progress."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printing in progress."});
         QCOMPARE(m_target->pages, 1);
         QVERIFY(noticeStillUp);
         QCOMPARE(lineDuringJob, QStringLiteral("Anna, Personal Yantra"));
@@ -325,7 +311,7 @@ private slots:
     // The page the printer gets is the sheet as it would look on screen.
     void drawingMatchesTheSheetOnScreen()
     {
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         Form1->Button3->click();
         QCOMPARE(m_target->pages, 1);
@@ -348,7 +334,7 @@ private slots:
              {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
             dark.setColor(role, QColor(0xee, 0xee, 0xee));
         QApplication::setPalette(dark);
-        typePerson(QStringLiteral("Anna"), "12", "5", "75");
+        typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         Form1->Button3->click();
         QApplication::setPalette(light);
@@ -380,15 +366,14 @@ private slots:
         Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
             file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
                               QPageLayout::Millimeter)));
-        typePerson(QStringLiteral("Tom & Jerry"), "12", "5", "75");
+        typePerson({QStringLiteral("Tom & Jerry"), "12", "5", "75"});
         Form1->Composite1Click();
-        typePartner(QStringLiteral("Ben"), "1", "1", "80");
+        typePartner({QStringLiteral("Ben"), "1", "1", "80"});
         Form1->Button1Click();
         const QStringList onScreen = textsOf(Form1->boxes());
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
 
         const PdfProbe pdf(file);
         QCOMPARE(pdf.pages(), 1);

@@ -2,15 +2,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "ProgramWindows.h"
 
 namespace {
-
-QStringList squareOf(const char *boxes)
-{
-    return QString::fromLatin1(boxes).split(QLatin1Char(' '));
-}
 
 // Everything the dialog may write on the main window.
 QStringList mainWindowState()
@@ -23,20 +18,11 @@ const char *PersonalSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 void calculatePersonal()
 {
-    Form1->Edit4->setText(QStringLiteral("Anna"));
-    Form1->Edit1->setText(QStringLiteral("12"));
-    Form1->Edit2->setText(QStringLiteral("5"));
-    Form1->Edit3->setText(QStringLiteral("75"));
+    typePerson({"Anna", "12", "5", "75"});
     Form1->Button1Click();
 }
 
-void typePartner()
-{
-    Form1->Edit9->setText(QStringLiteral("Ben"));
-    Form1->Edit6->setText(QStringLiteral("1"));
-    Form1->Edit7->setText(QStringLiteral("1"));
-    Form1->Edit8->setText(QStringLiteral("80"));
-}
+const Person Ben{"Ben", "1", "1", "80"};
 
 // The user's way in: a click on box 4.
 void openDialog()
@@ -50,7 +36,7 @@ void openDialog()
 
 } // namespace
 
-class Unit4Test : public QObject {
+class Unit4Test : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -58,12 +44,17 @@ private slots:
     // place for as long as it lives.
     void init()
     {
+        armBoxWatcher();
         createWindows();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void clickOnBox4OpensDialogModelessWithTitle()
     {
@@ -105,17 +96,16 @@ private slots:
 
         if (composite) {
             Form1->Composite1Click();
-            typePartner();
+            typePartner(Ben);
         }
         calculatePersonal();
         const QString title = Form1->Label21->text();
         openDialog();
         Form4->Edit1->setText(QStringLiteral("7"));
 
-        ModalBoxWatcher watcher;
         QTest::mouseClick(Form4->Button1, Qt::LeftButton);
 
-        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(boxTexts(), square);
         QCOMPARE(Form1->Edit5->text(), added);
         QCOMPARE(Form1->Label21->text(), title);
@@ -165,7 +155,7 @@ private slots:
         if (startComposite)
             Form1->Composite1Click();
         if (partnerTyped)
-            typePartner();
+            typePartner(Ben);
         calculatePersonal();
         openDialog();
         Form4->Edit2->setText(title);
@@ -173,9 +163,8 @@ private slots:
         Form4->Button1->click();
         QCOMPARE(Form1->Label21->text(), title);
 
-        ModalBoxWatcher watcher;
         Form1->Button1Click();
-        QCOMPARE(watcher.seen(), messages);
+        QCOMPARE(boxes().take(), messages);
         QCOMPARE(boxTexts().first(), box1);
         QCOMPARE(Form1->Label21->text(), title);
         QCOMPARE(Form1->Edit9->isVisible(), startComposite);
@@ -185,7 +174,7 @@ private slots:
     {
         QTest::addColumn<bool>("squareShown");
         QTest::addColumn<QString>("number");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("shownBoxes");
 
         QTest::newRow("empty number box")
             << true << ""
@@ -203,7 +192,7 @@ private slots:
     {
         QFETCH(bool, squareShown);
         QFETCH(QString, number);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, shownBoxes);
 
         if (squareShown)
             calculatePersonal();
@@ -212,10 +201,9 @@ private slots:
         Form4->Edit1->setText(number);
         const QStringList before = mainWindowState();
 
-        ModalBoxWatcher watcher;
         Form4->Button1->click();
 
-        QCOMPARE(watcher.seen(), boxes);
+        QCOMPARE(boxes().take(), shownBoxes);
         QCOMPARE(mainWindowState(), before);
         QVERIFY(Form4->isVisible());
         QCOMPARE(Form4->Edit1->text(), number);
@@ -240,14 +228,13 @@ private slots:
         Form4->Edit2->setText(QStringLiteral("New title"));
         Form4->Edit1->setText(QStringLiteral("7"));
 
-        ModalBoxWatcher watcher;
         if (closeBox)
             Form4->close();
         else
             QTest::mouseClick(Form4->Button2, Qt::LeftButton);
 
         QVERIFY(!Form4->isVisible());
-        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(mainWindowState(), before);
         QCOMPARE(boxTexts(), squareOf(PersonalSquare));
 
@@ -316,12 +303,11 @@ private slots:
 
         QSignalSpy insert(Form4->Button1, &QPushButton::clicked);
         QSignalSpy cancel(Form4->Button2, &QPushButton::clicked);
-        ModalBoxWatcher watcher;
         QTest::keyClick(focused, Qt::Key(key));
 
         QCOMPARE(insert.size(), insertPresses);
         QCOMPARE(cancel.size(), cancelPresses);
-        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(Form4->isVisible(), insertPresses + cancelPresses == 0);
         QCOMPARE(boxTexts()[3], QString::fromLatin1(insertPresses ? "7" : "3"));
     }

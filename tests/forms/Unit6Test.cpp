@@ -4,13 +4,13 @@
 #include <QTest>
 #include <QWindow>
 
-#include "ModalBoxWatcher.h"
+#include "BoxWatchedTest.h"
 #include "Unit1.h"
 #include "Unit6.h"
 
 // The about box as the program makes it: created hidden with the main window
 // as its owner, shown by the main window's About command.
-class Unit6Test : public QObject {
+class Unit6Test : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
@@ -29,7 +29,13 @@ private slots:
         Form6 = nullptr;
     }
 
-    void cleanup() { Form6->hide(); }
+    void init() { armBoxWatcher(); }
+
+    void cleanup()
+    {
+        Form6->hide();
+        checkNoUnexpectedBox();
+    }
 
     // Runs first, before anything has shown the box.
     void createdHiddenAndOwnedByMainWindow()
@@ -128,7 +134,6 @@ private slots:
         QFETCH(QString, input);
         Form1->About1->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(Form6));
-        ModalBoxWatcher boxes;
 
         if (input == QStringLiteral("contact"))
             QTest::mouseClick(Form6->Label1, Qt::LeftButton);
@@ -141,7 +146,7 @@ private slots:
         QCoreApplication::processEvents();
 
         QVERIFY(Form6->isVisible());
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
     }
 
     void shownAgainWhereItWas()

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "BevelPanel.h"
+#include "BoxWatchedTest.h"
 #include "Controls.h"
 #include "Fonts.h"
 
@@ -35,10 +36,13 @@ QImage picture(QWidget *widget)
 
 } // namespace
 
-class ControlsTest : public QObject {
+class ControlsTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
+    void init() { armBoxWatcher(); }
+    void cleanup() { checkNoUnexpectedBox(); }
+
     void labelFillsAndCentresAtTheTop()
     {
         QWidget parent;

@@ -1,16 +1,21 @@
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "BoxWatchedTest.h"
 #include "Controls.h"
 #include "Form.h"
 
-class FormBehaviourTest : public QObject {
+class FormBehaviourTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
+    void init() { armBoxWatcher(); }
+    void cleanup() { checkNoUnexpectedBox(); }
+
     void enterPressesFocusedOrDefaultButton()
     {
         Form form(nullptr, Qt::Window, {200, 100});
@@ -33,20 +38,65 @@ private slots:
         QTest::keyClick(cancel, Qt::Key_Return);
         QCOMPARE(cancelled.count(), 1);
         QCOMPARE(inserted.count(), 2);
+    }
 
-        // Esc does nothing until the form has a cancel button, then presses it
-        // wherever the focus is.
+    void escapeNeverReachesTheWindow_data()
+    {
+        QTest::addColumn<bool>("withBehaviour");
+        QTest::addColumn<bool>("closedByEsc");
+        // A dialog closes on Esc by itself: the window the behaviour must stop.
+        QTest::newRow("plain dialog closes") << false << true;
+        QTest::newRow("dialog with the behaviour stays") << true << false;
+    }
+
+    void escapeNeverReachesTheWindow()
+    {
+        QFETCH(bool, withBehaviour);
+        QFETCH(bool, closedByEsc);
+        QDialog dialog;
+        dialog.resize(200, 100);
+        QLineEdit *edit = makeEdit(&dialog, {0, 0, 50, 20});
+        QPushButton *insert = makeButton(&dialog, {0, 30, 75, 25}, QStringLiteral("Insert"));
+        if (withBehaviour)
+            (new FormBehaviour(&dialog))->setDefaultButton(insert);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy inserted(insert, &QPushButton::clicked);
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+
+        QCOMPARE(!dialog.isVisible(), closedByEsc);
+        QCOMPARE(rejected.count(), closedByEsc ? 1 : 0);
+        QCOMPARE(inserted.count(), 0);
+    }
+
+    // Esc does nothing until the form has a cancel button, then presses it
+    // wherever the focus is.
+    void escapePressesCancelButton()
+    {
+        Form form(nullptr, Qt::Window, {200, 100});
+        QLineEdit *edit = makeEdit(&form, {0, 0, 50, 20});
+        QPushButton *insert = makeButton(&form, {0, 30, 75, 25}, QStringLiteral("Insert"));
+        QPushButton *cancel = makeButton(&form, {80, 30, 75, 25}, QStringLiteral("Cancel"));
+        form.behaviour()->setDefaultButton(insert);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSignalSpy inserted(insert, &QPushButton::clicked);
+        QSignalSpy cancelled(cancel, &QPushButton::clicked);
+
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(form.isVisible());
-        QCOMPARE(inserted.count() + cancelled.count(), 3);
+        QCOMPARE(inserted.count() + cancelled.count(), 0);
         form.behaviour()->setCancelButton(cancel);
         QTest::keyClick(edit, Qt::Key_Escape);
-        QCOMPARE(cancelled.count(), 2);
+        QCOMPARE(cancelled.count(), 1);
         insert->setFocus();
         QTest::keyClick(insert, Qt::Key_Escape);
-        QCOMPARE(cancelled.count(), 3);
-        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(cancelled.count(), 2);
+        QCOMPARE(inserted.count(), 0);
     }
 
     void keysCloseFormWithoutButtons_data()

@@ -4,16 +4,33 @@
 #include <QScreen>
 #include <QTest>
 
+#include "BoxWatchedTest.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
-#include "ModalBoxWatcher.h"
 
 #include <stdexcept>
 
-class MessageBoxesTest : public QObject {
+namespace {
+
+// The label in the box that holds the given text.
+const QLabel *labelShowing(const QMessageBox &box, const QString &text)
+{
+    for (const QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MessageBoxesTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
+    void init() { armBoxWatcher(); }
+    void cleanup() { checkNoUnexpectedBox(); }
+
     void applicationTitleFromProgramPath_data()
     {
         QTest::addColumn<QString>("path");
@@ -56,11 +73,25 @@ private slots:
         QTEST(errorBoxText(message), "shown");
     }
 
+    // Markup is shown as typed, not formatted: the box's text is as wide as
+    // every character of it, tags included.
     void messageBoxShowsTextUnchanged()
     {
-        ModalBoxWatcher boxes;
-        showMessage(QStringLiteral("<b>Please</b> enter name"));
-        QCOMPARE(boxes.seen(), QStringList{"MessageBox: <b>Please</b> enter name"});
+        const QString text = QStringLiteral("<b>Please</b> enter <i>name</i>");
+        int shownWidth = -1;
+        int typedWidth = 0;
+        boxes().setInspector([&](QMessageBox &box) {
+            if (const QLabel *label = labelShowing(box, text)) {
+                shownWidth = label->sizeHint().width();
+                typedWidth = label->fontMetrics().horizontalAdvance(text);
+            }
+        });
+        showMessage(text);
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("MessageBox: ") + text});
+        QVERIFY2(
+            shownWidth >= typedWidth,
+            qPrintable(
+                QStringLiteral("%1 pixels shown for %2 typed").arg(shownWidth).arg(typedWidth)));
     }
 
     void boxesAreCaptionedAndAnsweredByEsc()
@@ -68,15 +99,14 @@ private slots:
         QString caption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool closedByEscape = false;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            caption = box->windowTitle();
-            icon = box->icon();
-            QTest::keyClick(box, Qt::Key_Escape);
-            closedByEscape = !box->isVisible();
+        boxes().setInspector([&](QMessageBox &box) {
+            caption = box.windowTitle();
+            icon = box.icon();
+            QTest::keyClick(&box, Qt::Key_Escape);
+            closedByEscape = !box.isVisible();
         });
         showErrorBox(QStringLiteral("Printing in progress"));
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printing in progress."});
         QCOMPARE(caption, applicationTitle());
         QCOMPARE(icon, QMessageBox::Critical);
         QVERIFY(closedByEscape);
@@ -85,31 +115,25 @@ private slots:
     void longTextWrapsAtHalfTheScreen()
     {
         const QString text = QStringLiteral("Please enter name. ").repeated(200);
-        int labelWidth = 0;
+        int labelWidth = -1;
         int lines = 0;
-        QTimer::singleShot(0, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-            QVERIFY(label);
-            labelWidth = label->width();
-            lines = label->height() / label->fontMetrics().lineSpacing();
-            box->defaultButton()->click();
+        boxes().setInspector([&](QMessageBox &box) {
+            if (const QLabel *label = labelShowing(box, text)) {
+                labelWidth = label->width();
+                lines = label->height() / label->fontMetrics().lineSpacing();
+            }
         });
         showMessage(text);
+        QCOMPARE(boxes().take().size(), 1);
         const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
-        QVERIFY2(labelWidth <= half, qPrintable(QString::number(labelWidth)));
+        QVERIFY2(labelWidth > 0 && labelWidth <= half, qPrintable(QString::number(labelWidth)));
         QVERIFY(lines > 1);
     }
 
     void guardTurnsAnExceptionIntoTheErrorBox()
     {
-        ModalBoxWatcher boxes;
-        bool after = false;
         runGuarded([] { throw std::runtime_error("Printer selected is not valid"); });
-        after = true;
-        QVERIFY(after);
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printer selected is not valid."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printer selected is not valid."});
     }
 };
 

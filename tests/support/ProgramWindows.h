@@ -1,12 +1,15 @@
 #pragma once
 
 // The program's windows made and released the way the program does it, and
-// what tests read back from the main window's square.
+// what tests type into the main window and read back from its square.
 
+#include <QString>
 #include <QStringList>
 
 #include <cstdint>
 
+#include "CreateWindows.h"
+#include "MagicGroups.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -16,22 +19,40 @@
 
 inline void createWindows()
 {
-    Form1 = new TForm1;
-    Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1);
-    Form5 = new TForm5(Form1);
-    Form6 = new TForm6(Form1);
+    createProgramWindows();
 }
 
 // The main window owns the others.
 inline void destroyWindows()
 {
-    delete Form1;
-    Form1 = nullptr;
-    Form3 = nullptr;
-    Form4 = nullptr;
-    Form5 = nullptr;
-    Form6 = nullptr;
+    destroyProgramWindows();
+}
+
+// A name and birth date as typed into the main window.
+struct Person {
+    QString name, day, month, year;
+};
+
+inline void typePerson(const Person &person)
+{
+    Form1->Edit4->setText(person.name);
+    Form1->Edit1->setText(person.day);
+    Form1->Edit2->setText(person.month);
+    Form1->Edit3->setText(person.year);
+}
+
+inline void typePartner(const Person &partner)
+{
+    Form1->Edit9->setText(partner.name);
+    Form1->Edit6->setText(partner.day);
+    Form1->Edit7->setText(partner.month);
+    Form1->Edit8->setText(partner.year);
+}
+
+// A square written as its sixteen box texts separated by single blanks.
+inline QStringList squareOf(const char *boxes)
+{
+    return QString::fromLatin1(boxes).split(QLatin1Char(' '));
 }
 
 // Box 1 to box 16 of the main window.
@@ -56,16 +77,12 @@ inline bool isMagicSquare(const QStringList &boxes)
     } catch (const amuletta::ConversionError &) {
         return false;
     }
-    const int groups[][4] = {{1, 2, 3, 4},    {5, 6, 7, 8},     {9, 10, 11, 12}, {13, 14, 15, 16},
-                             {1, 5, 9, 13},   {2, 6, 10, 14},   {3, 7, 11, 15},  {4, 8, 12, 16},
-                             {1, 6, 11, 16},  {4, 7, 10, 13},   {1, 2, 5, 6},    {3, 4, 7, 8},
-                             {9, 10, 13, 14}, {11, 12, 15, 16}, {6, 7, 10, 11},  {1, 4, 13, 16}};
-    const auto sumOf = [&](const int(&group)[4]) {
+    const auto sumOf = [&](const std::array<int, 4> &group) {
         return static_cast<int32_t>(value[group[0] - 1] + value[group[1] - 1] +
                                     value[group[2] - 1] + value[group[3] - 1]);
     };
-    for (const auto &group : groups) {
-        if (sumOf(group) != sumOf(groups[0]))
+    for (const auto &group : MagicGroups) {
+        if (sumOf(group) != sumOf(MagicGroups[0]))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Print through a real CUPS server: the private one test_print_cups.sh starts
 // (scripts/cups-test-server.sh), whose default destination is a cups-pdf queue
-// writing PDF files into a folder of its own. The windows are the program's
+// writing PDF files into a folder of its own (without root, a backend that
+// stands in for cups-pdf writes them). The windows are the program's
 // own, the print target is the real default printer; the server is
 // reconfigured with its own tools to make each printing error happen.
 
@@ -14,8 +15,8 @@
 #include <sys/types.h>
 #include <utility>
 
+#include "BoxWatchedTest.h"
 #include "DefaultPrinter.h"
-#include "ModalBoxWatcher.h"
 #include "PdfProbe.h"
 #include "ProgramWindows.h"
 
@@ -100,10 +101,7 @@ bool printerSupportLoaded()
 
 void calculateAnna()
 {
-    Form1->Edit4->setText(QStringLiteral("Anna"));
-    Form1->Edit1->setText(QStringLiteral("12"));
-    Form1->Edit2->setText(QStringLiteral("5"));
-    Form1->Edit3->setText(QStringLiteral("75"));
+    typePerson({"Anna", "12", "5", "75"});
     Form1->Button1Click();
 }
 
@@ -139,14 +137,14 @@ private:
 
 } // namespace
 
-class PrintThroughCupsTest : public QObject {
+class PrintThroughCupsTest : public BoxWatchedTest {
     Q_OBJECT
 
 private slots:
     void initTestCase()
     {
         if (Queue.isEmpty() || qEnvironmentVariableIsEmpty("CUPS_SERVER"))
-            QSKIP("run through test_print_cups.sh, which starts the CUPS server");
+            QFAIL("run through test_print_cups.sh, which starts the CUPS server");
         // Making the windows, as the program does at start-up, asks nothing of
         // the printing system.
         init();
@@ -156,11 +154,16 @@ private slots:
 
     void init()
     {
+        armBoxWatcher();
         createWindows();
         Form1->show();
     }
 
-    void cleanup() { destroyWindows(); }
+    void cleanup()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
 
     void printsTheSquareOnTheDefaultQueue()
     {
@@ -168,18 +171,18 @@ private slots:
         const QStringList numbers = boxTexts();
         const QStringList before = pdfFiles();
 
-        ModalBoxWatcher boxes;
         QElapsedTimer timer;
         timer.start();
         Form1->Button3->click();
         const qint64 printMs = timer.elapsed();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QVERIFY(!Form5->isVisible());
         qInfo("Print took %lld ms until the job was handed to CUPS", printMs);
 
         const QString file = waitForNewPdf(before);
         QVERIFY2(!file.isEmpty(), "no PDF came out of the cups-pdf queue");
-        qInfo("and %lld ms until cups-pdf had written %s", timer.elapsed(), qPrintable(file));
+        qInfo("and %lld ms until the queue's backend had written %s", timer.elapsed(),
+              qPrintable(file));
         const PdfProbe pdf(file);
         QCOMPARE(pdf.pages(), 1);
         const QStringList words = pdf.text().split(u' ');
@@ -247,11 +250,9 @@ private slots:
 
         const ServerRepair repair(repairServer);
         cupsCommands(breakServer);
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        const QStringList errors = boxes.texts(QStringLiteral("ErrorBox"));
-        QCOMPARE(boxes.seen().size(), 1);
+        const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
         QCOMPARE(errors.size(), 1);
         qInfo("error box: %s", qPrintable(errors.first()));
         QVERIFY2(errors.first().startsWith(message), qPrintable(errors.first()));
@@ -271,15 +272,14 @@ private slots:
                       "lpadmin -d " + broken});
         calculateAnna();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
-        QCOMPARE(boxes.seen(), QStringList());
+        QCOMPARE(boxes().take(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(
             cups(QStringLiteral("lpstat"), {QStringLiteral("-p"), broken}).contains("disabled"),
             30000);
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printer selected is not valid."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printer selected is not valid."});
         QVERIFY(!Form5->isVisible());
     }
 
@@ -289,10 +289,9 @@ private slots:
         calculateAnna();
         const QStringList before = pdfFiles();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(), QStringList{"ErrorBox: Printing in progress."});
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printing in progress."});
         QVERIFY(!Form5->isVisible());
         const QString file = waitForNewPdf(before);
         QVERIFY2(!file.isEmpty(), "the first job did not come out");
@@ -312,10 +311,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
         calculateAnna();
 
-        ModalBoxWatcher boxes;
         Form1->Button3->click();
 
-        QCOMPARE(boxes.seen(),
+        QCOMPARE(boxes().take(),
                  QStringList{"ErrorBox: There is no default printer currently selected."});
         QVERIFY(!Form5->isVisible());
     }

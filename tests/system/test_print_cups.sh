@@ -2,7 +2,8 @@
 # Prints through a private CUPS server: starts it with a cups-pdf queue as the
 # default destination, runs the printing test against it and stops it again,
 # however the test ends. Exit status 77 (a skip) only when the server cannot
-# run here: no cupsd, no cups-pdf, or not root.
+# run here (scripts/cups-test-server.sh says why): no cupsd or cups-pdf driver,
+# or, without root, no Ghostscript for the backend that stands in for cups-pdf.
 #
 # usage: test_print_cups.sh TEST_PROGRAM SERVER_SCRIPT
 set -uo pipefail
@@ -20,7 +21,7 @@ done
 settings=$(bash "$server_script" start)
 status=$?
 if ((status == 77)); then
-    echo "SKIP: no CUPS server with cups-pdf can run here"
+    echo "SKIP: the test CUPS server cannot run here (reason above)"
     exit 77
 elif ((status != 0)); then
     echo "FAIL: the test CUPS server did not start"
@@ -34,6 +35,7 @@ trap 'exit 143' TERM INT HUP
 while IFS='=' read -r name value; do
     export "$name=$value"
 done <<<"$settings"
+echo "test CUPS server: $AMULETTA_CUPS_DIR, backend $AMULETTA_CUPS_BACKEND"
 # No one's own printer settings (~/.cups/lpoptions, PRINTER) may take part.
 export HOME=$home QT_QPA_PLATFORM=offscreen
 unset PRINTER LPDEST
