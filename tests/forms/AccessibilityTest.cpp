@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "BoxWatchedTest.h"
 #include "LabelGrid.h"
+#include "ProgramTest.h"
 #include "ProgramWindows.h"
 #include "Shape.h"
 
@@ -90,23 +90,12 @@ void calculateAnna()
 
 } // namespace
 
-class AccessibilityTest : public BoxWatchedTest {
+class AccessibilityTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        armBoxWatcher();
-        createWindows();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup()
-    {
-        destroyWindows();
-        checkNoUnexpectedBox();
-    }
+    void init() { openWindows(); }
+    void cleanup() { closeWindows(); }
 
     void controlsHaveRoleAndName_data()
     {

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "BoxWatchedTest.h"
 #include "Controls.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
+#include "ProgramTest.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -68,23 +68,12 @@ QString withoutBlanks(QString text)
 } // namespace
 
 // The square's numbers read as numbers and nothing on the sheet is cut off.
-class BoxTextTest : public BoxWatchedTest {
+class BoxTextTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        armBoxWatcher();
-        createWindows();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-
-    void cleanup()
-    {
-        destroyWindows();
-        checkNoUnexpectedBox();
-    }
+    void init() { openWindows(); }
+    void cleanup() { closeWindows(); }
 
     // Runs first: nothing before it has drawn a number in this process.
     void bundledFontWaitsForTheFirstNumber()

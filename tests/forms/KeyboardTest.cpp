@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "BoxWatchedTest.h"
 #include "PrintTarget.h"
+#include "ProgramTest.h"
 #include "ProgramWindows.h"
 
 // The keys that reach every command without a mouse, window by window: one
@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-class KeyboardTest : public BoxWatchedTest {
+class KeyboardTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
@@ -51,14 +51,12 @@ private slots:
 
     void init()
     {
-        armBoxWatcher();
-        createWindows();
         m_opened.clear();
         m_pages = 0;
-        Form1->setDocumentLauncher(std::make_unique<RecordingLauncher>(m_opened));
-        Form3->setPrintTarget(std::make_unique<CountingTarget>(m_pages));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        openWindows([this] {
+            Form1->setDocumentLauncher(std::make_unique<RecordingLauncher>(m_opened));
+            Form3->setPrintTarget(std::make_unique<CountingTarget>(m_pages));
+        });
         Form1->Edit4->setText(QStringLiteral("Anna"));
         Form1->Edit1->setText(QStringLiteral("12"));
         Form1->Edit2->setText(QStringLiteral("5"));
@@ -66,11 +64,7 @@ private slots:
         Form1->Button1Click();
     }
 
-    void cleanup()
-    {
-        destroyWindows();
-        checkNoUnexpectedBox();
-    }
+    void cleanup() { closeWindows(); }
 
     void keyHasItsEffect_data()
     {

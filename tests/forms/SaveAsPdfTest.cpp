@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "BoxWatchedTest.h"
 #include "PdfProbe.h"
+#include "ProgramTest.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -35,7 +35,7 @@ QSizeF pageSizePt(const QString &file)
 
 // Save as PDF writes the page Print would send into a file the user picks,
 // with no printer involved. The save dialog is answered by the test.
-class SaveAsPdfTest : public BoxWatchedTest {
+class SaveAsPdfTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
@@ -51,23 +51,17 @@ private slots:
 
     void init()
     {
-        armBoxWatcher();
-        createWindows();
         m_proposed.clear();
         m_answer.clear();
-        Form1->setSaveDialog([this](const QString &proposed) {
-            m_proposed << proposed;
-            return m_answer;
+        openWindows([this] {
+            Form1->setSaveDialog([this](const QString &proposed) {
+                m_proposed << proposed;
+                return m_answer;
+            });
         });
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanup()
-    {
-        destroyWindows();
-        checkNoUnexpectedBox();
-    }
+    void cleanup() { closeWindows(); }
 
     // Between Composite and Exit, with Ctrl+S; nothing else in the menu moves.
     void commandSitsAboveExit()

@@ -6,7 +6,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
-#include "BoxWatchedTest.h"
+#include "ProgramTest.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -17,23 +17,12 @@ const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 } // namespace
 
-class Unit1Test : public BoxWatchedTest {
+class Unit1Test : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        armBoxWatcher();
-        createWindows();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    }
-
-    void cleanup()
-    {
-        destroyWindows();
-        checkNoUnexpectedBox();
-    }
+    void init() { openWindows(); }
+    void cleanup() { closeWindows(); }
 
     void startsEmptyInPersonalMode()
     {

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "BoxWatchedTest.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
+#include "ProgramTest.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -57,27 +57,20 @@ const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
 } // namespace
 
-class Unit3Test : public BoxWatchedTest {
+class Unit3Test : public ProgramTest {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        armBoxWatcher();
-        // As the program makes them.
-        createWindows();
-        auto target = std::make_unique<RecordingTarget>();
-        m_target = target.get();
-        Form3->setPrintTarget(std::move(target));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        openWindows([this] {
+            auto target = std::make_unique<RecordingTarget>();
+            m_target = target.get();
+            Form3->setPrintTarget(std::move(target));
+        });
     }
 
-    void cleanup()
-    {
-        destroyWindows();
-        checkNoUnexpectedBox();
-    }
+    void cleanup() { closeWindows(); }
 
     void sheetIsNeverShown()
     {

@@ -2,7 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "BoxWatchedTest.h"
+#include "ProgramTest.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -36,25 +36,14 @@ void openDialog()
 
 } // namespace
 
-class Unit4Test : public BoxWatchedTest {
+class Unit4Test : public ProgramTest {
     Q_OBJECT
 
 private slots:
     // Fresh windows for every test: the dialog remembers its texts, focus and
     // place for as long as it lives.
-    void init()
-    {
-        armBoxWatcher();
-        createWindows();
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
-    }
-
-    void cleanup()
-    {
-        destroyWindows();
-        checkNoUnexpectedBox();
-    }
+    void init() { openWindows(); }
+    void cleanup() { closeWindows(); }
 
     void clickOnBox4OpensDialogModelessWithTitle()
     {

@@ -16,7 +16,7 @@ private slots:
     void init() { armBoxWatcher(); }
     void cleanup() { checkNoUnexpectedBox(); }
 
-    void enterPressesFocusedOrDefaultButton()
+    void enterAndEscPressTheirButtons()
     {
         Form form(nullptr, Qt::Window, {200, 100});
         QLineEdit *edit = makeEdit(&form, {0, 0, 50, 20});
@@ -37,6 +37,20 @@ private slots:
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Return);
         QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(inserted.count(), 2);
+
+        // Esc does nothing until the form has a cancel button, then presses it
+        // wherever the focus is.
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QCOMPARE(inserted.count() + cancelled.count(), 3);
+        form.behaviour()->setCancelButton(cancel);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 2);
+        insert->setFocus();
+        QTest::keyClick(insert, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 3);
         QCOMPARE(inserted.count(), 2);
     }
 
@@ -69,33 +83,6 @@ private slots:
 
         QCOMPARE(!dialog.isVisible(), closedByEsc);
         QCOMPARE(rejected.count(), closedByEsc ? 1 : 0);
-        QCOMPARE(inserted.count(), 0);
-    }
-
-    // Esc does nothing until the form has a cancel button, then presses it
-    // wherever the focus is.
-    void escapePressesCancelButton()
-    {
-        Form form(nullptr, Qt::Window, {200, 100});
-        QLineEdit *edit = makeEdit(&form, {0, 0, 50, 20});
-        QPushButton *insert = makeButton(&form, {0, 30, 75, 25}, QStringLiteral("Insert"));
-        QPushButton *cancel = makeButton(&form, {80, 30, 75, 25}, QStringLiteral("Cancel"));
-        form.behaviour()->setDefaultButton(insert);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QSignalSpy inserted(insert, &QPushButton::clicked);
-        QSignalSpy cancelled(cancel, &QPushButton::clicked);
-
-        edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_Escape);
-        QVERIFY(form.isVisible());
-        QCOMPARE(inserted.count() + cancelled.count(), 0);
-        form.behaviour()->setCancelButton(cancel);
-        QTest::keyClick(edit, Qt::Key_Escape);
-        QCOMPARE(cancelled.count(), 1);
-        insert->setFocus();
-        QTest::keyClick(insert, Qt::Key_Escape);
-        QCOMPARE(cancelled.count(), 2);
         QCOMPARE(inserted.count(), 0);
     }
 

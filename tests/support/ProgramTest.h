@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTest>
+
+#include <functional>
+
+#include "BoxWatchedTest.h"
+#include "ProgramWindows.h"
+
+// The base of the window tests: fresh windows for every test, made the way the
+// program makes them, with the box watcher armed before anything is pressed.
+class ProgramTest : public BoxWatchedTest {
+protected:
+    // `prepare` puts stand-ins in place before the main window shows.
+    void openWindows(const std::function<void()> &prepare = {})
+    {
+        armBoxWatcher();
+        createWindows();
+        if (prepare)
+            prepare();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void closeWindows()
+    {
+        destroyWindows();
+        checkNoUnexpectedBox();
+    }
+};
