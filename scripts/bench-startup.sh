@@ -143,6 +143,24 @@ row() {
 
 # ---------------------------------------------------------------- start-up
 
+# One start-up table: Amuletta against the baseline whose figures are
+# $work/NAME.*, titled TITLE, with the two instruction counts when there are.
+startup_table() {
+    local name=$1 title=$2 baseline_instructions=$3
+    header "Amuletta" "$title"
+    row "time to first frame (wall)" "$work/amuletta.frame_us" "$work/$name.frame_us" 1000 ms
+    row "of which dynamic loading" "$work/amuletta.loaded_us" "$work/$name.loaded_us" 1000 ms
+    row "CPU time to first frame" "$work/amuletta.cpu_us" "$work/$name.cpu_us" 1000 ms
+    row "peak resident memory (VmHWM)" "$work/amuletta.vmhwm_kb" "$work/$name.vmhwm_kb" 1024 MiB
+    if [[ -n $amuletta_instructions && -n $baseline_instructions ]]; then
+        printf '| %-36s | %-22s | %-22s | %-7s |\n' "instructions to first frame (1 run)" \
+            "$(awk -v n="$amuletta_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
+            "$(awk -v n="$baseline_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
+            "$(awk -v a="$amuletta_instructions" -v b="$baseline_instructions" \
+                'BEGIN { printf "%.2f", a / b }')"
+    fi
+}
+
 # One start of PROGRAM [ARGUMENTS]; the probe appends one line of figures to
 # RESULTS.
 start_once() {
@@ -224,32 +242,9 @@ measure_startup() {
     echo "Xvfb 1280x1024x24 without a window manager, $runs starts of each program"
     echo "taking turns; median (min-max). $(machine)"
     echo
-    header "Amuletta" "bare Qt window"
-    row "time to first frame (wall)" "$work/amuletta.frame_us" "$work/bare.frame_us" 1000 ms
-    row "of which dynamic loading" "$work/amuletta.loaded_us" "$work/bare.loaded_us" 1000 ms
-    row "CPU time to first frame" "$work/amuletta.cpu_us" "$work/bare.cpu_us" 1000 ms
-    row "peak resident memory (VmHWM)" "$work/amuletta.vmhwm_kb" "$work/bare.vmhwm_kb" 1024 MiB
-    if [[ -n $amuletta_instructions && -n $bare_instructions ]]; then
-        printf '| %-36s | %-22s | %-22s | %-7s |\n' "instructions to first frame (1 run)" \
-            "$(awk -v n="$amuletta_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
-            "$(awk -v n="$bare_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
-            "$(awk -v a="$amuletta_instructions" -v b="$bare_instructions" \
-                'BEGIN { printf "%.2f", a / b }')"
-    fi
-
+    startup_table bare "bare Qt window" "$bare_instructions"
     echo
-    header "Amuletta" "one label, empty menus"
-    row "time to first frame (wall)" "$work/amuletta.frame_us" "$work/label.frame_us" 1000 ms
-    row "of which dynamic loading" "$work/amuletta.loaded_us" "$work/label.loaded_us" 1000 ms
-    row "CPU time to first frame" "$work/amuletta.cpu_us" "$work/label.cpu_us" 1000 ms
-    row "peak resident memory (VmHWM)" "$work/amuletta.vmhwm_kb" "$work/label.vmhwm_kb" 1024 MiB
-    if [[ -n $amuletta_instructions && -n $label_instructions ]]; then
-        printf '| %-36s | %-22s | %-22s | %-7s |\n' "instructions to first frame (1 run)" \
-            "$(awk -v n="$amuletta_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
-            "$(awk -v n="$label_instructions" 'BEGIN { printf "%.1f M", n / 1e6 }')" \
-            "$(awk -v a="$amuletta_instructions" -v b="$label_instructions" \
-                'BEGIN { printf "%.2f", a / b }')"
-    fi
+    startup_table label "one label, empty menus" "$label_instructions"
     echo
     if [[ -n $amuletta_instructions && -n $bare_instructions ]]; then
         echo "Instructions: user space only, counted by valgrind's callgrind."
