@@ -382,11 +382,13 @@ bool TForm1::squareReadyToPrint()
 
 void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTexts &square)
 {
-    // A square that stood for the inputs still does: only its title is new.
+    // A square that stood for the inputs still does under its new title, but
+    // the composite title fits only a square the composite pass made: it
+    // would print the partner's name under one person's square.
     const bool wasCurrent = squareIsCurrent();
     Label21->setText(title);
     showSquare(square);
-    if (wasCurrent) {
+    if (wasCurrent && (!isComposite() || !m_shownSquareSource->partner.isEmpty())) {
         m_shownSquareSource->title = title;
         m_shownSquareSource->composite = isComposite();
     }

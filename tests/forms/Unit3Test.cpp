@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("switched to personal mode") << "switched to personal mode";
         QTest::newRow("title typed over") << "title typed over";
         QTest::newRow("partner's date failed") << "partner's date failed";
+        QTest::newRow("personal square retitled Composite Yantra")
+            << "personal square retitled Composite Yantra";
     }
 
     // Print stands for the square on show only while the inputs, title and
@@ -196,6 +198,15 @@ private slots:
                  QCOMPARE(boxes().take(),
                           QStringList{"MessageBox: Please enter a valid partners birth month."});
                  Form1->Edit7->setText(QStringLiteral("1"));
+             }},
+            {"personal square retitled Composite Yantra",
+             [] {
+                 Form1->PersonalYantra1Click();
+                 Form1->Button1Click();
+                 Form1->Label7Click();
+                 Form4->Edit2->setText(QStringLiteral("Composite Yantra"));
+                 Form4->Edit1->setText(QStringLiteral("7"));
+                 Form4->Button1Click();
              }},
         };
         if (!afterCalculate.isEmpty())
