@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +77,53 @@ private slots:
 
         QCOMPARE(seen->opened, QStringList{QDir(workFolder).filePath("help.doc")});
         QCoreApplication::processEvents();
+        QCOMPARE(boxes().take(), QStringList());
+    }
+
+    void helpFindsInstalledDocument_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("alsoInWorkingFolder");
+        QTest::newRow("installed data folder") << "installed" << false;
+        QTest::newRow("beside the program") << "beside" << false;
+        QTest::newRow("working folder first") << "installed" << true;
+    }
+
+    // Started from anywhere, Help finds the document in the data folder
+    // installed with the program, or beside the program in the build tree;
+    // one in the working folder comes first.
+    void helpFindsInstalledDocument()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, alsoInWorkingFolder);
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        const QString folder =
+            place == QLatin1String("beside")
+                ? programFolder.path()
+                : QDir::cleanPath(programFolder.filePath(AMULETTA_HELP_DIR_FROM_BINDIR));
+        const QString placed = QDir(folder).filePath(QStringLiteral("help.doc"));
+        QVERIFY2(!QFile::exists(placed), qPrintable(placed));
+        const bool madeFolder = !QDir(folder).exists();
+        QVERIFY(QDir().mkpath(folder));
+        QFile document(placed);
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.close();
+        const auto removePlaced = qScopeGuard([&] {
+            QFile::remove(placed);
+            if (madeFolder)
+                QDir().rmpath(folder);
+        });
+        const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
+        QVERIFY(QDir::setCurrent(alsoInWorkingFolder ? workFolder : m_emptyFolder.path()));
+        auto launcher = std::make_unique<RecordingLauncher>();
+        RecordingLauncher *seen = launcher.get();
+        Form1->setDocumentLauncher(std::move(launcher));
+
+        Form1->Help2->trigger();
+
+        const QString expected =
+            alsoInWorkingFolder ? QDir(workFolder).filePath("help.doc") : placed;
+        QCOMPARE(seen->opened, QStringList{expected});
         QCOMPARE(boxes().take(), QStringList());
     }
 
