@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 
 class Label;
@@ -26,7 +27,8 @@ public:
     const QList<Label *> &cells() const { return m_cells; }
     QRect area() const { return m_area; }
 
-    // The label whose text names the table.
+    // The label whose text names the table; null once that label is gone,
+    // which its window may delete before the grid.
     Label *caption() const { return m_caption; }
     void setCaption(Label *caption) { m_caption = caption; }
 
@@ -37,5 +39,5 @@ private:
     int m_columns = 0;
     QList<Label *> m_cells;
     QRect m_area;
-    Label *m_caption = nullptr;
+    QPointer<Label> m_caption;
 };

@@ -241,7 +241,7 @@ private slots:
 
     // A window takes its boxes down before the table; in between a screen
     // reader that asks finds an empty table, not boxes that are gone.
-    void tableIsEmptyOnceItsBoxesAreGone()
+    void tableIsEmptyOnceItsBoxesAndTitleAreGone()
     {
         QAccessibleTableInterface *cells = accessibleOf(QStringLiteral("square"))->tableInterface();
         QVERIFY(cells->cellAt(3, 3));
@@ -250,6 +250,12 @@ private slots:
         QCOMPARE(cells->rowCount(), 0);
         QCOMPARE(cells->cellAt(0, 0), nullptr);
         QCOMPARE(accessibleOf(QStringLiteral("square"))->childCount(), 0);
+
+        // The same for the title that names the table.
+        delete Form1->Label21;
+        Form1->Label21 = nullptr;
+        QCOMPARE(cells->caption(), nullptr);
+        QCOMPARE(accessibleOf(QStringLiteral("square"))->text(QAccessible::Name), QString());
     }
 
     void box4PressOpensCustomisationDialog()
