@@ -22,9 +22,12 @@ package=amuletta
 help_doc=/usr/share/amuletta/help.doc
 
 # Each step has a time limit of its own, so that the test always reaches its
-# clean-up well before CTest's TIMEOUT would kill it.
-BUILD_TIMEOUT=1200
-APT_TIMEOUT=600
+# clean-up before CTest's TIMEOUT (1800 s) would kill it: at the worst the
+# build, two lintian runs, the install, the purge and a purge in the clean-up
+# add up to about 1,600 s.
+BUILD_TIMEOUT=600
+LINTIAN_TIMEOUT=150
+APT_TIMEOUT=240
 START_TIMEOUT=60
 STEP_TIMEOUT=20
 
@@ -72,7 +75,7 @@ installed_packages() {
 
 apt_get() {
     timeout "$APT_TIMEOUT" env DEBIAN_FRONTEND=noninteractive \
-        apt-get -o DPkg::Lock::Timeout=300 -q "$@"
+        apt-get -o DPkg::Lock::Timeout=120 -q "$@"
 }
 
 stop_process() {
@@ -200,11 +203,11 @@ end_of_checks "the build's output"
 # The .changes takes in both .deb files. The verdict comes from a run without
 # --show-overrides, which would count overridden warnings as warnings; the
 # second run shows every tag, overridden ones with their reasons, in the log.
-if ! timeout 600 lintian --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1; then
+if ! timeout "$LINTIAN_TIMEOUT" lintian --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1; then
     cat "$work/lintian.log"
     fail "lintian reports errors or warnings (or did not run) on ${changes##*/}"
 fi
-timeout 600 lintian --display-level '>=info' --show-overrides "$changes" >"$work/lintian.log" 2>&1
+timeout "$LINTIAN_TIMEOUT" lintian --display-level '>=info' --show-overrides "$changes" >"$work/lintian.log" 2>&1
 sed 's/^/lintian: /' "$work/lintian.log"
 say "lintian: no errors or warnings"
 
