@@ -19,9 +19,10 @@
 # QPrinter job of one blank page (bench/startup/PrintBench.cpp), both to the
 # default queue of a private CUPS server, and the time Save as PDF takes from
 # the command to the closed file (the save dialog answered at once; the
-# default printer names the paper) (scripts/cups-test-server.sh; needs
-# root and cups-pdf, else the measurement is skipped with status 77). The first
-# job of a process is reported apart: it loads print support and fonts.
+# default printer names the paper) (scripts/cups-test-server.sh, which runs
+# the server with cups-pdf as root and with a Ghostscript stand-in for it
+# otherwise). The first job of a process is reported apart: it loads print
+# support and fonts.
 #
 # Builds in build-bench/ (Release) and starts its own Xvfb without a window
 # manager. The two kinds take turns, in alternating order, so they share the

@@ -416,19 +416,20 @@ void TForm1::SaveAsPdf1Click()
 {
     if (!squareReadyToPrint())
         return;
+    // A square ready to print has a name: Calculate asked for it.
     QString name = Edit4->text() + QStringLiteral(" - ") + Label21->text();
-    if (Edit4->text().isEmpty())
-        name = Label21->text();
     // A folder separator would make the proposal name another folder.
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // A desktop without a documents folder gets the home folder instead.
     if (!QDir(documents).exists())
         documents = QDir::homePath();
-    const QString fileName =
-        askSaveFileName(QDir(documents).filePath(name + QStringLiteral(".pdf")));
+    QString fileName = askSaveFileName(QDir(documents).filePath(name + QStringLiteral(".pdf")));
     if (fileName.isEmpty())
         return;
+    // A name typed without the suffix still makes a file that opens as a PDF.
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
+        fileName += QStringLiteral(".pdf");
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
     Form3->writeSquareOf(*this, target);
 }

@@ -78,8 +78,12 @@ private slots:
     // Runs first: nothing before it has drawn a number in this process.
     void bundledFontWaitsForTheFirstNumber()
     {
-        if (QFontDatabase::hasFamily(QStringLiteral("Garamond")))
+        // A skip is a test that did not run, which CI counts as a failure.
+        if (QFontDatabase::hasFamily(QStringLiteral("Garamond"))) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("a font named Garamond is installed, so the bundled one cannot be tested");
             QSKIP("a font named Garamond is installed; the bundled one is not used");
+        }
         QApplication::processEvents();
         QVERIFY(!QFontDatabase::hasFamily(BundledFamily));
         Form1->Edit4->setText(QStringLiteral("Anna"));

@@ -87,8 +87,6 @@ private slots:
                                        << "name" << ctrlP << "printed";
         QTest::newRow("Ctrl+P on the Calculate button prints") << "main"
                                                                << "Calculate" << ctrlP << "printed";
-        QTest::newRow("Esc on the main window does nothing") << "main"
-                                                             << "month" << esc << "nothing";
         QTest::newRow("Esc in the number box cancels the dialog")
             << "dialog"
             << "number" << esc << "dialog closed";

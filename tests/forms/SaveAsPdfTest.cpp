@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "PdfPrintTarget.h"
 #include "PdfProbe.h"
+#include "PrinterError.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
 
@@ -108,6 +110,50 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
         // Nothing but the file itself is left in the folder.
         QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), QStringList{"amulet.pdf"});
+    }
+
+    // A name typed without the suffix still gets a file that opens as a PDF.
+    void typedNameGetsPdfSuffix()
+    {
+        QTemporaryDir folder;
+        calculateFor(QStringLiteral("Anna"));
+        m_answer = folder.filePath(QStringLiteral("amulet"));
+
+        Form1->SaveAsPdf1->trigger();
+
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"amulet.pdf"});
+        QCOMPARE(PdfProbe(folder.filePath(QStringLiteral("amulet.pdf"))).pages(), 1);
+    }
+
+    // A page whose drawing fails half-way leaves neither the file nor its
+    // temporary twin, and an earlier file of that name as it was.
+    void failedDrawingLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        const QString kept = folder.filePath(QStringLiteral("kept.pdf"));
+        QFile earlier(kept);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+        for (const QString &file : {folder.filePath(QStringLiteral("new.pdf")), kept}) {
+            PdfPrintTarget target(file, a4);
+            bool thrown = false;
+            try {
+                target.printPage([](QPainter &painter, qreal, qreal) {
+                    painter.drawText(10, 10, QStringLiteral("half a page"));
+                    throw PrinterError("the drawing failed");
+                });
+            } catch (const PrinterError &) {
+                thrown = true;
+            }
+            QVERIFY(thrown);
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"kept.pdf"});
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
     }
 
     void asksForCalculateFirst_data()

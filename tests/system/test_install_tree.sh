@@ -100,7 +100,7 @@ else
     # The desktop session test checks this against the windows' real WM_CLASS.
     [ "$(entry_value StartupWMClass)" = Amuletta ] ||
         fail "StartupWMClass is '$(entry_value StartupWMClass)', not Amuletta"
-    # Help opens help.doc from the working folder: the menu must start the program there.
+    # Help looks in the working folder first: the menu starts the program where help.doc is.
     path=$(entry_value Path)
     [ "$path" = "$help_dir" ] || fail "Path is '$path', not '$help_dir'"
     [ -f "$path/help.doc" ] || fail "no help.doc in the desktop entry's Path '$path'"
