@@ -145,10 +145,7 @@ void TForm3::printSquareOf(const TForm1 &main, TForm5 &notice)
     // from here on such a Print finds this job open.
     const QScopedValueRollback printing(m_printing, true);
     const NoticeShown shown(notice);
-    copySquare(main);
-    m_printTarget->printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
-        drawSheet(painter, scaleX, scaleY);
-    });
+    sendSquareOf(main, *m_printTarget);
 }
 
 void TForm3::writeSquareOf(const TForm1 &main, PrintTarget &target)
@@ -156,6 +153,11 @@ void TForm3::writeSquareOf(const TForm1 &main, PrintTarget &target)
     if (m_printing)
         throw PrinterError(PrinterError::PrintingInProgress);
     const QScopedValueRollback printing(m_printing, true);
+    sendSquareOf(main, target);
+}
+
+void TForm3::sendSquareOf(const TForm1 &main, PrintTarget &target)
+{
     copySquare(main);
     target.printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
         drawSheet(painter, scaleX, scaleY);

@@ -60,6 +60,10 @@ public:
     void setPrintTarget(std::unique_ptr<PrintTarget> target);
 
 private:
+    // Copies the square and sends the sheet as one page; the callers hold the
+    // printing guard.
+    void sendSquareOf(const TForm1 &main, PrintTarget &target);
+
     std::unique_ptr<PrintTarget> m_printTarget;
     bool m_printing = false;
 };

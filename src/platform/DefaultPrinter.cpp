@@ -32,6 +32,15 @@ QString cupsRefusal()
                : QStringLiteral("IPP status 0x%1").arg(lastError(), 4, 16, QChar(u'0'));
 }
 
+// The page of a job on the destination: its default paper where its driver
+// names one (CUPS decides otherwise), inside the printable area.
+void setUpPage(QPrinter &printer, const QPrinterInfo &destination)
+{
+    if (destination.defaultPageSize().isValid())
+        printer.setPageSize(destination.defaultPageSize());
+    printer.setFullPage(false);
+}
+
 } // namespace
 
 void DefaultPrinter::printPage(const PageDrawing &drawing)
@@ -51,10 +60,7 @@ void DefaultPrinter::printPage(const PageDrawing &drawing)
     if (printer.outputFormat() != QPrinter::NativeFormat ||
         printer.printerName() != destination.printerName())
         throw PrinterError(PrinterError::InvalidPrinter);
-    // A queue without a driver description names no paper; CUPS then decides.
-    if (destination.defaultPageSize().isValid())
-        printer.setPageSize(destination.defaultPageSize());
-    printer.setFullPage(false);
+    setUpPage(printer, destination);
     printer.setDocName(QString());
 
     QPainter painter;
@@ -78,8 +84,7 @@ QPageLayout DefaultPrinter::pageLayout()
         QPrinter printer(destination, QPrinter::HighResolution);
         if (printer.outputFormat() == QPrinter::NativeFormat &&
             destination.defaultPageSize().isValid()) {
-            printer.setPageSize(destination.defaultPageSize());
-            printer.setFullPage(false);
+            setUpPage(printer, destination);
             return printer.pageLayout();
         }
     }
