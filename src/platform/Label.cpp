@@ -71,6 +71,11 @@ void Label::setTextFit(const TextFit &fit)
     growForText();
 }
 
+TextFit::Drawing Label::fittedDrawing() const
+{
+    return m_fit->layout(font(), textFlags(), m_text, QRect(pos(), QSize(width(), m_fitHeight)));
+}
+
 // Only a wrapping fit changes the height, and measuring the sheet's captions
 // costs nothing at start-up: they get their texts when printing.
 void Label::growForText()
@@ -81,8 +86,7 @@ void Label::growForText()
         resize(width(), m_fitHeight);
         return;
     }
-    const QRect base(pos(), QSize(width(), m_fitHeight));
-    const TextFit::Drawing drawing = m_fit->layout(font(), textFlags(), m_text, base);
+    const TextFit::Drawing drawing = fittedDrawing();
     resize(width(), std::max(m_fitHeight, int(std::ceil(drawing.rect.bottom()))));
 }
 
@@ -97,8 +101,7 @@ void Label::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::WindowText));
     loadBundledFontFor(font());
     if (m_fit) {
-        const QRect base(pos(), QSize(width(), m_fitHeight));
-        const TextFit::Drawing drawing = m_fit->layout(font(), textFlags(), m_text, base);
+        const TextFit::Drawing drawing = fittedDrawing();
         painter.setFont(drawing.font);
         painter.drawText(drawing.rect, drawing.flags, m_text);
         return;

@@ -59,6 +59,9 @@ private:
     QString m_text;
     QColor m_fillColor;
     int textFlags() const;
+    // How the text fit draws the text: from the label's place at its unwrapped
+    // height, so that growing downwards never changes the layout.
+    TextFit::Drawing fittedDrawing() const;
 
     bool m_autoSize = false;
     bool m_showsMnemonic = true;
