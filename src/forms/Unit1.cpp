@@ -21,6 +21,7 @@
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "SaveProposal.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -417,19 +418,21 @@ void TForm1::SaveAsPdf1Click()
     if (!squareReadyToPrint())
         return;
     // A square ready to print has a name: Calculate asked for it.
-    QString name = Edit4->text() + QStringLiteral(" - ") + Label21->text();
-    // A folder separator would make the proposal name another folder.
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    // A desktop without a documents folder gets the home folder instead.
-    if (!QDir(documents).exists())
-        documents = QDir::homePath();
-    QString fileName = askSaveFileName(QDir(documents).filePath(name + QStringLiteral(".pdf")));
-    if (fileName.isEmpty())
-        return;
+    const QString proposal =
+        QDir(proposedSaveFolder())
+            .filePath(proposedSaveName(Edit4->text(), Label21->text(), QStringLiteral(".pdf")));
+    QString fileName;
+    for (;;) {
+        fileName = askSaveFileName(proposal);
+        if (fileName.isEmpty())
+            return;
+        if (isAcceptableSaveName(fileName, QStringLiteral(".pdf")))
+            break;
+        // ".pdf" alone would be a hidden file with no name.
+        showMessage(tr("Please type a name for the file"));
+    }
     // A name typed without the suffix still makes a file that opens as a PDF.
-    if (QFileInfo(fileName).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-        fileName += QStringLiteral(".pdf");
+    fileName = withSuffix(fileName, QStringLiteral(".pdf"));
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
     Form3->writeSquareOf(*this, target);
 }

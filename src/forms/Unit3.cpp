@@ -7,6 +7,7 @@
 #include "DefaultPrinter.h"
 #include "Fonts.h"
 #include "PrinterError.h"
+#include "SaveProposal.h"
 #include "Unit1.h"
 #include "Unit5.h"
 
@@ -159,6 +160,7 @@ void TForm3::writeSquareOf(const TForm1 &main, PrintTarget &target)
 void TForm3::sendSquareOf(const TForm1 &main, PrintTarget &target)
 {
     copySquare(main);
+    target.setDocumentTitle(proposedSaveName(main.Edit4->text(), main.Label21->text(), QString()));
     target.printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
         drawSheet(painter, scaleX, scaleY);
     });

@@ -1,93 +1,116 @@
 #include "DefaultPrinter.h"
 
-#include <QLibrary>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPageSize>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QRandomGenerator>
 
+#include <langinfo.h>
+#include <unistd.h>
+
+#include "PdfPrintTarget.h"
+#include "PrintServer.h"
 #include "PrinterError.h"
 
 namespace {
 
-using CupsLastError = int (*)();
-using CupsLastErrorString = const char *(*)();
-
-// Qt's CUPS engine submits the job inside QPainter::end() and drops what
-// cupsPrintFile() answered, so a refused job would go unnoticed. libcups keeps
-// that answer per thread; the engine has already loaded it, so asking it here
-// needs no link to it. Empty when the job was taken (or libcups is absent).
-QString cupsRefusal()
+[[noreturn]] void fail(const char *message)
 {
-    QLibrary cups(QStringLiteral("cups"), 2);
-    const auto lastError = reinterpret_cast<CupsLastError>(cups.resolve("cupsLastError"));
-    const auto lastErrorString =
-        reinterpret_cast<CupsLastErrorString>(cups.resolve("cupsLastErrorString"));
-    // IPP status codes from 0x0400 on are errors.
-    constexpr int FirstIppError = 0x0400;
-    if (!lastError || lastError() < FirstIppError)
-        return {};
-    const char *reason = lastErrorString ? lastErrorString() : nullptr;
-    return reason && *reason
-               ? QString::fromUtf8(reason)
-               : QStringLiteral("IPP status 0x%1").arg(lastError(), 4, 16, QChar(u'0'));
+    throw PrinterError(QCoreApplication::translate("DefaultPrinter", message).toStdString());
 }
 
-// The page of a job on the destination: its default paper where its driver
-// names one (CUPS decides otherwise), inside the printable area.
-void setUpPage(QPrinter &printer, const QPrinterInfo &destination)
+// The server's answer as the error that ends the command, if it is one.
+void checkReply(PrintServer::Reply reply)
 {
-    if (destination.defaultPageSize().isValid())
-        printer.setPageSize(destination.defaultPageSize());
-    printer.setFullPage(false);
+    switch (reply) {
+    case PrintServer::Reply::Answered:
+        return;
+    case PrintServer::Reply::NotRunning:
+        fail(QT_TRANSLATE_NOOP("DefaultPrinter", "The print server is not running"));
+    case PrintServer::Reply::NoAnswer:
+        fail(QT_TRANSLATE_NOOP("DefaultPrinter", "The print server does not answer"));
+    }
 }
+
+// Removes the spool file however the job ends.
+class SpoolFile {
+public:
+    SpoolFile()
+        : m_name(QDir(QDir::tempPath())
+                     .filePath(
+                         QStringLiteral("amuletta-print-%1-%2.pdf")
+                             .arg(::getpid())
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))))
+    {
+    }
+    ~SpoolFile() { QFile::remove(m_name); }
+    SpoolFile(const SpoolFile &) = delete;
+    SpoolFile &operator=(const SpoolFile &) = delete;
+
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+};
 
 } // namespace
 
 void DefaultPrinter::printPage(const PageDrawing &drawing)
 {
-    // One look-up of the destination list, which is empty too when no CUPS
-    // server answers. A stopped queue (as CUPS leaves one whose device
-    // failed) would hold the job instead of printing it.
-    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
-    if (destination.isNull())
+    const PrintServer::Destination destination = PrintServer::defaultDestination();
+    checkReply(destination.reply);
+    if (destination.name.isEmpty())
         throw PrinterError(PrinterError::NoDefaultPrinter);
-    if (destination.state() == QPrinter::Error)
+    if (destination.stopped)
         throw PrinterError(PrinterError::InvalidPrinter);
 
-    QPrinter printer(destination, QPrinter::HighResolution);
-    // Qt falls back to another printer, or to writing a PDF file, when it
-    // cannot use the one it was given.
-    if (printer.outputFormat() != QPrinter::NativeFormat ||
-        printer.printerName() != destination.printerName())
-        throw PrinterError(PrinterError::InvalidPrinter);
-    setUpPage(printer, destination);
-    printer.setDocName(QString());
+    // The whole page is spooled before anything is sent: a spool file that
+    // cannot be written whole ends the command (FileWriteError) with no job.
+    const SpoolFile spool;
+    PdfPrintTarget pdf(spool.name(), destination.page.value_or(localePageLayout()));
+    pdf.setDocumentTitle(documentTitle());
+    pdf.printPage(drawing);
 
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw PrinterError(PrinterError::InvalidPrinter);
-    drawing(painter, printer.logicalDpiX() / ScreenDpi, printer.logicalDpiY() / ScreenDpi);
-    const bool sent = painter.end();
-    if (!sent || printer.printerState() == QPrinter::Error ||
-        printer.printerState() == QPrinter::Aborted)
-        throw PrinterError("The print job could not be sent to the printer");
-    if (const QString refusal = cupsRefusal(); !refusal.isEmpty())
-        throw PrinterError(
-            QStringLiteral("The printer refused the print job: %1").arg(refusal).toStdString());
+    const PrintServer::Submission sent =
+        PrintServer::submit(destination.name, spool.name(), documentTitle());
+    switch (sent.result) {
+    case PrintServer::Sent::Taken:
+        return;
+    case PrintServer::Sent::NoAnswer:
+        checkReply(PrintServer::Reply::NoAnswer);
+        break;
+    // It answered for the destination a moment ago.
+    case PrintServer::Sent::NotRunning:
+    case PrintServer::Sent::ServerWentAway:
+        fail(
+            QT_TRANSLATE_NOOP("DefaultPrinter", "The print server stopped while the job was sent"));
+    case PrintServer::Sent::Refused:
+        break;
+    }
+    throw PrinterError(
+        QCoreApplication::translate("DefaultPrinter", "The printer refused the print job: %1")
+            .arg(sent.reason)
+            .toStdString());
 }
 
 QPageLayout DefaultPrinter::pageLayout()
 {
-    const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
-    if (!destination.isNull()) {
-        // Set up as printPage() sets up its job, so the page is the same.
-        QPrinter printer(destination, QPrinter::HighResolution);
-        if (printer.outputFormat() == QPrinter::NativeFormat &&
-            destination.defaultPageSize().isValid()) {
-            setUpPage(printer, destination);
-            return printer.pageLayout();
-        }
-    }
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, NoPrinterMarginsMm,
-                       QPageLayout::Millimeter);
+    const PrintServer::Destination destination = PrintServer::defaultDestination();
+    if (destination.page)
+        return *destination.page;
+    return localePageLayout();
+}
+
+QPageLayout DefaultPrinter::localePageLayout()
+{
+    // glibc gives the locale's paper in millimetres, as the pointer's value.
+    const auto widthMm = static_cast<int>(reinterpret_cast<intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    const auto heightMm =
+        static_cast<int>(reinterpret_cast<intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    const QPageSize letter(QPageSize::Letter);
+    const bool isLetter = qAbs(letter.size(QPageSize::Millimeter).width() - widthMm) < 1 &&
+                          qAbs(letter.size(QPageSize::Millimeter).height() - heightMm) < 1;
+    return QPageLayout(QPageSize(isLetter ? QPageSize::Letter : QPageSize::A4),
+                       QPageLayout::Portrait, NoPrinterMarginsMm, QPageLayout::Millimeter);
 }

@@ -3,11 +3,71 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 
 namespace {
+
+constexpr QChar BreakOpportunity(0x200B); // zero width space
+constexpr QChar Ellipsis(0x2026);
+
+// Qt breaks a line after a folder separator, but not inside a part with no
+// blank and no separator: one wider than a line gets a break opportunity
+// after each character.
+QString breakable(const QString &text, const QFontMetrics &metrics, int lineWidth)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype partStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace() && text.at(i) != QLatin1Char('/'))
+            continue;
+        const QStringView part = QStringView(text).mid(partStart, i - partStart);
+        if (metrics.horizontalAdvance(part.toString()) <= lineWidth) {
+            result += part;
+        } else {
+            for (const QChar c : part) {
+                result += c;
+                if (!c.isHighSurrogate())
+                    result += BreakOpportunity;
+            }
+        }
+        if (i < text.size())
+            result += text.at(i);
+        partStart = i + 1;
+    }
+    return result;
+}
+
+// The text as the box shows it: wrapped within `lineWidth`, and, where that
+// would be taller than `height`, its middle left out. Measured with the
+// metrics of the box's label.
+QString fittedBoxText(const QString &text, const QFontMetrics &metrics, int lineWidth, int height)
+{
+    const auto heightOf = [&](const QString &shown) {
+        return metrics.boundingRect(QRect(0, 0, lineWidth, INT_MAX), Qt::TextWordWrap, shown)
+            .height();
+    };
+    QString shown = breakable(text, metrics, lineWidth);
+    if (heightOf(shown) <= height)
+        return shown;
+    // The longest start and end, in equal parts, that fit around the ellipsis.
+    const QString whole = shown;
+    qsizetype fits = 0;
+    qsizetype tooMany = whole.size() / 2;
+    while (tooMany - fits > 1) {
+        const qsizetype keep = (fits + tooMany) / 2;
+        const QString trial = whole.left(keep) + Ellipsis + whole.right(keep);
+        if (heightOf(trial) <= height)
+            fits = keep;
+        else
+            tooMany = keep;
+    }
+    return whole.left(fits) + Ellipsis + whole.right(fits);
+}
 
 void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &text)
 {
@@ -16,12 +76,18 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     box.setWindowTitle(applicationTitle());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+    // QMessageBox wraps at blanks within about half the screen's width, but
+    // not inside a long path, and grows with its text however tall that is.
+    // The room is kept below what the box has, for its icon, button and frame.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const int lineWidth = qMax(100, qMin(room.width() / 2, 500) - 120);
+    const int height = qMax(60, room.height() - 200);
+    box.setText(fittedBoxText(text, QFontMetrics(box.font()), lineWidth, height));
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
-    // QMessageBox itself wraps long texts within half the screen's width.
     // Without a window manager nobody hands the focus back when the box
     // closes, so the window that was active takes it again here.
     QPointer<QWidget> previous = QApplication::activeWindow();

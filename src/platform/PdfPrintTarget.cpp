@@ -1,18 +1,14 @@
 #include "PdfPrintTarget.h"
 
+#include <QCoreApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "FileWriter.h"
 #include "PrinterError.h"
 
 namespace {
 
 constexpr int PdfDpi = 1200;
-
-[[noreturn]] void cannotWrite(const QString &fileName, const QString &reason)
-{
-    throw PrinterError(QStringLiteral("Cannot write %1: %2").arg(fileName, reason).toStdString());
-}
 
 } // namespace
 
@@ -21,25 +17,24 @@ PdfPrintTarget::PdfPrintTarget(const QString &fileName, const QPageLayout &layou
 {
 }
 
-// The page goes to a temporary file beside the target that replaces it only
-// once it is complete; any failure leaves neither a partial file nor a
-// changed one.
+// The file is whole or not there: any failure, of the drawing or of the
+// disk, leaves neither a partial file nor a changed one (writeFileWhole).
 void PdfPrintTarget::printPage(const PageDrawing &drawing)
 {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        cannotWrite(m_fileName, file.errorString());
-    {
+    writeFileWhole(m_fileName, [&](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setResolution(PdfDpi);
         writer.setPageLayout(m_layout);
+        writer.setTitle(documentTitle());
+        writer.setCreator(QStringLiteral("Amuletta 2.0"));
         QPainter painter;
         if (!painter.begin(&writer))
-            cannotWrite(m_fileName, file.errorString());
+            throw PrinterError(
+                QCoreApplication::translate("PdfPrintTarget",
+                                            "Cannot write %1: the PDF writer did not start")
+                    .arg(m_fileName)
+                    .toStdString());
         drawing(painter, writer.logicalDpiX() / ScreenDpi, writer.logicalDpiY() / ScreenDpi);
-        if (!painter.end())
-            cannotWrite(m_fileName, file.errorString());
-    }
-    if (!file.commit())
-        cannotWrite(m_fileName, file.errorString());
+        painter.end();
+    });
 }

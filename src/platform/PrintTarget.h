@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QString>
 
 #include <functional>
 
@@ -19,6 +20,14 @@ public:
 
     virtual ~PrintTarget() = default;
 
-    // Prints exactly one page, or throws PrinterError.
+    // Prints exactly one page, or throws PrinterError (or FileWriteError for
+    // a file that could not be written whole).
     virtual void printPage(const PageDrawing &drawing) = 0;
+
+    // The name the page goes by: the print job's name, a PDF file's title.
+    void setDocumentTitle(const QString &title) { m_documentTitle = title; }
+    const QString &documentTitle() const { return m_documentTitle; }
+
+private:
+    QString m_documentTitle;
 };

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FileSizeLimited.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
@@ -55,10 +56,11 @@ private slots:
     {
         m_proposed.clear();
         m_answer.clear();
+        m_answers.clear();
         openWindows([this] {
             Form1->setSaveDialog([this](const QString &proposed) {
                 m_proposed << proposed;
-                return m_answer;
+                return m_answers.isEmpty() ? m_answer : m_answers.takeFirst();
             });
         });
     }
@@ -97,6 +99,12 @@ private slots:
         for (const QString &number : onScreen)
             QVERIFY2(words.contains(number), qPrintable(number + QStringLiteral(" in ") + text));
         QCOMPARE(Form3->Label1->text(), QStringLiteral("Anna, Personal Yantra"));
+        const QString info =
+            QString::fromUtf8(PdfProbe::run(QStringLiteral("pdfinfo"), {m_answer}));
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Title: +Anna - Personal Yantra\n"))) &&
+                info.contains(QRegularExpression(QStringLiteral("Creator: +Amuletta 2.0\n"))),
+            qPrintable(info));
         QVERIFY(!Form5->isVisible());
 
         // The default printer's paper, or A4 without one.
@@ -154,6 +162,63 @@ private slots:
                  QStringList{"kept.pdf"});
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+    }
+
+    // ".pdf" alone would save a hidden file with no name: the dialog comes
+    // back until a name is typed or it is cancelled.
+    void refusesNameWithoutBody()
+    {
+        QTemporaryDir folder;
+        calculateFor(QStringLiteral("Anna"));
+        m_answers = {folder.filePath(QStringLiteral(".pdf")),
+                     folder.filePath(QStringLiteral(".PDF"))};
+
+        Form1->SaveAsPdf1->trigger();
+
+        QCOMPARE(boxes().take(), QStringList(2, "MessageBox: Please type a name for the file"));
+        QCOMPARE(m_proposed.size(), 3);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+    }
+
+    void fileTooLargeForTheDisk_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("no file before") << false;
+        QTest::newRow("over an existing file") << true;
+    }
+
+    // The page is larger than the limit: the box gives the system's reason,
+    // an older file keeps its bytes and no temporary file is left.
+    void fileTooLargeForTheDisk()
+    {
+        QFETCH(bool, existing);
+        QTemporaryDir folder;
+        m_answer = folder.filePath(QStringLiteral("amulet.pdf"));
+        const QByteArray earlier = "%PDF-1.4 an earlier, good file";
+        if (existing) {
+            QFile old(m_answer);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
+        calculateFor(QStringLiteral("Anna"));
+        {
+            const FileSizeLimited limited(8192);
+            Form1->SaveAsPdf1->trigger();
+        }
+
+        QCOMPARE(boxes().take(),
+                 QStringList{
+                     QStringLiteral("ErrorBox: Cannot write %1: File too large.").arg(m_answer)});
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            existing ? QStringList{"amulet.pdf"} : QStringList());
+        if (existing) {
+            QFile old(m_answer);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), earlier);
+        }
     }
 
     void asksForCalculateFirst_data()
@@ -236,6 +301,7 @@ private:
     QTemporaryDir m_home;
     QStringList m_proposed;
     QString m_answer;
+    QStringList m_answers; // answered first, one a dialog, before m_answer
 };
 
 QTEST_MAIN(SaveAsPdfTest)

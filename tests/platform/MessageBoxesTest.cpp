@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -118,7 +119,7 @@ private slots:
         int labelWidth = -1;
         int lines = 0;
         boxes().setInspector([&](QMessageBox &box) {
-            if (const QLabel *label = labelShowing(box, text)) {
+            if (const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
                 labelWidth = label->width();
                 lines = label->height() / label->fontMetrics().lineSpacing();
             }
@@ -128,6 +129,54 @@ private slots:
         const int half = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
         QVERIFY2(labelWidth > 0 && labelWidth <= half, qPrintable(QString::number(labelWidth)));
         QVERIFY(lines > 1);
+    }
+
+    void longPathFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QString end = QStringLiteral("/end.pdf");
+        QTest::newRow("many folders") << QStringLiteral("/abcdefghij").repeated(32000 / 11) + end;
+        QTest::newRow("one long name") << u'/' + QString(32000, u'n') + end;
+        QTest::newRow("one name a line long") << u'/' + QString(120, u'n') + end;
+    }
+
+    // The path wraps at folders, or anywhere in a name longer than a line;
+    // the box never grows past the screen, leaving out the middle if it must,
+    // and its OK button stays on it.
+    void longPathFitsTheScreen()
+    {
+        QFETCH(QString, path);
+        const QString message = QStringLiteral("Cannot write %1: File name too long").arg(path);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect frame;
+        QRect button;
+        QRect label;
+        QString shown;
+        boxes().setInspector([&](QMessageBox &box) {
+            frame = box.frameGeometry();
+            if (const QPushButton *ok = box.defaultButton())
+                button = QRect(ok->mapTo(&box, QPoint()), ok->size());
+            if (const auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                label = text->geometry();
+            shown = box.text();
+        });
+        showErrorBox(message);
+        QCOMPARE(boxes().take().size(), 1);
+        const QString where = QStringLiteral("box %1x%2, label %3x%4, screen %5x%6")
+                                  .arg(frame.width())
+                                  .arg(frame.height())
+                                  .arg(label.width())
+                                  .arg(label.height())
+                                  .arg(screen.width())
+                                  .arg(screen.height());
+        QVERIFY2(frame.width() <= screen.width() && frame.height() <= screen.height(),
+                 qPrintable(where));
+        QVERIFY2(label.width() <= screen.width() / 2, qPrintable(where));
+        QVERIFY2(QRect(QPoint(), frame.size()).contains(button), qPrintable(where));
+        shown.remove(QChar(0x200B));
+        QVERIFY(shown.startsWith(QStringLiteral("Cannot write /")));
+        QVERIFY(shown.endsWith(QStringLiteral("/end.pdf: File name too long.")));
+        QCOMPARE(shown.contains(QChar(0x2026)), path.size() > 1000);
     }
 
     void guardTurnsAnExceptionIntoTheErrorBox()

@@ -9,7 +9,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <optional>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -17,7 +22,9 @@
 
 #include "BoxWatchedTest.h"
 #include "DefaultPrinter.h"
+#include "FileSizeLimited.h"
 #include "PdfProbe.h"
+#include "PrintServer.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -90,6 +97,60 @@ bool processEnded(pid_t pid)
     return fields.mid(fields.lastIndexOf(')') + 2, 1) == "Z";
 }
 
+pid_t serverPid()
+{
+    QFile file(qEnvironmentVariable("AMULETTA_CUPS_DIR") + QStringLiteral("/cupsd.pid"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+}
+
+// The job names the server keeps in its job files (PreserveJobHistory).
+bool someJobNamed(const QByteArray &name)
+{
+    const QDir spool(qEnvironmentVariable("AMULETTA_CUPS_DIR") + QStringLiteral("/spool"));
+    for (const QString &control : spool.entryList({QStringLiteral("c*")}, QDir::Files)) {
+        QFile file(spool.filePath(control));
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(name))
+            return true;
+    }
+    return false;
+}
+
+// Lets a stopped server go on, however a test ends.
+class ServerContinued {
+public:
+    explicit ServerContinued(pid_t pid) : m_pid(pid) {}
+    ~ServerContinued() { ::kill(m_pid, SIGCONT); }
+    ServerContinued(const ServerContinued &) = delete;
+    ServerContinued &operator=(const ServerContinued &) = delete;
+
+private:
+    pid_t m_pid;
+};
+
+// Sets an environment variable for one test.
+class EnvironmentSet {
+public:
+    EnvironmentSet(const char *name, const QByteArray &value)
+        : m_name(name), m_was(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentSet()
+    {
+        if (m_was)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentSet(const EnvironmentSet &) = delete;
+    EnvironmentSet &operator=(const EnvironmentSet &) = delete;
+
+private:
+    const char *m_name;
+    bool m_was;
+    QByteArray m_value;
+};
+
 bool printerSupportLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -117,6 +178,24 @@ public:
 
 private:
     QStringList m_commands;
+};
+
+// Kills the server while the page is being drawn: after the program found
+// the default destination, before it hands over the job.
+class ServerKilledDuringJob : public PrintTarget {
+public:
+    void printPage(const PageDrawing &drawing) override
+    {
+        m_printer.printPage([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+            drawing(painter, scaleX, scaleY);
+            const pid_t pid = serverPid();
+            if (pid > 0 && ::kill(pid, SIGKILL) == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
+        });
+    }
+
+private:
+    DefaultPrinter m_printer;
 };
 
 // Presses Print again while the real job is open: in the middle of drawing
@@ -191,6 +270,8 @@ private slots:
                      qPrintable(number + QStringLiteral(" in ") + words.join(u' ')));
         QVERIFY2(pdf.text().contains(QStringLiteral("Anna, Personal Yantra")),
                  qPrintable(pdf.text()));
+        // The job goes by the name Save as PDF proposes, without the suffix.
+        QVERIFY(someJobNamed("Anna - Personal Yantra"));
 
         // The queue's driver gives A4 a printable area from 18 pt (6.35 mm)
         // at the left and 36 pt (12.7 mm) at the top: the sheet starts there
@@ -299,22 +380,122 @@ private slots:
         QCOMPARE(pdfFiles().size(), before.size() + 1);
     }
 
-    // Last: stops the server.
-    void noReachableServer()
+    void spoolFileNotWrittenWholeSendsNoJob_data()
     {
-        const QString pidFile = qEnvironmentVariable("AMULETTA_CUPS_DIR") + "/cupsd.pid";
-        QFile file(pidFile);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const pid_t pid = file.readAll().trimmed().toInt();
+        QTest::addColumn<QString>("tempFolder"); // under the server's folder
+        QTest::addColumn<int>("fileSizeLimit");  // bytes; 0 for none
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("temporary folder missing") << "missing" << 0 << "No such file or directory";
+        QTest::newRow("temporary folder full") << "spool/tmp" << 8192 << "File too large";
+    }
+
+    void spoolFileNotWrittenWholeSendsNoJob()
+    {
+        QFETCH(QString, tempFolder);
+        QFETCH(int, fileSizeLimit);
+        QFETCH(QString, reason);
+        calculateAnna();
+        const int jobsBefore = jobCount();
+        const QString temp = qEnvironmentVariable("AMULETTA_CUPS_DIR") + u'/' + tempFolder;
+        {
+            const EnvironmentSet tmpdir("TMPDIR", temp.toLocal8Bit());
+            std::optional<FileSizeLimited> limited;
+            if (fileSizeLimit > 0)
+                limited.emplace(fileSizeLimit);
+            Form1->Button3->click();
+        }
+
+        const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
+        QCOMPARE(errors.size(), 1);
+        qInfo("error box: %s", qPrintable(errors.first()));
+        QVERIFY2(errors.first().startsWith(QStringLiteral("Cannot write %1/").arg(temp)) &&
+                     errors.first().endsWith(reason + u'.'),
+                 qPrintable(errors.first()));
+        QVERIFY(!Form5->isVisible());
+        QCOMPARE(jobCount(), jobsBefore);
+        QCOMPARE(
+            QDir(temp).entryList({QStringLiteral("amuletta-print-*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+    }
+
+    void serverNotAnswering_data()
+    {
+        QTest::addColumn<bool>("print"); // else Save as PDF
+        QTest::newRow("Print") << true;
+        QTest::newRow("Save as PDF") << false;
+    }
+
+    // A stopped server accepts connections but answers nothing. The window
+    // keeps running its events (a timer fires, the notice is up) for the
+    // bounded wait, then Print ends in the box and Save as PDF writes the
+    // file on the locale's paper (A4 in the C locale the test runs in).
+    void serverNotAnswering()
+    {
+        QFETCH(bool, print);
+        calculateAnna();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("amulet.pdf"));
+        Form1->setSaveDialog([&](const QString &) { return saved; });
+        const pid_t pid = serverPid();
         QVERIFY(pid > 0);
-        QVERIFY(::kill(pid, SIGTERM) == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
+        const ServerContinued continued(pid);
+        QVERIFY(::kill(pid, SIGSTOP) == 0);
+
+        bool timerRan = false;
+        bool noticeUp = false;
+        QTimer::singleShot(1000, Form1, [&] {
+            timerRan = true;
+            noticeUp = Form5->isVisible();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        if (print)
+            Form1->Button3->click();
+        else
+            Form1->SaveAsPdf1->trigger();
+        const qint64 waitedMs = waited.elapsed();
+        qInfo("the command ended after %lld ms", waitedMs);
+
+        QVERIFY(timerRan);
+        QCOMPARE(noticeUp, print);
+        QVERIFY2(waitedMs < PrintServer::AnswerWaitMs + 2000,
+                 qPrintable(QString::number(waitedMs)));
+        if (print) {
+            QCOMPARE(boxes().take(), QStringList{"ErrorBox: The print server does not answer."});
+        } else {
+            QCOMPARE(boxes().take(), QStringList());
+            const QString info =
+                QString::fromUtf8(PdfProbe::run(QStringLiteral("pdfinfo"), {saved}));
+            QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+        }
+        QVERIFY(!Form5->isVisible());
+    }
+
+    // Kills the server.
+    void serverGoneWhileTheJobIsSent()
+    {
+        Form3->setPrintTarget(std::make_unique<ServerKilledDuringJob>());
         calculateAnna();
 
         Form1->Button3->click();
 
         QCOMPARE(boxes().take(),
-                 QStringList{"ErrorBox: There is no default printer currently selected."});
+                 QStringList{"ErrorBox: The print server stopped while the job was sent."});
+        QVERIFY(!Form5->isVisible());
+    }
+
+    // Last: the server is gone.
+    void noReachableServer()
+    {
+        const pid_t pid = serverPid();
+        QVERIFY(pid > 0);
+        ::kill(pid, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
+        calculateAnna();
+
+        Form1->Button3->click();
+
+        QCOMPARE(boxes().take(), QStringList{"ErrorBox: The print server is not running."});
         QVERIFY(!Form5->isVisible());
     }
 };
