@@ -16,6 +16,7 @@ namespace {
 // (its ABI has been stable since CUPS 1.2).
 struct http_t;
 struct cups_dinfo_t;
+struct ipp_attribute_t;
 struct cups_option_t {
     char *name;
     char *value;
@@ -53,8 +54,11 @@ struct Cups {
     const char *(*cupsGetOption)(const char *name, int count, cups_option_t *options) = nullptr;
     cups_dinfo_t *(*cupsCopyDestInfo)(http_t *, cups_dest_t *) = nullptr;
     void (*cupsFreeDestInfo)(cups_dinfo_t *) = nullptr;
-    int (*cupsGetDestMediaDefault)(http_t *, cups_dest_t *, cups_dinfo_t *, unsigned flags,
-                                   cups_size_t *size) = nullptr;
+    ipp_attribute_t *(*cupsFindDestDefault)(http_t *, cups_dest_t *, cups_dinfo_t *,
+                                            const char *option) = nullptr;
+    const char *(*ippGetString)(ipp_attribute_t *, int element, const char **language) = nullptr;
+    int (*cupsGetDestMediaByName)(http_t *, cups_dest_t *, cups_dinfo_t *, const char *media,
+                                  unsigned flags, cups_size_t *size) = nullptr;
     int (*cupsPrintFile2)(http_t *, const char *name, const char *file, const char *title,
                           int count, cups_option_t *options) = nullptr;
     int (*cupsLastError)() = nullptr;
@@ -64,8 +68,8 @@ struct Cups {
     {
         return httpConnect2 && httpClose && httpSetTimeout && httpError && cupsServer && ippPort &&
                cupsEncryption && cupsGetNamedDest && cupsFreeDests && cupsGetOption &&
-               cupsCopyDestInfo && cupsFreeDestInfo && cupsGetDestMediaDefault && cupsPrintFile2 &&
-               cupsLastError && cupsLastErrorString;
+               cupsCopyDestInfo && cupsFreeDestInfo && cupsFindDestDefault && ippGetString &&
+               cupsGetDestMediaByName && cupsPrintFile2 && cupsLastError && cupsLastErrorString;
     }
 };
 
@@ -92,7 +96,9 @@ const Cups *cups()
         resolve(library, functions.cupsGetOption, "cupsGetOption");
         resolve(library, functions.cupsCopyDestInfo, "cupsCopyDestInfo");
         resolve(library, functions.cupsFreeDestInfo, "cupsFreeDestInfo");
-        resolve(library, functions.cupsGetDestMediaDefault, "cupsGetDestMediaDefault");
+        resolve(library, functions.cupsFindDestDefault, "cupsFindDestDefault");
+        resolve(library, functions.ippGetString, "ippGetString");
+        resolve(library, functions.cupsGetDestMediaByName, "cupsGetDestMediaByName");
         resolve(library, functions.cupsPrintFile2, "cupsPrintFile2");
         resolve(library, functions.cupsLastError, "cupsLastError");
         resolve(library, functions.cupsLastErrorString, "cupsLastErrorString");
@@ -197,10 +203,16 @@ PrintServer::Destination PrintServer::defaultDestination(int waitMs)
         destination.name = QString::fromUtf8(dest->name);
         const char *state = cups.cupsGetOption("printer-state", dest->num_options, dest->options);
         destination.stopped = state && qstrcmp(state, PrinterStateStopped) == 0;
+        // The destination's media-default with its margins. (libcups' own
+        // cupsGetDestMediaDefault() ignores it and picks Letter.)
         if (cups_dinfo_t *info = cups.cupsCopyDestInfo(connection.http(), dest)) {
+            ipp_attribute_t *media =
+                cups.cupsFindDestDefault(connection.http(), dest, info, "media");
+            const char *mediaName = media ? cups.ippGetString(media, 0, nullptr) : nullptr;
             cups_size_t size{};
-            if (cups.cupsGetDestMediaDefault(connection.http(), dest, info, CupsMediaFlagsDefault,
-                                             &size) &&
+            if (mediaName &&
+                cups.cupsGetDestMediaByName(connection.http(), dest, info, mediaName,
+                                            CupsMediaFlagsDefault, &size) &&
                 size.width > 0 && size.length > 0)
                 destination.page = pageOf(size);
             cups.cupsFreeDestInfo(info);
@@ -228,8 +240,13 @@ PrintServer::Submission PrintServer::submit(const QString &destination, const QS
             const Connection connection(cups, waitMs);
             if (!connection.http())
                 return Submission{};
+            // The page is already laid out for the destination's paper and
+            // printable area: CUPS would otherwise shrink it to fit that area.
+            char scaling[] = "print-scaling";
+            char none[] = "none";
+            cups_option_t options[] = {{scaling, none}};
             if (cups.cupsPrintFile2(connection.http(), name.constData(), path.constData(),
-                                    title.constData(), 0, nullptr) > 0)
+                                    title.constData(), 1, options) > 0)
                 return Submission{Sent::Taken, {}};
             if (connection.timedOut())
                 return Submission{Sent::NoAnswer, {}};

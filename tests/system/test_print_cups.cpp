@@ -8,13 +8,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
-#include <optional>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -101,18 +101,6 @@ pid_t serverPid()
 {
     QFile file(qEnvironmentVariable("AMULETTA_CUPS_DIR") + QStringLiteral("/cupsd.pid"));
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
-}
-
-// The job names the server keeps in its job files (PreserveJobHistory).
-bool someJobNamed(const QByteArray &name)
-{
-    const QDir spool(qEnvironmentVariable("AMULETTA_CUPS_DIR") + QStringLiteral("/spool"));
-    for (const QString &control : spool.entryList({QStringLiteral("c*")}, QDir::Files)) {
-        QFile file(spool.filePath(control));
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(name))
-            return true;
-    }
-    return false;
 }
 
 // Lets a stopped server go on, however a test ends.
@@ -271,7 +259,9 @@ private slots:
         QVERIFY2(pdf.text().contains(QStringLiteral("Anna, Personal Yantra")),
                  qPrintable(pdf.text()));
         // The job goes by the name Save as PDF proposes, without the suffix.
-        QVERIFY(someJobNamed("Anna - Personal Yantra"));
+        // cups-pdf names its file after the job, blanks made underscores.
+        QVERIFY2(QFileInfo(file).fileName().contains(QStringLiteral("Anna_-_Personal_Yantra")),
+                 qPrintable(file));
 
         // The queue's driver gives A4 a printable area from 18 pt (6.35 mm)
         // at the left and 36 pt (12.7 mm) at the top: the sheet starts there
@@ -380,41 +370,32 @@ private slots:
         QCOMPARE(pdfFiles().size(), before.size() + 1);
     }
 
-    void spoolFileNotWrittenWholeSendsNoJob_data()
-    {
-        QTest::addColumn<QString>("tempFolder"); // under the server's folder
-        QTest::addColumn<int>("fileSizeLimit");  // bytes; 0 for none
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("temporary folder missing") << "missing" << 0 << "No such file or directory";
-        QTest::newRow("temporary folder full") << "spool/tmp" << 8192 << "File too large";
-    }
-
+    // A full temporary folder: the page spooled there cannot be written
+    // whole, so the command ends in the box with the reason and no job.
+    // (A missing TMPDIR is no fault: Qt then uses /tmp.)
     void spoolFileNotWrittenWholeSendsNoJob()
     {
-        QFETCH(QString, tempFolder);
-        QFETCH(int, fileSizeLimit);
-        QFETCH(QString, reason);
         calculateAnna();
         const int jobsBefore = jobCount();
-        const QString temp = qEnvironmentVariable("AMULETTA_CUPS_DIR") + u'/' + tempFolder;
+        QTemporaryDir temp(qEnvironmentVariable("AMULETTA_CUPS_DIR") +
+                           QStringLiteral("/tmp-XXXXXX"));
+        QVERIFY(temp.isValid());
         {
-            const EnvironmentSet tmpdir("TMPDIR", temp.toLocal8Bit());
-            std::optional<FileSizeLimited> limited;
-            if (fileSizeLimit > 0)
-                limited.emplace(fileSizeLimit);
+            const EnvironmentSet tmpdir("TMPDIR", temp.path().toLocal8Bit());
+            const FileSizeLimited full(8192);
             Form1->Button3->click();
         }
 
         const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
         QCOMPARE(errors.size(), 1);
         qInfo("error box: %s", qPrintable(errors.first()));
-        QVERIFY2(errors.first().startsWith(QStringLiteral("Cannot write %1/").arg(temp)) &&
-                     errors.first().endsWith(reason + u'.'),
+        QVERIFY2(errors.first().startsWith(QStringLiteral("Cannot write %1/").arg(temp.path())) &&
+                     errors.first().endsWith(QStringLiteral(": File too large.")),
                  qPrintable(errors.first()));
         QVERIFY(!Form5->isVisible());
         QCOMPARE(jobCount(), jobsBefore);
         QCOMPARE(
-            QDir(temp).entryList({QStringLiteral("amuletta-print-*")}, QDir::Files | QDir::Hidden),
+            QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
     }
 
