@@ -178,6 +178,9 @@ HowItWorksWindow::HowItWorksWindow(TForm1 &main)
     m_groups = new QListWidget(this);
     m_groups->setAccessibleName(tr("Groups of four boxes"));
     m_groups->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Long items wrap rather than scroll sideways.
+    m_groups->setWordWrap(true);
+    m_groups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_groupSummary->setBuddy(m_groups);
     m_selection = new QLabel(this);
     m_selection->setWordWrap(true);
