@@ -9,11 +9,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QStandardPaths>
 
 #include "CardPicture.h"
 #include "FileWriter.h"
 #include "Handlers.h"
+#include "MessageBoxes.h"
+#include "SaveProposal.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -35,18 +36,6 @@ CardPicture cardPicture()
 bool hasSuffix(const QString &path, const QString &suffix)
 {
     return path.endsWith(suffix, Qt::CaseInsensitive);
-}
-
-// "<name> - <title>", folder separators replaced, in the documents folder
-// (the home folder on a desktop without one).
-QString proposedPath(const TForm1 &main, const QString &suffix)
-{
-    QString name = main.Edit4->text().trimmed() + QStringLiteral(" - ") + main.Label21->text();
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(name + suffix);
 }
 
 } // namespace
@@ -130,12 +119,21 @@ void SquareCopy::copy()
 
 void SquareCopy::exportPicture()
 {
-    const QString answer = askExportFileName(proposedPath(m_main, PngSuffix));
-    if (answer.isEmpty() || answer.compare(PngSuffix, Qt::CaseInsensitive) == 0 ||
-        answer.compare(SvgSuffix, Qt::CaseInsensitive) == 0)
-        return;
+    const QString proposal =
+        QDir(proposedSaveFolder())
+            .filePath(proposedSaveName(m_main.Edit4->text(), m_main.Label21->text(), PngSuffix));
+    QString answer;
+    for (;;) {
+        answer = askExportFileName(proposal);
+        if (answer.isEmpty())
+            return;
+        if (isAcceptableSaveName(answer, PngSuffix) && isAcceptableSaveName(answer, SvgSuffix))
+            break;
+        // ".png" alone would be a hidden file with no name.
+        showMessage(tr("Please type a name for the file"));
+    }
     const bool svg = hasSuffix(answer, SvgSuffix);
-    const QString fileName = svg || hasSuffix(answer, PngSuffix) ? answer : answer + PngSuffix;
+    const QString fileName = svg ? answer : withSuffix(answer, PngSuffix);
 
     Form3->copySquare(m_main);
     const CardPicture picture = cardPicture();

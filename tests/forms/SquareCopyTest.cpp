@@ -90,7 +90,8 @@ private slots:
         openWindows([this] {
             Form1->squareCopy().setExportDialog([this](const QString &proposed) {
                 m_proposed << proposed;
-                return m_answer;
+                // A refused name is asked again; the second time the dialog is cancelled.
+                return m_proposed.size() == 1 ? m_answer : QString();
             });
         });
         QApplication::clipboard()->clear();
@@ -280,19 +281,24 @@ private slots:
     void cancelledExportWritesNothing_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::newRow("cancelled") << "";
-        QTest::newRow("only the suffix") << ".png";
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("cancelled") << "" << QStringList();
+        QTest::newRow("only the suffix")
+            << ".png" << QStringList{"MessageBox: Please type a name for the file"};
+        QTest::newRow("only the other suffix")
+            << ".SVG" << QStringList{"MessageBox: Please type a name for the file"};
     }
 
     void cancelledExportWritesNothing()
     {
         QFETCH(QString, answer);
+        QFETCH(QStringList, messages);
         calculate(false);
         m_answer = answer;
         const QStringList before = QDir::current().entryList(QDir::Files | QDir::Hidden);
         Form1->ExportPicture1->trigger();
-        QCOMPARE(m_proposed.size(), 1);
-        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(m_proposed.size(), messages.isEmpty() ? 1 : 2);
+        QCOMPARE(boxes().take(), messages);
         QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), before);
     }
 
