@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -197,6 +198,11 @@ struct RootCase {
     std::vector<int32_t> reductions;
     int32_t root;
 };
+
+void PrintTo(const RootCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class DateRootStepsTest : public testing::TestWithParam<RootCase> {};
 
