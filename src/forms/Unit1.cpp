@@ -18,10 +18,12 @@
 #include "DefaultPrinter.h"
 #include "Fonts.h"
 #include "Handlers.h"
+#include "HowItWorksWindow.h"
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
 #include "SaveProposal.h"
+#include "SquareCopy.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -146,6 +148,7 @@ TForm1::TForm1(QWidget *parent)
     createInputs();
     createMenu();
     createShortcuts();
+    m_squareCopy = new SquareCopy(*this);
 
     // The client area below the menu bar.
     resize(478, 326 + MainMenu1->sizeHint().height());
@@ -272,16 +275,21 @@ void TForm1::createMenu()
     Composite1 = Options1->addAction(QStringLiteral("&Composite Yantra"));
     SaveAsPdf1 = Options1->addAction(QStringLiteral("&Save as PDF..."));
     SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ExportPicture1 = Options1->addAction(tr("E&xport picture..."));
     Exit1 = Options1->addAction(QStringLiteral("&Exit"));
     Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
     Help2 = Help1->addAction(QStringLiteral("H&elp"));
+    HowItWorks1 = Help1->addAction(tr("How it &works..."));
+    HowItWorks1->setShortcut(HowItWorksKey);
     About1 = Help1->addAction(QStringLiteral("&About"));
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
     connectHandler(SaveAsPdf1, &QAction::triggered, this, &TForm1::SaveAsPdf1Click);
+    connectHandler(ExportPicture1, &QAction::triggered, this, &TForm1::ExportPicture1Click);
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connectHandler(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+    connectHandler(HowItWorks1, &QAction::triggered, this, &TForm1::HowItWorks1Click);
     connectHandler(About1, &QAction::triggered, this, &TForm1::About1Click);
 }
 
@@ -309,6 +317,7 @@ void TForm1::showSquare(const amuletta::SquareTexts &square)
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setText(QString::fromStdString(square.boxes[i]));
     Edit5->setText(QString::fromStdString(square.added));
+    emit squareChanged();
 }
 
 void TForm1::remember(const amuletta::Yantra &yantra)
@@ -472,6 +481,21 @@ void TForm1::Help2Click()
                          .arg(QDir::toNativeSeparators(document)));
 }
 
+// Export picture: the card Print would draw, as a PNG or SVG file.
+void TForm1::ExportPicture1Click()
+{
+    if (!squareReadyToPrint())
+        return;
+    m_squareCopy->exportPicture();
+}
+
+void TForm1::HowItWorks1Click()
+{
+    if (!m_howItWorks)
+        m_howItWorks = new HowItWorksWindow(*this);
+    m_howItWorks->showBesideMain();
+}
+
 void TForm1::About1Click()
 {
     Form6->showAndRaise();
@@ -488,12 +512,14 @@ void TForm1::PersonalYantra1Click()
 {
     setPartnerVisible(false);
     Label21->setText(PersonalTitle);
+    emit squareChanged();
 }
 
 void TForm1::Composite1Click()
 {
     setPartnerVisible(true);
     Label21->setText(CompositeTitle);
+    emit squareChanged();
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -30,6 +30,9 @@
 #include "Shape.h"
 #include "Yantra.h"
 
+class HowItWorksWindow;
+class SquareCopy;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -42,6 +45,7 @@ public:
     static inline const QKeySequence CustomiseKey{Qt::Key_F2};
     static inline const QKeySequence HelpKey{Qt::Key_F1};
     static inline const QKeySequence PrintKey{Qt::CTRL | Qt::Key_P};
+    static inline const QKeySequence HowItWorksKey{Qt::Key_F3};
 
     BevelPanel *Panel1 = nullptr;
 
@@ -76,9 +80,10 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Options1 = nullptr;
     QAction *PersonalYantra1 = nullptr, *Composite1 = nullptr, *SaveAsPdf1 = nullptr;
+    QAction *ExportPicture1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
-    QAction *Help2 = nullptr, *About1 = nullptr;
+    QAction *Help2 = nullptr, *HowItWorks1 = nullptr, *About1 = nullptr;
 
     void Button1Click();
     void Button2Click();
@@ -87,8 +92,10 @@ public:
     void PersonalYantra1Click();
     void Composite1Click();
     void SaveAsPdf1Click();
+    void ExportPicture1Click();
     void Exit1Click();
     void Help2Click();
+    void HowItWorks1Click();
     void About1Click();
 
     // Box 1 to box 16, in box order.
@@ -106,6 +113,11 @@ public:
     bool squareIsCurrent() const;
     bool squareReadyToPrint();
 
+    // Made on first use, so start-up makes none of it.
+    HowItWorksWindow *howItWorksWindow() const { return m_howItWorks; }
+    // Copy (Ctrl+C, the square's menu) and Export picture.
+    SquareCopy &squareCopy() const { return *m_squareCopy; }
+
     int32_t lastDateRoot() const { return m_lastDateRoot; }
     QString lastJoinedDate() const { return m_lastJoinedDate; }
 
@@ -119,6 +131,11 @@ public:
     // proposes; an empty answer cancels. Tests answer in place of the dialog.
     using SaveDialog = std::function<QString(const QString &proposedPath)>;
     void setSaveDialog(SaveDialog dialog) { m_saveDialog = std::move(dialog); }
+
+signals:
+    // The square, its title or the mode changed; sent before the window
+    // records what a new square was made from.
+    void squareChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -152,6 +169,8 @@ private:
     QString m_lastJoinedDate;
     std::unique_ptr<DocumentLauncher> m_documentLauncher = std::make_unique<DesktopLauncher>();
     SaveDialog m_saveDialog;
+    HowItWorksWindow *m_howItWorks = nullptr;
+    SquareCopy *m_squareCopy = nullptr;
 };
 
 extern TForm1 *Form1;
