@@ -158,9 +158,17 @@ int daysInMonth(int month, std::optional<int> year)
     return Days[static_cast<std::size_t>(month - 1)];
 }
 
+// Leading blanks, then one or more decimal digits and nothing else: no sign,
+// no hexadecimal prefix. A date is written in plain numbers.
+bool isPlainNumber(std::string_view text)
+{
+    const std::string_view digits = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), isDecimalDigit);
+}
+
 std::optional<int> fullYear(std::string_view year)
 {
-    if (!IsYearText(year))
+    if (!isPlainNumber(year) || !IsYearText(year))
         return std::nullopt;
     const YearParts parts = SplitYear(year);
     const int32_t inCentury = TextToNumber(parts.inCentury);
@@ -174,12 +182,14 @@ std::optional<int> fullYear(std::string_view year)
 
 std::optional<DateField> InvalidDateField(const BirthDate &date)
 {
-    const int32_t day = TextToNumber(date.day);
-    const int32_t month = TextToNumber(date.month);
+    const bool dayPlain = isPlainNumber(date.day);
+    const bool monthPlain = isPlainNumber(date.month);
+    const int32_t day = dayPlain ? TextToNumber(date.day) : 0;
+    const int32_t month = monthPlain ? TextToNumber(date.month) : 0;
     const std::optional<int> year = fullYear(date.year);
     const bool monthValid = month >= 1 && month <= 12;
     const int lastDay = monthValid ? daysInMonth(month, year) : 31;
-    if (day < 1 || day > lastDay)
+    if (!dayPlain || day < 1 || day > lastDay)
         return DateField::Day;
     if (!monthValid)
         return DateField::Month;

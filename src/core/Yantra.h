@@ -89,11 +89,13 @@ struct BirthDate {
 // A field of a birth date, in the order they are checked.
 enum class DateField { Day, Month, Year };
 
-// The first field of a birth date that does not name a real day: the day must
-// lie in its month (29 February only in a leap year; a one- or two-character
-// year is 19yy), the month between 1 and 12, the year must be 0 to 99 or four
-// digits. Converts the pieces, so it throws ConversionError for a piece that is
-// not a number; the yantras below convert them first, in their own order.
+// The first field of a birth date that does not name a real day: each piece
+// must be plain decimal digits after any leading blanks (no sign, no
+// hexadecimal), the day must lie in its month (29 February only in a leap
+// year; a one- or two-character year is 19yy), the month between 1 and 12,
+// the year must be 0 to 99 or four digits. A piece of digits beyond 32 bits
+// throws ConversionError; the yantras below convert every piece first, in
+// their own order.
 std::optional<DateField> InvalidDateField(const BirthDate &date);
 
 // The personal yantra: boxes 1 to 3 are the month, day and year in its century

@@ -1,10 +1,11 @@
 #include "Unit1.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -19,6 +20,7 @@
 #include "Fonts.h"
 #include "Handlers.h"
 #include "HowItWorksWindow.h"
+#include "HelpDocument.h"
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
@@ -101,25 +103,6 @@ bool isRealDate(const TypedDate &date, const DateMessages &messages)
     return false;
 }
 
-// Where help.doc may be: the working folder, the installed data folder
-// relative to the program, and beside the program in the build tree.
-QString findHelpDocument()
-{
-    const QString name = QStringLiteral("help.doc");
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString candidates[] = {
-        QDir::current().filePath(name),
-        programFolder.filePath(QStringLiteral(AMULETTA_HELP_DIR_FROM_BINDIR "/") + name),
-        programFolder.filePath(name),
-    };
-    for (const QString &candidate : candidates) {
-        const QFileInfo file(candidate);
-        if (file.isFile())
-            return file.absoluteFilePath();
-    }
-    return {};
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -152,6 +135,8 @@ TForm1::TForm1(QWidget *parent)
 
     // The client area below the menu bar.
     resize(478, 326 + MainMenu1->sizeHint().height());
+    // Larger shows nothing more, so there is nothing to maximise.
+    setMaximumSize(size());
     Edit4->setFocus();
 
     // Alt+F4 closes the window also where no window manager takes the key.
@@ -186,21 +171,26 @@ void TForm1::createSquare()
         label = makeLabel(Panel1, QRect(places[i].left, places[i].top, places[i].width, 30));
         label->setFont(boxFont);
         // A number too wide for the label is drawn whole inside its outline,
-        // clear of its lines.
-        label->setTextFit(TextFit((*shapes[i])->geometry().adjusted(2, 2, -2, -2), 1, false));
+        // clear of its lines; every number's ink sits in the middle of it.
+        label->setTextFit(TextFit((*shapes[i])->geometry().adjusted(2, 2, -2, -2), 1, false,
+                                  TextFit::Placement::Centred));
     }
 
     Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);
     Label21->setFont(sansSerifFont(15, true));
     // The title is the user's own text: an "&" in it is shown, not a mnemonic.
     Label21->setShowsMnemonic(false);
+    // A long title takes the free space above the square, gets smaller and
+    // wraps there, so the square stays where it is.
+    Label21->setTextFit(
+        TextFit(QRect(4, 2, 228, 32), MinimumTitlePixelSize, true, TextFit::Placement::Centred));
 
     // A screen reader reads the boxes as a table named by the title.
     const auto labels = boxes();
-    auto *square = new LabelGrid(Panel1, 4, QList<Label *>(labels.begin(), labels.end()),
-                                 QRect(columns[0], rows[0], 197, 197));
-    square->setObjectName(QStringLiteral("square"));
-    square->setCaption(Label21);
+    m_square = new LabelGrid(Panel1, 4, QList<Label *>(labels.begin(), labels.end()),
+                             QRect(columns[0], rows[0], 197, 197));
+    m_square->setObjectName(QStringLiteral("square"));
+    m_square->setCaption(Label21);
 
     connectHandler(Label7, &Label::clicked, this, &TForm1::Label7Click);
     Label7->setCursor(Qt::PointingHandCursor);
@@ -213,9 +203,11 @@ void TForm1::createInputs()
     Label22 = makeCaption(Panel1, {234, 25}, QStringLiteral("Added"));
     Label20 = makeCaption(Panel1, {295, 25}, QStringLiteral("Name:"));
     Edit5 = makeEdit(Panel1, {238, 46, 22, 21});
+    // "Added" is part of the result: read in the normal text colour, never
+    // edited or focused.
     Edit5->setReadOnly(true);
-    Edit5->setEnabled(false);
-    Edit4 = makeEdit(Panel1, {294, 46, 129, 21});
+    Edit5->setFocusPolicy(Qt::NoFocus);
+    Edit4 = makeEdit(Panel1, {294, 46, 129, 21}, MaximumNameLength);
     Label1 = makeCaption(Panel1, {294, 75}, QStringLiteral("Day"));
     Label2 = makeCaption(Panel1, {341, 76}, QStringLiteral("Month"));
     Label3 = makeCaption(Panel1, {398, 76}, QStringLiteral("Year"));
@@ -224,7 +216,7 @@ void TForm1::createInputs()
     // The year boxes take four digits; they grow into the free space on their right.
     Edit3 = makeEdit(Panel1, {399, 93, YearBoxWidth, 21}, 4);
     Label26 = makeCaption(Panel1, {293, 135}, QStringLiteral("Partners Name:"));
-    Edit9 = makeEdit(Panel1, {293, 156, 129, 21});
+    Edit9 = makeEdit(Panel1, {293, 156, 129, 21}, MaximumNameLength);
     Label23 = makeCaption(Panel1, {293, 188}, QStringLiteral("Day"));
     Label24 = makeCaption(Panel1, {341, 189}, QStringLiteral("Month"));
     Label25 = makeCaption(Panel1, {399, 189}, QStringLiteral("Year"));
@@ -252,6 +244,12 @@ void TForm1::createInputs()
     Edit7->setAccessibleDescription(QStringLiteral("The partner's month of birth"));
     Edit8->setAccessibleDescription(QStringLiteral("The partner's year of birth"));
 
+    for (QLineEdit *year : {Edit3, Edit8}) {
+        year->setPlaceholderText(tr("yyyy"));
+        year->setToolTip(tr("Two digits mean a year of the 1900s (75 is 1975); "
+                            "four digits give any century (2005)"));
+    }
+
     for (Label *partnerControl : {Label23, Label24, Label25, Label26})
         partnerControl->hide();
     for (QLineEdit *partnerControl : {Edit6, Edit7, Edit8, Edit9})
@@ -261,6 +259,11 @@ void TForm1::createInputs()
                            Edit7, Edit8, Button1, Button3, Button2, Edit5};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // The square looks out of date as soon as what it was made from changes.
+    for (QLineEdit *input : {Edit4, Edit1, Edit2, Edit3, Edit9, Edit6, Edit7, Edit8})
+        connect(input, &QLineEdit::textChanged, this, &TForm1::showSquareState);
+    connect(Label21, &Label::textChanged, this, &TForm1::showSquareState);
 
     connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -331,6 +334,7 @@ void TForm1::remember(const amuletta::Yantra &yantra)
 // leaves the square as it was before that pass.
 void TForm1::Button1Click()
 {
+    const auto showState = qScopeGuard([this] { showSquareState(); });
     if (!allFilled({{Edit4, "Please enter name."},
                     {Edit1, "Please enter birth day."},
                     {Edit2, "Please enter birth month."},
@@ -386,8 +390,32 @@ bool TForm1::squareReadyToPrint()
 {
     if (squareIsCurrent())
         return true;
-    showMessage(QStringLiteral("Please enter all information, and press Calculate"));
+    if (m_shownSquareSource)
+        showMessage(tr("The details have changed since the square was made. "
+                       "Please press Calculate."));
+    else
+        showMessage(QStringLiteral("Please enter all information, and press Calculate"));
     return false;
+}
+
+void TForm1::showSquareState()
+{
+    const bool shown = !Label4->text().isEmpty();
+    const bool stale = shown && !squareIsCurrent();
+    for (Label *box : boxes())
+        box->setDimmed(stale);
+    QPalette added;
+    if (stale) {
+        added = Edit5->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            added.setColor(group, QPalette::Text, added.color(QPalette::Disabled, QPalette::Text));
+    }
+    // An empty palette takes the window's own again.
+    Edit5->setPalette(added);
+    m_square->setDescription(!shown  ? QString()
+                             : stale ? tr("Out of date: the details have changed since the "
+                                          "square was made")
+                                     : tr("Made from the details entered"));
 }
 
 void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTexts &square)
@@ -402,6 +430,7 @@ void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTe
         m_shownSquareSource->title = title;
         m_shownSquareSource->composite = isComposite();
     }
+    showSquareState();
 }
 
 void TForm1::Button2Click()
@@ -466,9 +495,9 @@ void TForm1::Exit1Click()
     close();
 }
 
-// The desktop's viewer opens help.doc. A document that is nowhere, or a viewer
-// that cannot be started, is reported; a viewer that starts and then fails is
-// the desktop's to report.
+// The desktop's viewer opens help.doc. A document that is nowhere, a viewer
+// that cannot be started and one that ends without showing the document are
+// reported; the window stays in use while the viewer runs.
 void TForm1::Help2Click()
 {
     const QString document = findHelpDocument();
@@ -476,9 +505,14 @@ void TForm1::Help2Click()
         showErrorBox(QStringLiteral("The help document help.doc could not be found"));
         return;
     }
-    if (!m_documentLauncher->openDocument(document))
+    const QString shownPath = QDir::toNativeSeparators(document);
+    const auto failed = [window = QPointer<TForm1>(this), shownPath] {
+        if (window)
+            showErrorBox(tr("The help document %1 could not be opened").arg(shownPath));
+    };
+    if (!m_documentLauncher->openDocument(document, failed))
         showErrorBox(QStringLiteral("No program could be started to open the help document %1")
-                         .arg(QDir::toNativeSeparators(document)));
+                         .arg(shownPath));
 }
 
 // Export picture: the card Print would draw, as a PNG or SVG file.

@@ -32,6 +32,7 @@
 
 class HowItWorksWindow;
 class SquareCopy;
+class LabelGrid;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -108,8 +109,9 @@ public:
     void showCustomisedSquare(const QString &title, const amuletta::SquareTexts &square);
 
     // Whether the square on show was made from the inputs, title and mode as
-    // they read now. Print and Save as PDF refuse a square that is not, with
-    // the message for a missing square.
+    // they read now. Print and Save as PDF refuse a square that is not: a
+    // square never made asks for all information, one whose details changed
+    // for Calculate. A square that is not current is drawn dimmed.
     bool squareIsCurrent() const;
     bool squareReadyToPrint();
 
@@ -154,6 +156,8 @@ private:
     SquareSource currentSquareSource(bool withPartner) const;
 
     static constexpr int YearBoxWidth = 36;
+    static constexpr int MaximumNameLength = 100;
+    static constexpr int MinimumTitlePixelSize = 8;
 
     void createSquare();
     void createInputs();
@@ -161,9 +165,13 @@ private:
     void createShortcuts();
     void setPartnerVisible(bool visible);
     void remember(const amuletta::Yantra &yantra);
+    // Draws the square dimmed while it is not current and tells screen
+    // readers which it is.
+    void showSquareState();
     QString askSaveFileName(const QString &proposedPath);
 
     FormBehaviour *m_behaviour = nullptr;
+    LabelGrid *m_square = nullptr;
     std::optional<SquareSource> m_shownSquareSource;
     int32_t m_lastDateRoot = 0;
     QString m_lastJoinedDate;

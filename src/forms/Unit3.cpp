@@ -76,7 +76,8 @@ TForm3::TForm3(QWidget *owner)
         label->setFillColor(Qt::white);
         // A number too wide for the label is drawn whole inside its outline,
         // clear of its lines.
-        label->setTextFit(TextFit(outlines[i].adjusted(2, 2, -2, -2), 1, false));
+        label->setTextFit(
+            TextFit(outlines[i].adjusted(2, 2, -2, -2), 1, false, TextFit::Placement::Centred));
     }
     Label5->setText(QStringLiteral("5"));
 
@@ -111,12 +112,19 @@ void TForm3::copySquare(const TForm1 &main)
     for (std::size_t i = 0; i < printed.size(); ++i)
         printed[i]->setText(shown[i]->text());
 
-    const QString name = main.Edit4->text();
+    // The user's texts are isolated, so a right-to-left name reads right to
+    // left in its place without turning the line around; stray blanks around
+    // the names are left out.
+    const auto isolated = [](const QString &text) {
+        return QChar(0x2068) + text.trimmed() + QChar(0x2069);
+    };
+    const QString name = isolated(main.Edit4->text());
+    const QString title = isolated(main.Label21->text());
     if (main.isComposite()) {
-        Label1->setText(main.Label21->text());
-        Label2->setText(name + QStringLiteral(" + ") + main.Edit9->text());
+        Label1->setText(title);
+        Label2->setText(name + QStringLiteral(" + ") + isolated(main.Edit9->text()));
     } else {
-        Label1->setText(name + QStringLiteral(", ") + main.Label21->text());
+        Label1->setText(name + QStringLiteral(", ") + title);
         Label2->setText(QString());
     }
 }

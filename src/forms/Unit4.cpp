@@ -21,7 +21,7 @@ TForm4::TForm4(TForm1 &main)
     Panel1 = new BevelPanel(3, this);
     Panel1->setGeometry(4, 4, 201, 166);
     Label2 = makeCaption(Panel1, {59, 13}, QStringLiteral("Text:"));
-    Edit2 = makeEdit(Panel1, {47, 32, 121, 21});
+    Edit2 = makeEdit(Panel1, {47, 32, 121, 21}, MaximumTitleLength);
     Label1 = makeCaption(Panel1, {60, 65}, QStringLiteral("Costumize box 4:"));
     Edit1 = makeEdit(Panel1, {88, 87, 21, 21}, 2);
     Button1 = makeButton(Panel1, {16, 126, 75, 25}, QStringLiteral("Insert"));

@@ -36,6 +36,8 @@ public:
     void Button2Click();
 
 private:
+    static constexpr int MaximumTitleLength = 100;
+
     TForm1 &m_main;
 };
 

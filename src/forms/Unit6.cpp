@@ -20,7 +20,9 @@ TForm6::TForm6(QWidget *owner) : Form(owner, Qt::Dialog | Qt::FramelessWindowHin
     Image1 = new Image(Panel1);
     Image1->setGeometry(8, 5, 203, 116);
 
-    Label1 = makeCaption(Panel1, {64, 120}, ContactAddress);
+    // The project has no public address to give: the line names the
+    // program, its version and its licence, centred under the picture.
+    Label1 = makeLabel(Panel1, QRect(4, 120, 215, 18), tr("Amuletta 2.0, MIT licence"));
     Label1->setFont(sansSerifFont(13));
 
     // The box has no caption bar and nothing to focus, so keys close it.

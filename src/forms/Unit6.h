@@ -19,11 +19,10 @@ public:
     explicit TForm6(QWidget *owner);
 
     static inline const QString PicturePath = QStringLiteral(":/about.bmp");
-    static inline const QString ContactAddress = QStringLiteral("hi@example.org");
 
     BevelPanel *Panel1 = nullptr;
     Image *Image1 = nullptr;
-    Label *Label1 = nullptr; // contact address
+    Label *Label1 = nullptr; // the program, its version and its licence
 
     void Panel1Click();
     void Image1Click();

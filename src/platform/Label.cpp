@@ -24,6 +24,7 @@ void Label::setText(const QString &text)
     fitToText();
     growForText();
     update();
+    emit textChanged();
     // A screen reader that shows a box or the title learns of the new text.
     if (QAccessible::isActive()) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
@@ -41,6 +42,14 @@ void Label::setShowsMnemonic(bool showsMnemonic)
 {
     m_showsMnemonic = showsMnemonic;
     fitToText();
+    update();
+}
+
+void Label::setDimmed(bool dimmed)
+{
+    if (dimmed == m_dimmed)
+        return;
+    m_dimmed = dimmed;
     update();
 }
 
@@ -80,7 +89,7 @@ TextFit::Drawing Label::fittedDrawing() const
 // costs nothing at start-up: they get their texts when printing.
 void Label::growForText()
 {
-    if (!m_fit || !m_fit->wraps())
+    if (!m_fit || !m_fit->grows())
         return;
     if (m_text.isEmpty()) {
         resize(width(), m_fitHeight);
@@ -98,12 +107,13 @@ void Label::paintEvent(QPaintEvent *)
     // An empty label needs no font: the empty boxes at start-up load none.
     if (m_text.isEmpty())
         return;
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(m_dimmed ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                            : palette().color(QPalette::WindowText));
     loadBundledFontFor(font());
     if (m_fit) {
         const TextFit::Drawing drawing = fittedDrawing();
         painter.setFont(drawing.font);
-        painter.drawText(drawing.rect, drawing.flags, m_text);
+        painter.drawText(drawing.rect, drawing.flags, drawing.text);
         return;
     }
     // A text wider than the label stays centred on it and overhangs both

@@ -31,19 +31,24 @@ public:
     bool showsMnemonic() const { return m_showsMnemonic; }
     // Without an explicit colour the label fills with the button-face colour.
     void setFillColor(const QColor &color);
+    // A dimmed label draws its text in the palette's disabled text colour,
+    // for something on show that no longer holds.
+    void setDimmed(bool dimmed);
+    bool isDimmed() const { return m_dimmed; }
 
     QSize sizeHint() const override;
 
     // Something acts on a click, so assistive technology can offer a press.
     bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
-    // Off unless set: a text too wide for the label is then drawn whole, as
-    // the fit says, instead of being cut off at both ends. The label widens
-    // within the fit's room at once and, when the fit wraps, grows downwards
-    // with its text.
+    // Off unless set: a text too wide for the label is then drawn as the fit
+    // says, instead of being cut off at both ends. The label widens within
+    // the fit's room at once (a centred fit also takes its height) and, when
+    // the fit wraps from the top, grows downwards with its text.
     void setTextFit(const TextFit &fit);
 
 signals:
     void clicked();
+    void textChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -65,6 +70,7 @@ private:
 
     bool m_autoSize = false;
     bool m_showsMnemonic = true;
+    bool m_dimmed = false;
     bool m_polished = false;
     ClickTracker m_click;
     std::optional<TextFit> m_fit;

@@ -1,5 +1,6 @@
 #include "LabelGrid.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 #include "Label.h"
@@ -11,6 +12,17 @@ LabelGrid::LabelGrid(QWidget *host, int columns, const QList<Label *> &cells, co
     // the grid is empty rather than holding labels that are gone.
     for (Label *cell : cells)
         connect(cell, &QObject::destroyed, this, [this] { m_cells.clear(); });
+}
+
+void LabelGrid::setDescription(const QString &description)
+{
+    if (description == m_description)
+        return;
+    m_description = description;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QWidget *LabelGrid::host() const

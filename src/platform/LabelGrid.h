@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 
 class Label;
 
@@ -32,6 +33,11 @@ public:
     Label *caption() const { return m_caption; }
     void setCaption(Label *caption) { m_caption = caption; }
 
+    // What a screen reader says of the table beside its name, such as
+    // whether what it shows still holds; it hears of each change.
+    QString description() const { return m_description; }
+    void setDescription(const QString &description);
+
     // The grid the label is a cell of, if any.
     static LabelGrid *of(const Label *label);
 
@@ -40,4 +46,5 @@ private:
     QList<Label *> m_cells;
     QRect m_area;
     QPointer<Label> m_caption;
+    QString m_description;
 };

@@ -52,6 +52,8 @@ QString LabelGridAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && grid()->caption())
         return LabelAccessible::shownText(*grid()->caption());
+    if (t == QAccessible::Description)
+        return grid()->description();
     return {};
 }
 

@@ -88,6 +88,9 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A box of fixed size has nothing to maximise: no button for it.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Without a window manager nobody hands the focus back when the box
     // closes, so the window that was active takes it again here.
     QPointer<QWidget> previous = QApplication::activeWindow();

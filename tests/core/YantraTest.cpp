@@ -391,8 +391,19 @@ INSTANTIATE_TEST_SUITE_P(
         RealDateCase{"leap_day_of_1900", "29", "2", "1900", DateField::Day},
         RealDateCase{"day_zero", "0", "5", "75", DateField::Day},
         RealDateCase{"negative_day", "-5", "5", "75", DateField::Day},
-        RealDateCase{"hex_day_thirty_one", "$1F", "5", "75", std::nullopt},
+        RealDateCase{"hex_day_thirty_one", "$1F", "5", "75", DateField::Day},
+        RealDateCase{"hex_day_x_prefix", "x5", "5", "75", DateField::Day},
+        RealDateCase{"hex_day_0x_prefix", "0x5", "5", "75", DateField::Day},
+        RealDateCase{"day_with_plus_sign", "+5", "5", "75", DateField::Day},
+        RealDateCase{"day_with_leading_zero", "05", "5", "75", std::nullopt},
         RealDateCase{"day_with_leading_blank", " 5", "5", "75", std::nullopt},
+        RealDateCase{"day_of_blanks", "  ", "5", "75", DateField::Day},
+        RealDateCase{"hex_month", "5", "$A", "75", DateField::Month},
+        RealDateCase{"month_with_plus_sign", "5", "+5", "75", DateField::Month},
+        RealDateCase{"hex_month_thirty_first_checks_day", "31", "x4", "75", DateField::Month},
+        RealDateCase{"hex_two_character_year", "5", "5", "x5", DateField::Year},
+        RealDateCase{"year_with_plus_sign", "5", "5", "+5", DateField::Year},
+        RealDateCase{"year_with_leading_blank", "5", "5", " 5", std::nullopt},
         RealDateCase{"month_zero", "1", "0", "75", DateField::Month},
         RealDateCase{"month_thirteen", "1", "13", "75", DateField::Month},
         RealDateCase{"day_checked_before_month", "32", "13", "75", DateField::Day},
@@ -401,6 +412,50 @@ INSTANTIATE_TEST_SUITE_P(
         RealDateCase{"three_digit_year", "1", "1", "123", DateField::Year},
         RealDateCase{"four_characters_not_all_digits", "1", "1", "19x5", DateField::Year},
         RealDateCase{"leap_day_when_only_year_is_bad", "29", "2", "-1", DateField::Year}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Every month's last real day and the day after it, for a two-digit year and
+// a four-digit one of the same leap kind.
+struct MonthLengthCase {
+    const char *name;
+    int month;
+    int lastDay;
+    std::vector<std::string> years;
+};
+
+void PrintTo(const MonthLengthCase &c, std::ostream *os)
+{
+    *os << "month " << c.month << " ends on " << c.lastDay;
+}
+
+class MonthLength : public testing::TestWithParam<MonthLengthCase> {};
+
+TEST_P(MonthLength, LastDayIsRealAndNextIsNot)
+{
+    const MonthLengthCase &c = GetParam();
+    const std::string month = std::to_string(c.month);
+    for (const std::string &year : c.years) {
+        SCOPED_TRACE("year " + year);
+        EXPECT_EQ(InvalidDateField({std::to_string(c.lastDay), month, year}), std::nullopt);
+        EXPECT_EQ(InvalidDateField({std::to_string(c.lastDay + 1), month, year}), DateField::Day);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yantra, MonthLength,
+    testing::Values(MonthLengthCase{"january", 1, 31, {"75", "2023"}},
+                    MonthLengthCase{"february", 2, 28, {"75", "2023", "00", "2100"}},
+                    MonthLengthCase{"february_of_leap_year", 2, 29, {"76", "2024", "2000"}},
+                    MonthLengthCase{"march", 3, 31, {"75", "2023"}},
+                    MonthLengthCase{"april", 4, 30, {"75", "2023"}},
+                    MonthLengthCase{"may", 5, 31, {"75", "2023"}},
+                    MonthLengthCase{"june", 6, 30, {"75", "2023"}},
+                    MonthLengthCase{"july", 7, 31, {"75", "2023"}},
+                    MonthLengthCase{"august", 8, 31, {"75", "2023"}},
+                    MonthLengthCase{"september", 9, 30, {"75", "2023"}},
+                    MonthLengthCase{"october", 10, 31, {"75", "2023"}},
+                    MonthLengthCase{"november", 11, 30, {"75", "2023"}},
+                    MonthLengthCase{"december", 12, 31, {"75", "2023"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------

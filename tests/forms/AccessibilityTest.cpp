@@ -140,7 +140,7 @@ private slots:
         row("dialog's number box", QAccessible::EditableText, "Costumize box 4", "box 4");
         row("about box", QAccessible::Dialog, "About Amuletta");
         row("about picture", QAccessible::Graphic, "Amuletta 2.0", "Yantra amulets");
-        row("contact line", QAccessible::StaticText, "hi@example.org");
+        row("contact line", QAccessible::StaticText, "Amuletta 2.0, MIT licence");
         row("printing notice", QAccessible::Pane, "Printing...");
     }
 

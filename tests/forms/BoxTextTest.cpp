@@ -3,9 +3,13 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 #include "Controls.h"
 #include "PdfPrintTarget.h"
@@ -63,6 +67,78 @@ QRectF onPage(const QRect &sheetPixels)
 QString withoutBlanks(QString text)
 {
     return text.remove(QRegularExpression(QStringLiteral("[\\s-]")));
+}
+
+void printSheetTo(const QString &file)
+{
+    PdfPrintTarget target(file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            Margins, QPageLayout::Millimeter));
+    target.printPage([](QPainter &painter, qreal scaleX, qreal scaleY) {
+        Form3->drawSheet(painter, scaleX, scaleY);
+    });
+}
+
+// The first and last rows of the image, within rows first..last, that hold
+// ink: pixels far darker than the lightest.
+std::pair<int, int> inkRows(const QImage &image, int first, int last, int left, int right)
+{
+    int top = -1, bottom = -1;
+    for (int y = first; y <= last; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qGray(pixel) < 128) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// A name of exactly 100 characters, in words.
+QString hundredCharacterName()
+{
+    const QStringList words{"Maria", "Magdalena", "Schmidt-Hohenberg", "von", "Sachsen-Coburg",
+                            "und",   "Gotha"};
+    QString name;
+    for (int i = 0; name.size() < 100; ++i)
+        name += words.at(i % words.size()) + QLatin1Char(' ');
+    name.truncate(100);
+    return name;
+}
+
+// The text read back is the caption whole, or its start up to a whole word
+// followed by "…".
+bool readsAsStartOf(const QString &read, const QString &caption)
+{
+    const QString whole = withoutBlanks(caption);
+    const QString got = withoutBlanks(read);
+    if (got == whole)
+        return true;
+    // A reader may give "…" as three full stops.
+    const QString ellipsis =
+        got.endsWith(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
+    if (!got.endsWith(ellipsis))
+        return false;
+    const QString start = got.chopped(ellipsis.size());
+    QString words;
+    for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        words += withoutBlanks(word);
+        if (words == start)
+            return true;
+    }
+    return false;
+}
+
+// Without the marks of direction a PDF reader may add or a caption holds,
+// and with Arabic presentation forms read as the letters they show.
+QString withoutIsolates(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}"
+                                                  "\\x{2066}-\\x{2069}]")));
+    return text.normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace
@@ -133,8 +209,8 @@ private slots:
         QTest::newRow("print sheet box 1") << "print sheet" << QRect(16, 17, 33, 30);
     }
 
-    // A number that fits is drawn where and as large as a plain label of the
-    // box's laid-out size draws it.
+    // A number that fits is drawn as large and as far across as a plain label
+    // of the box's laid-out size draws it.
     void fittingNumberLooksAsBefore()
     {
         QFETCH(QString, window);
@@ -147,9 +223,25 @@ private slots:
         plain->setFillColor(window == QStringLiteral("main window")
                                 ? box->palette().color(QPalette::Button)
                                 : QColor(Qt::white));
-        const QImage expected = picture(plain);
-        const QImage drawn = picture(box).copy(designed.translated(-box->pos()));
-        QCOMPARE(drawn, expected);
+        // The ink's size and its place across; its height in the box is the
+        // middle (see numbersSitInTheMiddle).
+        const auto inkBounds = [](const QImage &image) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 128)
+                        bounds |= QRect(x, y, 1, 1);
+                }
+            }
+            return bounds;
+        };
+        const QRect expected = inkBounds(picture(plain));
+        const QImage boxPicture = picture(box);
+        const QRect drawn = inkBounds(
+            boxPicture.copy(designed.left() - box->x(), 0, designed.width(), boxPicture.height()));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(drawn.size(), expected.size());
+        QCOMPARE(drawn.left(), expected.left());
         delete plain;
     }
 
@@ -266,6 +358,156 @@ private slots:
             }
         }
         QCOMPARE(boxes().take(), QStringList());
+    }
+
+    void numbersSitInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("number");
+        for (const char *window : {"main window", "print sheet", "PDF"}) {
+            for (const char *number : {"0", "11", "74"})
+                QTest::addRow("%s %s", window, number) << window << number;
+        }
+    }
+
+    // The ink of a number has as much room above it as below in its box,
+    // within a pixel of the sheet, on screen and on paper.
+    void numbersSitInTheMiddle()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, number);
+        const int box = 6;
+        const int column = (box - 1) % 4, row = (box - 1) / 4;
+        double above = 0, below = 0; // in sheet pixels
+        if (window == QStringLiteral("PDF")) {
+            for (Label *label : Form3->boxes())
+                label->setText(QString());
+            boxOn(QStringLiteral("print sheet"), box)->setText(number);
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+            printSheetTo(file);
+            const QImage page = PdfProbe(file).render();
+            const QRectF grid = PdfProbe::gridMm(page);
+            QVERIFY(grid.isValid());
+            const double dotsPerPixel = PdfProbe::PixelMm / (25.4 / PdfProbe::RenderDpi);
+            const double left =
+                grid.left() / (25.4 / PdfProbe::RenderDpi) + 49 * column * dotsPerPixel;
+            const double top = grid.top() / (25.4 / PdfProbe::RenderDpi) + 49 * row * dotsPerPixel;
+            const double bottom = top + 50 * dotsPerPixel;
+            const double margin = 3 * dotsPerPixel;
+            const auto [inkTop, inkBottom] =
+                inkRows(page, int(top + margin), int(bottom - margin), int(left + margin),
+                        int(left + 50 * dotsPerPixel - margin));
+            QVERIFY(inkTop >= 0);
+            above = (inkTop - top) / dotsPerPixel;
+            below = (bottom - (inkBottom + 1)) / dotsPerPixel;
+        } else {
+            Label *label = boxOn(window, box);
+            label->setText(number);
+            QWidget *host = label->parentWidget();
+            const QRect outline = window == QStringLiteral("main window")
+                                      ? QRect(27 + 49 * column, 34 + 49 * row, 50, 50)
+                                      : QRect(7 + 49 * column, 6 + 49 * row, 50, 50);
+            const QImage image = picture(host);
+            const auto [inkTop, inkBottom] = inkRows(image, outline.top() + 3, outline.bottom() - 3,
+                                                     outline.left() + 3, outline.right() - 3);
+            QVERIFY(inkTop >= 0);
+            above = inkTop - outline.top();
+            below = outline.bottom() - inkBottom;
+        }
+        QVERIFY2(qAbs(above - below) / 2 <= 1.0,
+                 qPrintable(QStringLiteral("%1 px above, %2 px below").arg(above).arg(below)));
+    }
+
+    void longCaptionsStayLegible_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("partner"); // empty: personal
+        QTest::newRow("100-character name") << hundredCharacterName() << QString();
+        QTest::newRow("two 100-character names")
+            << hundredCharacterName() << hundredCharacterName();
+        QTest::newRow("right-to-left name") << QStringLiteral("فاطمة الزهراء") << QString();
+    }
+
+    // A caption copied from the window is read back from the page whole, or
+    // cut after a whole word with "…"; never smaller than 8 pixels; and a
+    // right-to-left name stands where a name stands, before the comma.
+    void longCaptionsStayLegible()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, partner);
+        typePerson({name, "12", "5", "75"});
+        if (!partner.isEmpty()) {
+            Form1->Composite1Click();
+            typePartner({partner, "1", "1", "80"});
+        }
+        Form1->Button1Click();
+        QCOMPARE(boxes().take(), QStringList());
+        Form3->copySquare(*Form1);
+        for (Label *label : Form3->boxes())
+            label->setText(QString());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+        printSheetTo(file);
+
+        const PdfProbe pdf(file);
+        const QString caption = partner.isEmpty() ? name + QStringLiteral(", Personal Yantra")
+                                                  : QStringLiteral("Composite Yantra ") + name +
+                                                        QStringLiteral(" + ") + partner;
+        const QString read = withoutIsolates(pdf.text());
+        QVERIFY2(readsAsStartOf(read, caption), qPrintable(read));
+        const std::vector<PdfProbe::Word> words = pdf.words();
+        for (const PdfProbe::Word &word : words)
+            QVERIFY2(word.mm.height() >= 8 * PdfProbe::PixelMm,
+                     qPrintable(QStringLiteral("%1: %2 mm").arg(word.text).arg(word.mm.height())));
+        if (name.at(0).direction() == QChar::DirAL) {
+            // The name's words, in whatever order the reader gives their
+            // letters, lie left of the title.
+            double nameRight = -1, titleLeft = -1;
+            for (const PdfProbe::Word &word : words) {
+                if (word.text.contains(QStringLiteral("Personal")))
+                    titleLeft = word.mm.left();
+                else if (word.text.at(0).direction() == QChar::DirAL)
+                    nameRight = std::max(nameRight, word.mm.right());
+            }
+            QVERIFY(nameRight >= 0);
+            QVERIFY2(nameRight < titleLeft,
+                     qPrintable(QStringLiteral("%1 %2").arg(nameRight).arg(titleLeft)));
+        }
+    }
+
+    void titleFitsAboveTheSquare_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("long title") << QStringLiteral("Tom & Jerry's Wedding Yantra of Plenty");
+        QTest::newRow("100-character title") << hundredCharacterName();
+        QTest::newRow("right-to-left title") << QStringLiteral("تعويذة فاطمة الزهراء للسعادة");
+    }
+
+    // The main window's title is read back whole or cut after a whole word,
+    // never below 8 pixels, within the space above the square, which stays
+    // where it is.
+    void titleFitsAboveTheSquare()
+    {
+        QFETCH(QString, title);
+        const QRect square = Form1->Shape1->geometry();
+        Form1->Label21->setText(title);
+        QCOMPARE(Form1->Shape1->geometry(), square);
+        QVERIFY(Form1->Label21->geometry().bottom() < square.top());
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("title.pdf"));
+        {
+            QPdfWriter writer(file);
+            writer.setResolution(96);
+            QPainter painter(&writer);
+            Form1->Label21->render(&painter);
+        }
+        const PdfProbe pdf(file);
+        QVERIFY2(readsAsStartOf(withoutIsolates(pdf.text()), title), qPrintable(pdf.text()));
+        for (const PdfProbe::Word &word : pdf.words())
+            QVERIFY2(word.mm.height() >= 8 * PdfProbe::PixelMm,
+                     qPrintable(QStringLiteral("%1: %2 mm").arg(word.text).arg(word.mm.height())));
     }
 
 private:

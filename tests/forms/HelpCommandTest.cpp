@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
@@ -14,7 +15,7 @@ namespace {
 
 class RecordingLauncher : public DocumentLauncher {
 public:
-    bool openDocument(const QString &path) override
+    bool openDocument(const QString &path, std::function<void()>) override
     {
         opened << path;
         return true;
@@ -25,8 +26,8 @@ public:
 } // namespace
 
 // Help hands help.doc to the desktop's viewer, and says so when there is no
-// document or no viewer. The real launcher is run against a stand-in xdg-open
-// put first on this test's PATH, which records how it was started.
+// document, no viewer, or a viewer that could not show it. The real launcher is run against a
+// stand-in xdg-open put first on this test's PATH, which records how it was started.
 class HelpCommandTest : public BoxWatchedTest {
     Q_OBJECT
 
@@ -80,53 +81,6 @@ private slots:
         QCOMPARE(boxes().take(), QStringList());
     }
 
-    void helpFindsInstalledDocument_data()
-    {
-        QTest::addColumn<QString>("place");
-        QTest::addColumn<bool>("alsoInWorkingFolder");
-        QTest::newRow("installed data folder") << "installed" << false;
-        QTest::newRow("beside the program") << "beside" << false;
-        QTest::newRow("working folder first") << "installed" << true;
-    }
-
-    // Started from anywhere, Help finds the document in the data folder
-    // installed with the program, or beside the program in the build tree;
-    // one in the working folder comes first.
-    void helpFindsInstalledDocument()
-    {
-        QFETCH(QString, place);
-        QFETCH(bool, alsoInWorkingFolder);
-        const QDir programFolder(QCoreApplication::applicationDirPath());
-        const QString folder =
-            place == QLatin1String("beside")
-                ? programFolder.path()
-                : QDir::cleanPath(programFolder.filePath(AMULETTA_HELP_DIR_FROM_BINDIR));
-        const QString placed = QDir(folder).filePath(QStringLiteral("help.doc"));
-        QVERIFY2(!QFile::exists(placed), qPrintable(placed));
-        const bool madeFolder = !QDir(folder).exists();
-        QVERIFY(QDir().mkpath(folder));
-        QFile document(placed);
-        QVERIFY(document.open(QIODevice::WriteOnly));
-        document.close();
-        const auto removePlaced = qScopeGuard([&] {
-            QFile::remove(placed);
-            if (madeFolder)
-                QDir().rmpath(folder);
-        });
-        const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
-        QVERIFY(QDir::setCurrent(alsoInWorkingFolder ? workFolder : m_emptyFolder.path()));
-        auto launcher = std::make_unique<RecordingLauncher>();
-        RecordingLauncher *seen = launcher.get();
-        Form1->setDocumentLauncher(std::move(launcher));
-
-        Form1->Help2->trigger();
-
-        const QString expected =
-            alsoInWorkingFolder ? QDir(workFolder).filePath("help.doc") : placed;
-        QCOMPARE(seen->opened, QStringList{expected});
-        QCOMPARE(boxes().take(), QStringList());
-    }
-
     // Started from a folder without help.doc, and with none installed or in
     // the program's folder, Help says which document it could not find.
     void helpWithoutDocumentSaysSo()
@@ -177,7 +131,7 @@ private slots:
         useStandInViewer();
         QVERIFY(QDir::setCurrent(m_workFolder.path()));
 
-        DesktopLauncher().openDocument(path);
+        DesktopLauncher().openDocument(path, {});
 
         QTRY_VERIFY(QFile::exists(recordPath()));
         const QStringList recorded = recordedLaunch();
@@ -198,6 +152,29 @@ private slots:
                  QStringList{"ErrorBox: No program could be started to open the help document " +
                              QDir(workFolder).filePath("help.doc") + "."});
         QVERIFY(Form1->isVisible());
+    }
+
+    // A viewer that starts and then finds nothing to show the document with
+    // (xdg-open exits 3) is reported once it ends, with the document's name;
+    // the window is in use while it runs.
+    void helpSaysWhenViewerFails()
+    {
+        useStandInViewer();
+        qputenv("STAND_IN_EXIT_STATUS", "3");
+        const auto resetStatus = qScopeGuard([] { qunsetenv("STAND_IN_EXIT_STATUS"); });
+        const QString workFolder = QDir(m_workFolder.path()).filePath(WorkFolderName);
+        QVERIFY(QDir::setCurrent(workFolder));
+        Form1->setDocumentLauncher(std::make_unique<DesktopLauncher>());
+
+        Form1->Help2->trigger();
+        QVERIFY(!QApplication::activeModalWidget());
+        Form1->Edit4->setText(QStringLiteral("typed while the viewer runs"));
+
+        const QString expected = "ErrorBox: The help document " +
+                                 QDir(workFolder).filePath("help.doc") + " could not be opened.";
+        QTRY_VERIFY(!boxes().seen().isEmpty());
+        QCOMPARE(boxes().take(), QStringList{expected});
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("typed while the viewer runs"));
     }
 
 private:

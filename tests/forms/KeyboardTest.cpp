@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include "PrintTarget.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
@@ -15,7 +17,7 @@ namespace {
 class RecordingLauncher : public DocumentLauncher {
 public:
     explicit RecordingLauncher(QStringList &opened) : m_opened(opened) {}
-    bool openDocument(const QString &path) override
+    bool openDocument(const QString &path, std::function<void()>) override
     {
         m_opened << path;
         return true;

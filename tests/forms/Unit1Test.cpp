@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,11 +12,87 @@
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace {
 
 const Person Anna{"Anna", "12", "5", "75"};
 const Person Ben{"Ben", "1", "1", "80"};
 const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
+
+QImage picture(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    widget->render(&image);
+    return image;
+}
+
+double luminance(QRgb pixel)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(pixel)) + 0.7152 * channel(qGreen(pixel)) +
+           0.0722 * channel(qBlue(pixel));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of a picture have: the background of a text.
+QRgb backgroundOf(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    return std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                            [](const auto &a, const auto &b) { return a.second < b.second; })
+        ->first;
+}
+
+// The colour a text is drawn in on a picture of it: of the pixels, the one
+// that stands out most from the background.
+QRgb inkOf(const QImage &image, QRgb background)
+{
+    QRgb ink = background;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (contrast(image.pixel(x, y), background) > contrast(ink, background))
+                ink = image.pixel(x, y);
+        }
+    }
+    return ink;
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(0x2a, 0x2a, 0x2a)},
+                                       std::pair{QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                       std::pair{QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
+                                       std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
+                                       std::pair{QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
+                                       std::pair{QPalette::Text, QColor(0xee, 0xee, 0xee)}})
+        dark.setColor(role, colour);
+    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text})
+        dark.setColor(QPalette::Disabled, text, QColor(0x80, 0x80, 0x80));
+    return dark;
+}
+
+QString squareDescription()
+{
+    auto *grid = Form1->Panel1->findChild<QObject *>(QStringLiteral("square"));
+    QAccessibleInterface *table = grid ? QAccessible::queryAccessibleInterface(grid) : nullptr;
+    return table ? table->text(QAccessible::Description) : QStringLiteral("(no table)");
+}
 
 } // namespace
 
@@ -269,15 +348,10 @@ private slots:
         Form1->Label21->setText(QStringLiteral("Health & Wealth"));
         const QImage shown = Form1->Label21->grab().toImage();
 
-        QImage expected(shown.size(), shown.format());
-        expected.setDevicePixelRatio(shown.devicePixelRatio());
-        expected.fill(Form1->Label21->palette().color(QPalette::Button));
-        QPainter painter(&expected);
-        painter.setFont(Form1->Label21->font());
-        painter.setPen(Form1->Label21->palette().color(QPalette::WindowText));
-        painter.drawText(Form1->Label21->rect(), Qt::AlignHCenter | Qt::AlignTop,
-                         QStringLiteral("Health & Wealth"));
-        painter.end();
+        // Drawn as a label that reads "&&" as one "&" draws it.
+        Form1->Label21->setShowsMnemonic(true);
+        Form1->Label21->setText(QStringLiteral("Health && Wealth"));
+        const QImage expected = Form1->Label21->grab().toImage();
         QCOMPARE(shown, expected);
     }
 
@@ -342,12 +416,108 @@ private slots:
         QCOMPARE(visited, order);
     }
 
+    void addedIsReadable_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+
+    // "Added" is part of the result: its number stands out from its box as
+    // much as any text should (4.5:1), in a light and in a dark scheme.
+    void addedIsReadable()
+    {
+        QFETCH(bool, dark);
+        if (dark)
+            Form1->setPalette(darkPalette());
+        typePerson(Anna);
+        Form1->Button1Click();
+        QCOMPARE(Form1->Edit5->text(), QStringLiteral("5"));
+        const QImage added = picture(Form1->Edit5);
+        const QRgb background = backgroundOf(added);
+        const double ratio = contrast(inkOf(added, background), background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+
     void addedCannotBeEdited()
     {
-        QVERIFY(!Form1->Edit5->isEnabled());
         QVERIFY(Form1->Edit5->isReadOnly());
-        Form1->Edit5->setFocus();
+        Form1->Edit4->setFocus();
+        QTest::mouseClick(Form1->Edit5, Qt::LeftButton);
         QVERIFY(!Form1->Edit5->hasFocus());
+    }
+
+    // From the moment the inputs no longer match the square, its numbers and
+    // "Added" are drawn in the disabled text colour and a screen reader hears
+    // that it is out of date; typing the input back or Calculate makes it
+    // current again.
+    void staleSquareIsDrawnDimmedAndBack()
+    {
+        typePerson(Anna);
+        Form1->Button1Click();
+        const QPalette palette = Form1->palette();
+        // The ink as drawn, taken for the nearest of the palette's text
+        // colours: anti-aliasing leaves a thin stroke a few levels off.
+        const auto inkNow = [&](QWidget *widget, QPalette::ColorRole background) {
+            const QColor ink(inkOf(picture(widget), palette.color(background).rgb()));
+            const auto distance = [&](const QColor &colour) {
+                return qAbs(ink.red() - colour.red()) + qAbs(ink.green() - colour.green()) +
+                       qAbs(ink.blue() - colour.blue());
+            };
+            QColor nearest;
+            for (const QColor &colour : {palette.color(QPalette::Active, QPalette::WindowText),
+                                         palette.color(QPalette::Disabled, QPalette::WindowText),
+                                         palette.color(QPalette::Active, QPalette::Text),
+                                         palette.color(QPalette::Disabled, QPalette::Text)}) {
+                if (!nearest.isValid() || distance(colour) < distance(nearest))
+                    nearest = colour;
+            }
+            return nearest;
+        };
+        const QColor normal = palette.color(QPalette::Active, QPalette::WindowText);
+        const QColor disabled = palette.color(QPalette::Disabled, QPalette::WindowText);
+        QVERIFY(normal != disabled);
+        QCOMPARE(inkNow(Form1->Label5, QPalette::Button), normal);
+        QCOMPARE(inkNow(Form1->Edit5, QPalette::Base), palette.color(QPalette::Text));
+        const QString current = squareDescription();
+        QVERIFY(!current.isEmpty());
+
+        Form1->Edit1->setText(QStringLiteral("13"));
+        QCOMPARE(inkNow(Form1->Label5, QPalette::Button), disabled);
+        QCOMPARE(inkNow(Form1->Edit5, QPalette::Base),
+                 palette.color(QPalette::Disabled, QPalette::Text));
+        QVERIFY(squareDescription().contains(QStringLiteral("Out of date")));
+
+        Form1->Edit1->setText(QStringLiteral("12"));
+        QCOMPARE(inkNow(Form1->Label5, QPalette::Button), normal);
+        QCOMPARE(squareDescription(), current);
+
+        Form1->Composite1Click();
+        QCOMPARE(inkNow(Form1->Label5, QPalette::Button), disabled);
+        Form1->PersonalYantra1Click();
+        Form1->Edit3->setText(QStringLiteral("76"));
+        Form1->Button1Click();
+        QCOMPARE(inkNow(Form1->Label5, QPalette::Button), normal);
+        QCOMPARE(inkNow(Form1->Edit5, QPalette::Base), palette.color(QPalette::Text));
+        QCOMPARE(squareDescription(), current);
+    }
+
+    // Windows of fixed size offer no maximise button; the main window's
+    // largest size is the one it opens with.
+    void noMaximiseButtons()
+    {
+        for (const QWidget *window :
+             {static_cast<QWidget *>(Form1), static_cast<QWidget *>(Form4)}) {
+            QVERIFY(window->windowFlags() & Qt::CustomizeWindowHint);
+            QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        }
+        QCOMPARE(Form1->maximumSize(), Form1->size());
+        Qt::WindowFlags boxFlags;
+        boxes().setInspector([&](QMessageBox &box) { boxFlags = box.windowFlags(); });
+        Form1->Button1Click();
+        QCOMPARE(boxes().take(), QStringList{"MessageBox: Please enter name."});
+        QVERIFY(boxFlags & Qt::CustomizeWindowHint);
+        QVERIFY(!(boxFlags & Qt::WindowMaximizeButtonHint));
     }
 
     void inputLengthLimits()
@@ -363,6 +533,12 @@ private slots:
         }
         QTest::keyClicks(Form1->Edit4, QStringLiteral("A name longer than two"));
         QCOMPARE(Form1->Edit4->text(), QStringLiteral("A name longer than two"));
+        // The names hold 100 characters, also when pasted.
+        for (QLineEdit *name : {Form1->Edit4, Form1->Edit9}) {
+            name->clear();
+            name->insert(QString(5000, QLatin1Char('n')));
+            QCOMPARE(name->text().size(), 100);
+        }
     }
 
     // Four digits fit in the year boxes, which grew to the right only.
@@ -441,13 +617,19 @@ private slots:
         QTest::newRow("day 45 of month 13") << false << QStringList{"45", "13", "75"} << day;
         QTest::newRow("month 13") << false << QStringList{"12", "13", "75"} << month;
         QTest::newRow("day -5") << false << QStringList{"-5", "5", "75"} << day;
-        // The day box holds two characters, so a hexadecimal day is at most $F.
-        QTest::newRow("hex day $F is 15")
-            << false << QStringList{"$F", "5", "75"} << "5;$F;75;3;73;5;3;17;4;76;14;4;16;2;6;74";
+        // A date is plain digits: no hexadecimal and no sign, which the
+        // conversion alone would take.
+        QTest::newRow("hex day x5") << false << QStringList{"x5", "5", "75"} << day;
+        QTest::newRow("hex day $A") << false << QStringList{"$A", "5", "75"} << day;
+        QTest::newRow("day +5") << false << QStringList{"+5", "5", "75"} << day;
+        QTest::newRow("day with a leading zero")
+            << false << QStringList{"05", "5", "75"} << "5;05;75;5;73;7;3;7;6;76;4;4;6;2;8;74";
         QTest::newRow("day with a leading blank")
             << false << QStringList{" 5", "5", "75"} << "5; 5;75;5;73;7;3;7;6;76;4;4;6;2;8;74";
         QTest::newRow("partner's 31 April")
             << true << QStringList{"31", "4", "80"} << "Please enter a valid partners birth day.";
+        QTest::newRow("partner's hex day")
+            << true << QStringList{"x5", "5", "80"} << "Please enter a valid partners birth day.";
         QTest::newRow("partner's month 13")
             << true << QStringList{"1", "13", "80"} << "Please enter a valid partners birth month.";
         QTest::newRow("partner's three-digit year")

@@ -52,6 +52,13 @@ QStringList textsOf(const std::array<Label *, 16> &boxes)
     return texts;
 }
 
+// A caption line as read: the isolation marks around the user's texts are
+// not shown.
+QString readLine(QString line)
+{
+    return line.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
+
 // Born 12/5/75: date root 3.
 const char *AnnaSquare = "5 12 75 3 73 5 3 14 4 76 11 4 13 2 6 74";
 
@@ -108,6 +115,10 @@ private slots:
             << "Our Amulet"
             << "7"
             << "Anna, Our Amulet" << none << none;
+        QTest::newRow("blanks around the names are left out")
+            << "   Ann    "
+            << " Ben " << none << none << "Composite Yantra"
+            << "Ann + Ben" << none;
         QTest::newRow("ampersands are the user's own text")
             << "A&&B"
             << "Tom & Jerry" << none << none << "Composite Yantra"
@@ -148,8 +159,8 @@ private slots:
         QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(m_target->pages, 1);
         QCOMPARE(textsOf(Form3->boxes()), onScreen);
-        QCOMPARE(Form3->Label1->text(), line1);
-        QCOMPARE(Form3->Label2->text(), line2);
+        QCOMPARE(readLine(Form3->Label1->text()), line1);
+        QCOMPARE(readLine(Form3->Label2->text()), line2);
     }
 
     void printAsksForCalculateFirst_data()
@@ -218,8 +229,16 @@ private slots:
 
         Form1->Button3->click();
 
-        QCOMPARE(boxes().take(),
-                 QStringList{"MessageBox: Please enter all information, and press Calculate"});
+        // A square never made needs all information; one whose details
+        // changed needs Calculate, and looks out of date until then.
+        const QString message =
+            afterCalculate.isEmpty()
+                ? QStringLiteral("Please enter all information, and press Calculate")
+                : QStringLiteral("The details have changed since the square was made. "
+                                 "Please press Calculate.");
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("MessageBox: ") + message});
+        for (const Label *box : Form1->boxes())
+            QCOMPARE(box->isDimmed(), !afterCalculate.isEmpty());
         QVERIFY(!QFile::exists(file));
         QCOMPARE(textsOf(Form3->boxes()), sheetBefore);
         QVERIFY(!Form5->isVisible());
@@ -302,7 +321,7 @@ private slots:
         QCOMPARE(boxes().take(), QStringList{"ErrorBox: Printing in progress."});
         QCOMPARE(m_target->pages, 1);
         QVERIFY(noticeStillUp);
-        QCOMPARE(lineDuringJob, QStringLiteral("Anna, Personal Yantra"));
+        QCOMPARE(readLine(lineDuringJob), QStringLiteral("Anna, Personal Yantra"));
         QVERIFY(!Form5->isVisible());
         QVERIFY(!Form3->isPrinting());
 

@@ -699,8 +699,11 @@ class Session:
         self.xdotool("click", 1)
         time.sleep(KEY_PAUSE)
         self.keys("ctrl+a", "BackSpace")
-        self.wait_for_shot("name-cleared", "the name box to be empty",
-                           lambda shot: not holds_text(shot, panel, NAME_RECT))
+        # The square no longer stands for the fields: it is drawn out of date.
+        cleared = self.wait_for_shot(
+            "name-cleared", "the name box to be empty and the square out of date",
+            lambda shot: not holds_text(shot, panel, NAME_RECT) and
+            panel_region(shot, panel, RESULT_RECT) != panel_region(personal, panel, RESULT_RECT))
         self.keys("Return")
         box = self.wait_for_new_window("a message box", [main_window])
         if len(box) != 1:
@@ -718,8 +721,8 @@ class Session:
         if self.visible(MAIN_TITLE_RE) != [main_window] or self.geometry(main_window) != win:
             raise Failure("the main window is not there as before after the message box")
         # Where the box stood the window has to paint again.
-        shown = panel_region(personal, panel, RESULT_RECT)
-        self.wait_for_shot("after-message", "the square as it was before the empty name",
+        shown = panel_region(cleared, panel, RESULT_RECT)
+        self.wait_for_shot("after-message", "the square as it was before the message",
                            lambda shot: panel_region(shot, panel, RESULT_RECT) == shown)
         self.say(f"the message box closed on Return; X input focus on {self.focused()}")
 
