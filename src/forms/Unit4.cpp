@@ -58,7 +58,7 @@ void TForm4::Button1Click()
     const std::string box3 = boxes[2]->text().toStdString();
     const std::string box4 = Edit1->text().toStdString();
     const amuletta::SquareTexts square =
-        amuletta::RefillSquare(box1, box2, box3, box4, amuletta::PersonalStep);
+        amuletta::RefillSquare({box1, box2, box3, box4}, amuletta::Step::Personal);
 
     m_main.showCustomisedSquare(Edit2->text(), square);
     close();
