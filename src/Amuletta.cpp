@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "AccessibleFactory.h"
 #include "CreateWindows.h"
 #include "Unit1.h"
 
@@ -75,7 +76,9 @@ int main(int argc, char *argv[])
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.amuletta.Amuletta"));
 
-    // The windows are made once and live until the program ends.
+    // The windows are made once and live until the program ends; our own
+    // controls are readable by assistive technology from the first.
+    installAccessibleFactory();
     createProgramWindows();
 
     Form1->show();
