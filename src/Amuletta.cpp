@@ -6,6 +6,7 @@
 
 #include "AccessibleFactory.h"
 #include "CreateWindows.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 namespace {
@@ -17,16 +18,18 @@ namespace {
 void describeOptions(QCommandLineParser &parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Makes yantra amulets: four-by-four magic squares from a name and "
-                       "birth date, or from two.\n"
-                       "Qt's standard options, such as -platform and -style, are accepted too."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Makes yantra amulets: four-by-four magic squares from a "
+                       "name and birth date, or from two.\n"
+                       "Qt's standard options, such as -platform and -style, are "
+                       "accepted too."));
     parser.addHelpOption();
     parser.addVersionOption();
 }
 
 // --help and --version are answered before the windowing system is reached,
-// so they work also without a display. Exits when one of them is given.
+// so they work also without a display, in the desktop's language. Exits when
+// one of them is given.
 void answerHelpOrVersion(int argc, char *argv[])
 {
     QStringList arguments;
@@ -43,7 +46,10 @@ void answerHelpOrVersion(int argc, char *argv[])
     const QCoreApplication textOnly(argc, argv);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    parser.showHelp(0);
+    installTranslations();
+    QCommandLineParser translated;
+    describeOptions(translated);
+    translated.showHelp(0);
 }
 
 // What is left once QApplication has taken its own options. A wrong option
@@ -70,6 +76,7 @@ int main(int argc, char *argv[])
     answerHelpOrVersion(argc, argv);
 
     QApplication application(argc, argv);
+    installTranslations();
     if (!optionsAreRight(application))
         return 1;
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));

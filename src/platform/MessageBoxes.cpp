@@ -17,7 +17,8 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
