@@ -6,6 +6,7 @@
 
 #include "AccessibleFactory.h"
 #include "CreateWindows.h"
+#include "Fonts.h"
 #include "Translations.h"
 #include "Unit1.h"
 
@@ -86,7 +87,13 @@ int main(int argc, char *argv[])
     // The windows are made once and live until the program ends; our own
     // controls are readable by assistive technology from the first.
     installAccessibleFactory();
+    // A line edit lays its text out once in the application's font before it
+    // takes its window's; with the windows' font in its place meanwhile, the
+    // desktop's font is not loaded for that alone at start-up.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(sansSerifFont(11));
     createProgramWindows();
+    QApplication::setFont(desktopFont);
 
     Form1->show();
     Form1->activateWindow();
