@@ -15,7 +15,7 @@ namespace {
 void DateRoot(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(amuletta::DateRoot("12", "5", "75"));
+        benchmark::DoNotOptimize(amuletta::DateRoot({"12", "5", "75"}));
 }
 BENCHMARK(DateRoot);
 

@@ -312,10 +312,10 @@ void checkNumber(std::string_view text)
 void checkDateRoot(const Date &date)
 {
     const std::string joined = modelJoined(date);
-    check(JoinedDate(date.day, date.month, date.year) == joined, "joined date", joined);
+    check(JoinedDate({date.day, date.month, date.year}) == joined, "joined date", joined);
     const std::optional<int32_t> number = modelNumber(joined);
     try {
-        const int32_t root = DateRoot(date.day, date.month, date.year);
+        const int32_t root = DateRoot({date.day, date.month, date.year});
         check(number.has_value() && root == modelNineReduce(*number), "date root", joined);
     } catch (const ConversionError &error) {
         check(!number.has_value(), "rejected a valid date", joined);
@@ -325,11 +325,11 @@ void checkDateRoot(const Date &date)
 
 void checkSquare(const std::array<int32_t, 4> &base)
 {
-    for (const int step : {PersonalStep, CompositeStep}) {
-        const auto filled = FillBoxes(base[0], base[1], base[2], base[3], step);
+    for (const Step step : {Step::Personal, Step::Composite}) {
+        const auto filled = FillBoxes({base[0], base[1], base[2], base[3]}, step);
         Square square{base[0], base[1], base[2], base[3]};
         std::copy(filled.begin(), filled.end(), square.begin() + 4);
-        check(square == modelSquare(base, step), "filled boxes");
+        check(square == modelSquare(base, static_cast<int>(step)), "filled boxes");
         const uint32_t magic = bits(base[0]) + bits(base[1]) + bits(base[2]) + bits(base[3]);
         for (const auto &group : MagicGroups) {
             uint32_t sum = 0;
@@ -338,7 +338,7 @@ void checkSquare(const std::array<int32_t, 4> &base)
             check(sum == magic, "magic sum");
         }
     }
-    check(AddedValue(base[0], base[1], base[2], base[3]) == modelAdded(base), "added value");
+    check(AddedValue({base[0], base[1], base[2], base[3]}) == modelAdded(base), "added value");
 }
 
 void checkYantra(const Outcome &expected, const auto &build, std::string_view what)
@@ -377,15 +377,15 @@ void checkRealDate(const Date &date)
 }
 
 // Box texts in the order box 1 to box 4; the core converts box 3, 4, 1, 2.
-void checkRefill(const std::array<std::string_view, 4> &texts, int step)
+void checkRefill(const std::array<std::string_view, 4> &texts, Step step)
 {
     const auto bad = firstInvalid<4>({texts[2], texts[3], texts[0], texts[1]});
     try {
-        const SquareTexts square = RefillSquare(texts[0], texts[1], texts[2], texts[3], step);
+        const SquareTexts square = RefillSquare({texts[0], texts[1], texts[2], texts[3]}, step);
         check(!bad.has_value(), "refilled from invalid texts", texts[0]);
         const std::array<int32_t, 4> base{*modelNumber(texts[0]), *modelNumber(texts[1]),
                                           *modelNumber(texts[2]), *modelNumber(texts[3])};
-        const Square model = modelSquare(base, step);
+        const Square model = modelSquare(base, static_cast<int>(step));
         for (std::size_t i = 0; i < 4; ++i)
             check(square.boxes[i] == texts[i], "refill keeps first boxes", texts[i]);
         for (std::size_t i = 4; i < 16; ++i)
@@ -458,8 +458,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     checkSquare(base);
     checkSquare({fallback, base[0], fallback, base[3]});
 
-    checkRefill({person.month, person.day, person.year, free}, PersonalStep);
-    checkRefill({partner.month, partner.day, partner.year, free}, CompositeStep);
+    checkRefill({person.month, person.day, person.year, free}, Step::Personal);
+    checkRefill({partner.month, partner.day, partner.year, free}, Step::Composite);
 
     const std::string what = person.day + "/" + person.month + "/" + person.year + " with " +
                              partner.day + "/" + partner.month + "/" + partner.year;

@@ -56,8 +56,7 @@ fi
 echo "bench-startup.sh: building in build-bench/ (Release)" >&2
 # Warnings are not errors here: the figures need an optimised build, and
 # scripts/test.sh is where the warnings are checked.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DAMULETTA_BENCHMARKS=ON -DAMULETTA_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --preset bench >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}" >/dev/null
 
 amuletta=$build/src/Amuletta
@@ -104,8 +103,10 @@ fi
 mkdir -m 700 "$work/runtime" "$work/home"
 # Both kinds see the same environment; nothing in it is read by the program
 # for the measurement (FIRST_FRAME_FILE is the probe's). No one's own printer
-# settings (~/.cups/lpoptions, PRINTER) take part.
-run_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u PRINTER -u LPDEST DISPLAY=":$display"
+# settings (~/.cups/lpoptions, PRINTER) take part. A German desktop, so that
+# Amuletta starts with its translations loaded (BENCH_LANG chooses another).
+run_env=(env -u WAYLAND_DISPLAY -u SESSION_MANAGER -u PRINTER -u LPDEST -u LANGUAGE -u LC_ALL
+    -u LC_MESSAGES LANG="${BENCH_LANG:-de_DE.UTF-8}" DISPLAY=":$display"
     QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home")
 
 # "median min max" of numbers, one a line, scaled by DIVISOR.

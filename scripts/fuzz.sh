@@ -8,10 +8,10 @@ set -euo pipefail
 
 runs="${1:-300000}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${BUILD_DIR:-build-fuzz}"
+build="$(realpath -m "${BUILD_DIR:-build-fuzz}")"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DBUILD_TESTING=OFF -DAMULETTA_BENCHMARKS=OFF -DAMULETTA_FUZZ=ON
+# The "fuzz" preset of CMakePresets.json, in the folder asked for.
+(cd "$root" && cmake --preset fuzz -B "$build")
 cmake --build "$build" --target yantra_fuzz -j2
 
 corpus="$(mktemp -d)"

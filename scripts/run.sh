@@ -6,9 +6,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/setup.sh run
 
-# Only the program: a user's run needs neither the tests nor the benchmarks.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    -DAMULETTA_BENCHMARKS=OFF
+# Only the program (CMakePresets.json): a user's run needs neither the tests
+# nor the benchmarks.
+cmake --preset run
 cmake --build build -j"$(nproc)"
 
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then

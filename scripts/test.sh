@@ -12,9 +12,8 @@ if ! bash scripts/setup.sh test; then
     exit 1
 fi
 
-if ! cmake -S . -B build-test -DBUILD_TESTING=ON -DAMULETTA_WARNINGS_AS_ERRORS=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON ||
-    ! cmake --build build-test -j"$(nproc)"; then
+# The "test" preset of CMakePresets.json: tests, benchmarks, warnings as errors.
+if ! cmake --preset test || ! cmake --build build-test -j"$(nproc)"; then
     echo "test.sh: FAILED: the build in build-test/ did not succeed."
     exit 1
 fi
@@ -91,7 +90,7 @@ if [[ ! -e ${core_sources[0]} ]]; then
     echo "test.sh: no sources in src/core."
     failed+=(clang-tidy)
 elif ! clang-tidy -p build-test --quiet \
-    --checks='-*,bugprone-*,performance-*,-bugprone-easily-swappable-parameters' \
+    --checks='-*,bugprone-*,performance-*' \
     --warnings-as-errors='*' --header-filter="^$root/src/core/" "${core_sources[@]}" \
     2> >(grep -v 'warnings\? generated\.$' >&2); then
     failed+=(clang-tidy)

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
+#include "AccessibleFactory.h"
 #include "CreateWindows.h"
+#include "Fonts.h"
+#include "Translations.h"
 #include "Unit1.h"
 
 namespace {
@@ -16,16 +19,18 @@ namespace {
 void describeOptions(QCommandLineParser &parser)
 {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Makes yantra amulets: four-by-four magic squares from a name and "
-                       "birth date, or from two.\n"
-                       "Qt's standard options, such as -platform and -style, are accepted too."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Makes yantra amulets: four-by-four magic squares from a "
+                       "name and birth date, or from two.\n"
+                       "Qt's standard options, such as -platform and -style, are "
+                       "accepted too."));
     parser.addHelpOption();
     parser.addVersionOption();
 }
 
 // --help and --version are answered before the windowing system is reached,
-// so they work also without a display. Exits when one of them is given.
+// so they work also without a display, in the desktop's language. Exits when
+// one of them is given.
 void answerHelpOrVersion(int argc, char *argv[])
 {
     QStringList arguments;
@@ -42,7 +47,10 @@ void answerHelpOrVersion(int argc, char *argv[])
     const QCoreApplication textOnly(argc, argv);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    parser.showHelp(0);
+    installTranslations();
+    QCommandLineParser translated;
+    describeOptions(translated);
+    translated.showHelp(0);
 }
 
 // What is left once QApplication has taken its own options. A wrong option
@@ -69,14 +77,23 @@ int main(int argc, char *argv[])
     answerHelpOrVersion(argc, argv);
 
     QApplication application(argc, argv);
+    installTranslations();
     if (!optionsAreRight(application))
         return 1;
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.amuletta.Amuletta"));
 
-    // The windows are made once and live until the program ends.
+    // The windows are made once and live until the program ends; our own
+    // controls are readable by assistive technology from the first.
+    installAccessibleFactory();
+    // A line edit lays its text out once in the application's font before it
+    // takes its window's; with the windows' font in its place meanwhile, the
+    // desktop's font is not loaded for that alone at start-up.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(sansSerifFont(11));
     createProgramWindows();
+    QApplication::setFont(desktopFont);
 
     Form1->show();
     Form1->activateWindow();

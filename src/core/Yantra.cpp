@@ -132,12 +132,13 @@ bool IsYearText(std::string_view year)
     return year.size() <= 2 || isFourDigitYear(year);
 }
 
-std::string JoinedDate(std::string_view day, std::string_view month, std::string_view year)
+std::string JoinedDate(const BirthDate &date)
 {
-    const YearParts parts = SplitYear(year);
+    const YearParts parts = SplitYear(date.year);
     std::string joined;
-    joined.reserve(day.size() + month.size() + parts.inCentury.size() + parts.century.size());
-    joined.append(day).append(month).append(parts.inCentury).append(parts.century);
+    joined.reserve(date.day.size() + date.month.size() + parts.inCentury.size() +
+                   parts.century.size());
+    joined.append(date.day).append(date.month).append(parts.inCentury).append(parts.century);
     return joined;
 }
 
@@ -198,60 +199,62 @@ std::optional<DateField> InvalidDateField(const BirthDate &date)
     return std::nullopt;
 }
 
-int32_t DateRoot(std::string_view day, std::string_view month, std::string_view year)
+int32_t DateRoot(const BirthDate &date)
 {
-    return NineReduce(TextToNumber(JoinedDate(day, month, year)));
+    return NineReduce(TextToNumber(JoinedDate(date)));
 }
 
-std::array<int32_t, 12> FillBoxes(int32_t month, int32_t day, int32_t year, int32_t root, int step)
+std::array<int32_t, 12> FillBoxes(const BaseRow &base, Step step)
 {
-    const int64_t m = month, d = day, y = year, r = root, k = step;
+    const int64_t m = base.month, d = base.day, y = base.year, r = base.root;
+    const int64_t k = static_cast<int>(step);
     return {wrap(y - 2 * k), wrap(r + 2 * k), wrap(m - 2 * k), wrap(d + 2 * k),
             wrap(r + k),     wrap(y + k),     wrap(d - k),     wrap(m - k),
             wrap(d + k),     wrap(m - 3 * k), wrap(r + 3 * k), wrap(y - k)};
 }
 
-int32_t AddedValue(int32_t box1, int32_t box2, int32_t box3, int32_t box4)
+int32_t AddedValue(const BaseRow &base)
 {
-    return NineReduce(wrap(int64_t{box1} + box2 + box3 + box4));
+    return NineReduce(wrap(int64_t{base.month} + base.day + base.year + base.root));
 }
 
-SquareTexts RefillSquare(std::string_view box1, std::string_view box2, std::string_view box3,
-                         std::string_view box4, int step)
+SquareTexts RefillSquare(const BaseRowTexts &base, Step step)
 {
-    const int32_t year = TextToNumber(box3);
-    const int32_t root = TextToNumber(box4);
-    const int32_t month = TextToNumber(box1);
-    const int32_t day = TextToNumber(box2);
+    BaseRow numbers;
+    numbers.year = TextToNumber(base.year);
+    numbers.root = TextToNumber(base.root);
+    numbers.month = TextToNumber(base.month);
+    numbers.day = TextToNumber(base.day);
 
     SquareTexts square;
-    square.boxes[0] = box1;
-    square.boxes[1] = box2;
-    square.boxes[2] = box3;
-    square.boxes[3] = box4;
-    const auto rest = FillBoxes(month, day, year, root, step);
+    square.boxes[0] = base.month;
+    square.boxes[1] = base.day;
+    square.boxes[2] = base.year;
+    square.boxes[3] = base.root;
+    const auto rest = FillBoxes(numbers, step);
     for (std::size_t i = 0; i < rest.size(); ++i)
         square.boxes[i + 4] = NumberToText(rest[i]);
-    square.added = NumberToText(AddedValue(month, day, year, root));
+    square.added = NumberToText(AddedValue(numbers));
     return square;
 }
 
 Yantra PersonalYantra(const BirthDate &person)
 {
     Yantra yantra;
-    yantra.joinedDate = JoinedDate(person.day, person.month, person.year);
+    yantra.joinedDate = JoinedDate(person);
     yantra.dateRoot = NineReduce(TextToNumber(yantra.joinedDate));
-    yantra.square = RefillSquare(person.month, person.day, SplitYear(person.year).inCentury,
-                                 NumberToText(yantra.dateRoot), PersonalStep);
+    const std::string root = NumberToText(yantra.dateRoot);
+    yantra.square = RefillSquare({person.month, person.day, SplitYear(person.year).inCentury, root},
+                                 Step::Personal);
     return yantra;
 }
 
 Yantra CompositeYantra(const BirthDate &person, const BirthDate &partner)
 {
-    const int32_t personRoot = DateRoot(person.day, person.month, person.year);
+    const int32_t personRoot = DateRoot(person);
 
     Yantra yantra;
-    yantra.joinedDate = JoinedDate(partner.day, partner.month, partner.year);
+    yantra.joinedDate = JoinedDate(partner);
     yantra.dateRoot = NineReduce(TextToNumber(yantra.joinedDate));
 
     // Each sum converts the person's piece before the partner's.
@@ -264,7 +267,7 @@ Yantra CompositeYantra(const BirthDate &person, const BirthDate &partner)
     const std::string day = sum(person.day, partner.day);
     const std::string year =
         sum(SplitYear(person.year).inCentury, SplitYear(partner.year).inCentury);
-    yantra.square = RefillSquare(month, day, year, root, CompositeStep);
+    yantra.square = RefillSquare({month, day, year, root}, Step::Composite);
     return yantra;
 }
 

@@ -3,7 +3,7 @@
 // The yantra arithmetic. A yantra is a four-by-four square whose rows, columns,
 // diagonals, quadrants, centre block and corners all add up to one sum. It is
 // built from a base row (month, day, two-digit year, date root) and an offset
-// step: 1 for one person, 2 for a couple. A year typed with four digits gives
+// step: one for one person, two for a couple. A year typed with four digits gives
 // its last two to the square and its first two, the century, to the date
 // root. The windows hand in the texts of their boxes exactly as typed;
 // everything here converts them, computes, checks that a date exists, and hands
@@ -29,8 +29,32 @@ private:
     std::string m_text;
 };
 
-inline constexpr int PersonalStep = 1;
-inline constexpr int CompositeStep = 2;
+// The offset between the numbers of a square: 1 for one person, 2 for a couple.
+enum class Step : int { Personal = 1, Composite = 2 };
+
+// Boxes 1 to 4 of a square as numbers: the month, the day, the year in its
+// century and the date root.
+struct BaseRow {
+    int32_t month = 0;
+    int32_t day = 0;
+    int32_t year = 0;
+    int32_t root = 0;
+};
+
+// The same four boxes as typed, before they are converted.
+struct BaseRowTexts {
+    std::string_view month;
+    std::string_view day;
+    std::string_view year;
+    std::string_view root;
+};
+
+// One person's birth date as typed into the day, month and year boxes.
+struct BirthDate {
+    std::string_view day;
+    std::string_view month;
+    std::string_view year;
+};
 
 // Leading blanks, then an optional sign and decimal digits, or one of the
 // prefixes $ x X 0x 0X and up to eight significant hexadecimal digits read as a
@@ -55,12 +79,13 @@ bool IsYearText(std::string_view year);
 
 // The texts of a date joined as the date root reads them: day, month, the year
 // in its century and the century ("19" unless the year names another).
-std::string JoinedDate(std::string_view day, std::string_view month, std::string_view year);
-int32_t DateRoot(std::string_view day, std::string_view month, std::string_view year);
+std::string JoinedDate(const BirthDate &date);
+int32_t DateRoot(const BirthDate &date);
 
 // Boxes 5 to 16 from the base row. Sums wrap around in 32 bits.
-std::array<int32_t, 12> FillBoxes(int32_t month, int32_t day, int32_t year, int32_t root, int step);
-int32_t AddedValue(int32_t box1, int32_t box2, int32_t box3, int32_t box4);
+std::array<int32_t, 12> FillBoxes(const BaseRow &base, Step step);
+// The sum of the base row, nine-reduced.
+int32_t AddedValue(const BaseRow &base);
 
 // A whole square as the windows show it: box 1 to box 16 and "Added".
 struct SquareTexts {
@@ -70,20 +95,12 @@ struct SquareTexts {
 
 // Keeps the texts of boxes 1 to 4 and fills the rest. The boxes are converted
 // in the order box 3, box 4, box 1, box 2, so a bad text is named in that order.
-SquareTexts RefillSquare(std::string_view box1, std::string_view box2, std::string_view box3,
-                         std::string_view box4, int step);
+SquareTexts RefillSquare(const BaseRowTexts &base, Step step);
 
 struct Yantra {
     SquareTexts square;
     int32_t dateRoot = 0;
     std::string joinedDate;
-};
-
-// One person's birth date as typed into the day, month and year boxes.
-struct BirthDate {
-    std::string_view day;
-    std::string_view month;
-    std::string_view year;
 };
 
 // A field of a birth date, in the order they are checked.

@@ -348,8 +348,7 @@ void TForm1::Button1Click()
         return;
     remember(personal);
     showSquare(personal.square);
-    m_shownSquareSource = currentSquareSource(false);
-    m_shownSquareSource->composite = false;
+    m_shownSquareSource = currentSquareSource(Pass::Personal);
 
     if (!isComposite())
         return;
@@ -366,24 +365,27 @@ void TForm1::Button1Click()
         return;
     remember(composite);
     showSquare(composite.square);
-    m_shownSquareSource = currentSquareSource(true);
+    m_shownSquareSource = currentSquareSource(Pass::Composite);
 }
 
-TForm1::SquareSource TForm1::currentSquareSource(bool withPartner) const
+TForm1::SquareSource TForm1::currentSquareSource(Pass pass) const
 {
     SquareSource source;
     source.title = Label21->text();
-    source.composite = isComposite();
+    source.pass = pass;
     source.person = {Edit4->text(), Edit1->text(), Edit2->text(), Edit3->text()};
-    if (withPartner)
+    if (pass == Pass::Composite)
         source.partner = {Edit9->text(), Edit6->text(), Edit7->text(), Edit8->text()};
     return source;
 }
 
+// The composite title stands only over a square the composite pass made; a
+// composite square keeps standing under a title of the user's own.
 bool TForm1::squareIsCurrent() const
 {
     return m_shownSquareSource &&
-           *m_shownSquareSource == currentSquareSource(!m_shownSquareSource->partner.isEmpty());
+           *m_shownSquareSource == currentSquareSource(m_shownSquareSource->pass) &&
+           (m_shownSquareSource->pass == Pass::Composite || !isComposite());
 }
 
 bool TForm1::squareReadyToPrint()
@@ -426,10 +428,8 @@ void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTe
     const bool wasCurrent = squareIsCurrent();
     Label21->setText(title);
     showSquare(square);
-    if (wasCurrent && (!isComposite() || !m_shownSquareSource->partner.isEmpty())) {
+    if (wasCurrent && (!isComposite() || m_shownSquareSource->pass == Pass::Composite))
         m_shownSquareSource->title = title;
-        m_shownSquareSource->composite = isComposite();
-    }
     showSquareState();
 }
 

@@ -146,14 +146,15 @@ private:
     // What the square on show was made from: the title, the pass that made it
     // (the composite pass also reads the partner's name and date) and the
     // person's name, day, month and year.
+    enum class Pass { Personal, Composite };
     struct SquareSource {
         QString title;
-        bool composite = false;
+        Pass pass = Pass::Personal;
         QStringList person;
         QStringList partner;
         bool operator==(const SquareSource &) const = default;
     };
-    SquareSource currentSquareSource(bool withPartner) const;
+    SquareSource currentSquareSource(Pass pass) const;
 
     static constexpr int YearBoxWidth = 36;
     static constexpr int MaximumNameLength = 100;

@@ -16,22 +16,22 @@ TForm4::TForm4(TForm1 &main)
            QSize(209, 174)),
       m_main(main)
 {
-    setWindowTitle(QStringLiteral("Costumize..."));
+    setWindowTitle(tr("Costumize..."));
 
     Panel1 = new BevelPanel(3, this);
     Panel1->setGeometry(4, 4, 201, 166);
-    Label2 = makeCaption(Panel1, {59, 13}, QStringLiteral("Text:"));
+    Label2 = makeCaption(Panel1, {59, 13}, tr("Text:"));
     Edit2 = makeEdit(Panel1, {47, 32, 121, 21}, MaximumTitleLength);
-    Label1 = makeCaption(Panel1, {60, 65}, QStringLiteral("Costumize box 4:"));
+    Label1 = makeCaption(Panel1, {60, 65}, tr("Costumize box 4:"));
     Edit1 = makeEdit(Panel1, {88, 87, 21, 21}, 2);
-    Button1 = makeButton(Panel1, {16, 126, 75, 25}, QStringLiteral("Insert"));
-    Button2 = makeButton(Panel1, {108, 126, 75, 25}, QStringLiteral("Cancel"));
+    Button1 = makeButton(Panel1, {16, 126, 75, 25}, tr("Insert"));
+    Button2 = makeButton(Panel1, {108, 126, 75, 25}, tr("Cancel"));
     behaviour()->setDefaultButton(Button1);
     behaviour()->setCancelButton(Button2);
-    Edit2->setAccessibleName(QStringLiteral("Text"));
-    Edit2->setAccessibleDescription(QStringLiteral("The title above the square"));
-    Edit1->setAccessibleName(QStringLiteral("Costumize box 4"));
-    Edit1->setAccessibleDescription(QStringLiteral("A number of your own for box 4"));
+    Edit2->setAccessibleName(tr("Text"));
+    Edit2->setAccessibleDescription(tr("The title above the square"));
+    Edit1->setAccessibleName(tr("Costumize box 4"));
+    Edit1->setAccessibleDescription(tr("A number of your own for box 4"));
 
     // The number box comes first although the title box stands above it.
     setTabOrder(Edit1, Button1);
@@ -49,7 +49,7 @@ TForm4::TForm4(TForm1 &main)
 void TForm4::Button1Click()
 {
     if (Edit1->text().isEmpty()) {
-        showMessage(QStringLiteral("Please enter number, or press cancel."));
+        showMessage(tr("Please enter number, or press cancel."));
         return;
     }
     const auto boxes = m_main.boxes();
@@ -58,7 +58,7 @@ void TForm4::Button1Click()
     const std::string box3 = boxes[2]->text().toStdString();
     const std::string box4 = Edit1->text().toStdString();
     const amuletta::SquareTexts square =
-        amuletta::RefillSquare(box1, box2, box3, box4, amuletta::PersonalStep);
+        amuletta::RefillSquare({box1, box2, box3, box4}, amuletta::Step::Personal);
 
     m_main.showCustomisedSquare(Edit2->text(), square);
     close();

@@ -11,7 +11,7 @@ TForm5::TForm5(QWidget *owner) : Form(owner, Qt::Window | Qt::FramelessWindowHin
     Panel1 = new BevelPanel(0, this);
     Panel1->setGeometry(4, 8, 185, 41);
     Panel1->setFont(sansSerifFont(13, true));
-    Panel1->setCaption(QStringLiteral("Printing..."));
+    Panel1->setCaption(tr("Printing..."));
 }
 
 void TForm5::showNow()

@@ -27,11 +27,11 @@ TForm6::TForm6(QWidget *owner) : Form(owner, Qt::Dialog | Qt::FramelessWindowHin
 
     // The box has no caption bar and nothing to focus, so keys close it.
     behaviour()->setClosesByKeys(true);
-    setAccessibleName(QStringLiteral("About Amuletta"));
+    setAccessibleName(tr("About Amuletta"));
     Image1->setAccessibleName(QStringLiteral("Amuletta 2.0"));
     Image1->setAccessibleDescription(
-        QStringLiteral("The name Amuletta 2.0 over a four-by-four square with its diagonals "
-                       "in gold, and the words Yantra amulets, by the Amuletta developers"));
+        tr("The name Amuletta 2.0 over a four-by-four square with its diagonals in gold, and "
+           "the words Yantra amulets, by the Amuletta developers"));
 
     connectHandler(Panel1, &BevelPanel::clicked, this, &TForm6::Panel1Click);
     connectHandler(Image1, &Image::clicked, this, &TForm6::Image1Click);

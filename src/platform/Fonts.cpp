@@ -18,11 +18,21 @@ QFont makeFont(const QStringList &families, int pixelSize, bool bold)
 
 } // namespace
 
+// A family that is not installed is left out: Qt would ask fontconfig for its
+// substitutes, at some millions of instructions per font, before it went on to
+// the next family of the list, which it then takes all the same.
 QFont sansSerifFont(int pixelSize, bool bold)
 {
-    return makeFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                     QStringLiteral("DejaVu Sans")},
-                    pixelSize, bold);
+    static const QStringList families = [] {
+        QStringList installed;
+        for (const QString &family :
+             {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
+            if (QFontDatabase::hasFamily(family))
+                installed << family;
+        }
+        return installed << QStringLiteral("DejaVu Sans");
+    }();
+    return makeFont(families, pixelSize, bold);
 }
 
 // Only an installed font named exactly "Garamond" comes before the bundled

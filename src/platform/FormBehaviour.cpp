@@ -4,8 +4,6 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "AccessibleFactory.h"
-
 namespace {
 
 bool canPress(const QPushButton *button)
@@ -17,7 +15,6 @@ bool canPress(const QPushButton *button)
 
 FormBehaviour::FormBehaviour(QWidget *window) : QObject(window), m_window(window)
 {
-    installAccessibleFactory();
     window->installEventFilter(this);
 }
 

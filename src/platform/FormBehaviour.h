@@ -10,8 +10,7 @@
 // window's default button; Esc presses the cancel button, closes a window
 // that closes by keys, and otherwise does nothing; and the first time the
 // window is shown it is placed at the centre of the screen. Later showings
-// keep the place it had when it was hidden. Our controls are made readable
-// for assistive technology (installAccessibleFactory).
+// keep the place it had when it was hidden.
 class FormBehaviour : public QObject {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -17,7 +18,7 @@ template <typename Function> void runGuarded(Function &&handler)
     } catch (const std::exception &error) {
         showErrorBox(QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unexpected error"));
+        showErrorBox(QCoreApplication::translate("Handlers", "Unexpected error"));
     }
 }
 

@@ -64,11 +64,12 @@ QSize Label::sizeHint() const
     return fontMetrics().size(textFlags(), m_text);
 }
 
-// Measuring loads the font, so a caption takes its size only once its window
-// is about to be shown: windows that start hidden cost nothing at start-up.
+// Measuring loads the font, so a caption takes its size only once it is about
+// to be shown: windows that start hidden cost nothing at start-up. (Polishing
+// is too early: showing the main window polishes the hidden windows it owns.)
 void Label::fitToText()
 {
-    if (m_autoSize && m_polished)
+    if (m_autoSize && m_shown)
         resize(sizeHint());
 }
 
@@ -135,8 +136,8 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
 bool Label::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Polish) {
-        m_polished = true;
+    if (event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
         fitToText();
     }
     return handled;

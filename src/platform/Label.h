@@ -71,7 +71,7 @@ private:
     bool m_autoSize = false;
     bool m_showsMnemonic = true;
     bool m_dimmed = false;
-    bool m_polished = false;
+    bool m_shown = false;
     ClickTracker m_click;
     std::optional<TextFit> m_fit;
     int m_fitHeight = 0; // the height before any growing

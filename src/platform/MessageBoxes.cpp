@@ -84,7 +84,8 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     const int lineWidth = qMax(100, qMin(room.width() / 2, 500) - 120);
     const int height = qMax(60, room.height() - 200);
     box.setText(fittedBoxText(text, QFontMetrics(box.font()), lineWidth, height));
-    QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok =
+        box.addButton(QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);

@@ -58,10 +58,10 @@ std::string shown(std::string_view text)
 // Square boxes are numbered 1 to 16 row by row, as the windows show them.
 using Square = std::array<int32_t, 16>;
 
-Square squareFrom(int32_t month, int32_t day, int32_t year, int32_t root, int step)
+Square squareFrom(const BaseRow &base, Step step)
 {
-    Square square{month, day, year, root};
-    const auto rest = FillBoxes(month, day, year, root, step);
+    Square square{base.month, base.day, base.year, base.root};
+    const auto rest = FillBoxes(base, step);
     std::copy(rest.begin(), rest.end(), square.begin() + 4);
     return square;
 }
@@ -309,8 +309,8 @@ class DateRootValid : public testing::TestWithParam<DateCase> {};
 TEST_P(DateRootValid, ReducesJoinedDate)
 {
     const DateCase &c = GetParam();
-    EXPECT_EQ(JoinedDate(c.day, c.month, c.year), c.joined);
-    EXPECT_EQ(DateRoot(c.day, c.month, c.year), c.root);
+    EXPECT_EQ(JoinedDate({c.day, c.month, c.year}), c.joined);
+    EXPECT_EQ(DateRoot({c.day, c.month, c.year}), c.root);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,7 +340,9 @@ class DateRootInvalid : public testing::TestWithParam<DateCase> {};
 TEST_P(DateRootInvalid, ErrorNamesJoinedText)
 {
     const DateCase &c = GetParam();
-    EXPECT_EQ(conversionErrorOf([&] { DateRoot(c.day, c.month, c.year); }),
+    EXPECT_EQ(conversionErrorOf([&] {
+                  DateRoot({c.day, c.month, c.year});
+              }),
               invalidMessage(c.joined));
 }
 
@@ -461,11 +463,11 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // The square
 
-class MagicSquare : public testing::TestWithParam<int> {};
+class MagicSquare : public testing::TestWithParam<Step> {};
 
 TEST_P(MagicSquare, EveryGroupAddsUpToBaseRowSum)
 {
-    const int step = GetParam();
+    const Step step = GetParam();
     std::mt19937 random(1975 + static_cast<unsigned>(step));
     std::uniform_int_distribution<int32_t> any(Int32Min, Int32Max);
     std::uniform_int_distribution<int32_t> small(-200, 200);
@@ -473,7 +475,7 @@ TEST_P(MagicSquare, EveryGroupAddsUpToBaseRowSum)
         auto &distribution = i % 2 ? any : small;
         const int32_t m = distribution(random), d = distribution(random), y = distribution(random),
                       r = distribution(random);
-        const Square square = squareFrom(m, d, y, r, step);
+        const Square square = squareFrom({m, d, y, r}, step);
         const uint32_t magic = wrappedSum(square, {1, 2, 3, 4});
         for (const auto &group : MagicGroups)
             ASSERT_EQ(wrappedSum(square, group), magic)
@@ -482,22 +484,24 @@ TEST_P(MagicSquare, EveryGroupAddsUpToBaseRowSum)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Yantra, MagicSquare, testing::Values(PersonalStep, CompositeStep),
+INSTANTIATE_TEST_SUITE_P(Yantra, MagicSquare, testing::Values(Step::Personal, Step::Composite),
                          [](const auto &info) {
-                             return info.param == PersonalStep ? "personal" : "composite";
+                             return info.param == Step::Personal ? "personal" : "composite";
                          });
 
 TEST(FillBoxes, LaysOutBoxesFiveToSixteen)
 {
-    EXPECT_EQ(FillBoxes(5, 12, 75, 3, 1),
+    EXPECT_EQ(FillBoxes({.month = 5, .day = 12, .year = 75, .root = 3}, Step::Personal),
               (std::array<int32_t, 12>{73, 5, 3, 14, 4, 76, 11, 4, 13, 2, 6, 74}));
-    EXPECT_EQ(FillBoxes(6, 13, 155, 5, 2),
+    EXPECT_EQ(FillBoxes({.month = 6, .day = 13, .year = 155, .root = 5}, Step::Composite),
               (std::array<int32_t, 12>{151, 9, 2, 17, 7, 157, 11, 4, 15, 0, 11, 153}));
 }
 
 TEST(FillBoxes, WrapsAroundAt32Bits)
 {
-    const auto boxes = FillBoxes(Int32Min, Int32Max, Int32Min + 1, Int32Max - 1, 2);
+    const auto boxes =
+        FillBoxes({.month = Int32Min, .day = Int32Max, .year = Int32Min + 1, .root = Int32Max - 1},
+                  Step::Composite);
     EXPECT_EQ(boxes[0], Int32Max - 2); // year - 4
     EXPECT_EQ(boxes[1], Int32Min + 2); // root + 4
     EXPECT_EQ(boxes[3], Int32Min + 3); // day + 4
@@ -506,12 +510,12 @@ TEST(FillBoxes, WrapsAroundAt32Bits)
 
 TEST(AddedValue, NineReducesBaseRowSum)
 {
-    EXPECT_EQ(AddedValue(5, 12, 75, 3), 5);
-    EXPECT_EQ(AddedValue(6, 13, 155, 5), 8);
-    EXPECT_EQ(AddedValue(1, 2, 3, 3), 9);
-    EXPECT_EQ(AddedValue(-50, 12, 1, 3), -34);
+    EXPECT_EQ(AddedValue({5, 12, 75, 3}), 5);
+    EXPECT_EQ(AddedValue({6, 13, 155, 5}), 8);
+    EXPECT_EQ(AddedValue({1, 2, 3, 3}), 9);
+    EXPECT_EQ(AddedValue({-50, 12, 1, 3}), -34);
     // The sum wraps first, so this one comes out negative and stays unchanged.
-    EXPECT_EQ(AddedValue(Int32Max, 1, 0, 0), Int32Min);
+    EXPECT_EQ(AddedValue({Int32Max, 1, 0, 0}), Int32Min);
 }
 
 // ---------------------------------------------------------------------------
@@ -519,7 +523,7 @@ TEST(AddedValue, NineReducesBaseRowSum)
 
 TEST(RefillSquare, KeepsFirstBoxesAsTypedAndFillsTheRest)
 {
-    const SquareTexts square = RefillSquare(" 05", "$C", "x4B", "+3", PersonalStep);
+    const SquareTexts square = RefillSquare({" 05", "$C", "x4B", "+3"}, Step::Personal);
     const std::array<std::string, 16> expected{" 05", "$C", "x4B", "+3", "73", "5", "3", "14",
                                                "4",   "76", "11",  "4",  "13", "2", "6", "74"};
     EXPECT_EQ(square.boxes, expected);
@@ -528,7 +532,7 @@ TEST(RefillSquare, KeepsFirstBoxesAsTypedAndFillsTheRest)
 
 TEST(RefillSquare, WritesNegativeBoxesInDecimal)
 {
-    const SquareTexts square = RefillSquare("1", "0", "$FFFFFFFF", "-3", CompositeStep);
+    const SquareTexts square = RefillSquare({"1", "0", "$FFFFFFFF", "-3"}, Step::Composite);
     EXPECT_EQ(square.boxes[4], "-5");  // year - 4
     EXPECT_EQ(square.boxes[13], "-5"); // month - 6
     EXPECT_EQ(square.added, "-3");
@@ -550,7 +554,9 @@ class RefillSquareOrder : public testing::TestWithParam<RefillOrderCase> {};
 TEST_P(RefillSquareOrder, NamesFirstBadBoxInConversionOrder)
 {
     const RefillOrderCase &c = GetParam();
-    EXPECT_EQ(conversionErrorOf([&] { RefillSquare(c.box1, c.box2, c.box3, c.box4, 1); }),
+    EXPECT_EQ(conversionErrorOf([&] {
+                  RefillSquare({c.box1, c.box2, c.box3, c.box4}, Step::Personal);
+              }),
               invalidMessage(c.named));
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "AccessibleFactory.h"
 #include "BoxWatchedTest.h"
 #include "ProgramWindows.h"
 
@@ -15,6 +16,8 @@ protected:
     void openWindows(const std::function<void()> &prepare = {})
     {
         armBoxWatcher();
+        // As the program does at start.
+        installAccessibleFactory();
         createWindows();
         if (prepare)
             prepare();
