@@ -35,7 +35,7 @@ constexpr std::array<BoxDerivation, 12> Derivations{{
 DateRootSteps DateRootStepsOf(const BirthDate &date)
 {
     DateRootSteps steps;
-    steps.joined = JoinedDate(date.day, date.month, date.year);
+    steps.joined = JoinedDate(date);
     steps.number = TextToNumber(steps.joined);
     steps.root = NineReduce(steps.number);
 
@@ -59,17 +59,17 @@ DateRootSteps DateRootStepsOf(const BirthDate &date)
     return steps;
 }
 
-BaseRow BaseRowOf(const BirthDate &date)
+BaseRowValues BaseRowOf(const BirthDate &date)
 {
-    BaseRow row;
-    row.root = DateRoot(date.day, date.month, date.year);
+    BaseRowValues row;
+    row.root = DateRoot(date);
     row.month = TextToNumber(date.month);
     row.day = TextToNumber(date.day);
     row.year = TextToNumber(SplitYear(date.year).inCentury);
     return row;
 }
 
-BaseRow SumOf(const BaseRow &first, const BaseRow &second)
+BaseRowValues SumOf(const BaseRowValues &first, const BaseRowValues &second)
 {
     return {first.month + second.month, first.day + second.day, first.year + second.year,
             first.root + second.root};
@@ -80,14 +80,14 @@ const std::array<BoxDerivation, 12> &BoxDerivations()
     return Derivations;
 }
 
-std::optional<int> OffsetStepOf(const BoxValues &boxes)
+std::optional<Step> OffsetStepOf(const BoxValues &boxes)
 {
-    for (const int step : {PersonalStep, CompositeStep}) {
+    for (const Step step : {Step::Personal, Step::Composite}) {
         const bool follows = std::all_of(
             Derivations.begin(), Derivations.end(), [&](const BoxDerivation &derivation) {
                 return boxes[static_cast<std::size_t>(derivation.box - 1)] ==
                        boxes[static_cast<std::size_t>(derivation.sourceBox - 1)] +
-                           int64_t{derivation.stepMultiple} * step;
+                           int64_t{derivation.stepMultiple} * static_cast<int>(step);
             });
         if (follows)
             return step;

@@ -34,16 +34,17 @@ struct DateRootSteps {
 // Throws ConversionError as DateRoot does.
 DateRootSteps DateRootStepsOf(const BirthDate &date);
 
-struct BaseRow {
+// Boxes 1 to 4 as numbers, wide enough for the sum of two people's.
+struct BaseRowValues {
     int64_t month = 0, day = 0, year = 0, root = 0;
 };
 
 // A person's month, day, year in its century and date root, as the personal
 // square's boxes 1 to 4 hold them. Throws ConversionError.
-BaseRow BaseRowOf(const BirthDate &date);
+BaseRowValues BaseRowOf(const BirthDate &date);
 
 // Box by box, the base row of the composite square.
-BaseRow SumOf(const BaseRow &first, const BaseRow &second);
+BaseRowValues SumOf(const BaseRowValues &first, const BaseRowValues &second);
 
 // Box `box` holds box `sourceBox` plus stepMultiple times the offset step.
 struct BoxDerivation {
@@ -53,8 +54,8 @@ struct BoxDerivation {
 };
 const std::array<BoxDerivation, 12> &BoxDerivations();
 
-// The offset step (PersonalStep or CompositeStep) with which boxes 5 to 16
+// The offset step with which boxes 5 to 16
 // follow from boxes 1 to 4, or none when they follow with neither.
-std::optional<int> OffsetStepOf(const BoxValues &boxes);
+std::optional<Step> OffsetStepOf(const BoxValues &boxes);
 
 } // namespace amuletta

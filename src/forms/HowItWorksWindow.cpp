@@ -286,8 +286,8 @@ void HowItWorksWindow::showSteps(bool current)
     // The square is current, so its dates convert. Boxes 1 to 3 tell whether
     // it was made from one person or from both (a composite square keeps its
     // sums after Insert, under any title).
-    const amuletta::BaseRow own = amuletta::BaseRowOf(person.date());
-    std::optional<amuletta::BaseRow> partners;
+    const amuletta::BaseRowValues own = amuletta::BaseRowOf(person.date());
+    std::optional<amuletta::BaseRowValues> partners;
     if (boxes[0] != own.month || boxes[1] != own.day || boxes[2] != own.year) {
         try {
             partners = amuletta::BaseRowOf(partner.date());
@@ -317,7 +317,7 @@ void HowItWorksWindow::showSteps(bool current)
             html += heading(tr("Date root of %1").arg(one->name));
             html += rootSteps(*one, amuletta::DateRootStepsOf(one->date()));
         }
-        const amuletta::BaseRow sum = amuletta::SumOf(own, *partners);
+        const amuletta::BaseRowValues sum = amuletta::SumOf(own, *partners);
         html += heading(tr("Base row: boxes 1 to 4"));
         html += paragraph(tr("Each box is the sum of both people's values: box 1 the months, "
                              "%1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, "
@@ -344,7 +344,9 @@ void HowItWorksWindow::showSteps(bool current)
                                   .arg(sum.root));
     }
 
-    const std::optional<int> step = amuletta::OffsetStepOf(boxes);
+    const std::optional<amuletta::Step> offsetStep = amuletta::OffsetStepOf(boxes);
+    const std::optional<int> step =
+        offsetStep ? std::optional<int>(static_cast<int>(*offsetStep)) : std::nullopt;
     if (step) {
         html += heading(tr("Boxes 5 to 16: offset step %1").arg(*step));
         html += paragraph(tr("Each box is a box of the base row plus or minus a multiple of the "

@@ -109,10 +109,11 @@ std::vector<NamedSquare> madeSquares()
         {"composite 12 May 1975 and 3 November 1980", valuesOf(composite)},
         {"composite 1 January 1901 and 2 February 1902",
          valuesOf(CompositeYantra({"1", "1", "01"}, {"2", "2", "02"}).square)},
-        {"customised personal, box 4 = 42", valuesOf(RefillSquare("5", "12", "75", "42", 1))},
+        {"customised personal, box 4 = 42",
+         valuesOf(RefillSquare({"5", "12", "75", "42"}, Step::Personal))},
         {"customised composite, box 4 = -7",
-         valuesOf(RefillSquare(composite.boxes[0], composite.boxes[1], composite.boxes[2], "-7",
-                               PersonalStep))},
+         valuesOf(RefillSquare({composite.boxes[0], composite.boxes[1], composite.boxes[2], "-7"},
+                               Step::Personal))},
     };
 }
 
@@ -185,7 +186,7 @@ TEST(YantraGroups, NotesNameRepeatedValuesAndNegativeBoxes)
     // 12 May 1975 shows 3, 4 and 5 twice; with 42 in box 4 no number repeats.
     const BoxValues twelfthOfMay = valuesOf(PersonalYantra({"12", "5", "75"}).square);
     EXPECT_EQ(RepeatedValues(twelfthOfMay), (std::vector<int64_t>{3, 4, 5}));
-    const BoxValues plain = valuesOf(RefillSquare("5", "12", "75", "42", PersonalStep));
+    const BoxValues plain = valuesOf(RefillSquare({"5", "12", "75", "42"}, Step::Personal));
     EXPECT_EQ(RepeatedValues(plain), std::vector<int64_t>{});
     EXPECT_EQ(NegativeBoxes(plain), std::vector<int>{});
 }
@@ -215,7 +216,7 @@ TEST_P(DateRootStepsTest, LeadFromJoinedDateToRoot)
     EXPECT_EQ(steps.digitSum, c.digitSum);
     EXPECT_EQ(steps.reductions, c.reductions);
     EXPECT_EQ(steps.root, c.root);
-    EXPECT_EQ(steps.root, DateRoot(c.day, c.month, c.year));
+    EXPECT_EQ(steps.root, DateRoot({c.day, c.month, c.year}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,11 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(YantraSteps, BaseRowsOfTwoPeopleAddUpToTheCompositeBaseRow)
 {
-    const BaseRow person = BaseRowOf({"12", "5", "75"});
-    const BaseRow partner = BaseRowOf({"3", "11", "1980"});
+    const BaseRowValues person = BaseRowOf({"12", "5", "75"});
+    const BaseRowValues partner = BaseRowOf({"3", "11", "1980"});
     EXPECT_EQ((std::array<int64_t, 4>{person.month, person.day, person.year, person.root}),
               (std::array<int64_t, 4>{5, 12, 75, 3}));
-    const BaseRow sum = SumOf(person, partner);
+    const BaseRowValues sum = SumOf(person, partner);
     const SquareTexts composite = CompositeYantra({"12", "5", "75"}, {"3", "11", "1980"}).square;
     EXPECT_EQ((std::array<int64_t, 4>{sum.month, sum.day, sum.year, sum.root}),
               (std::array<int64_t, 4>{
@@ -248,16 +249,16 @@ TEST(YantraSteps, BaseRowsOfTwoPeopleAddUpToTheCompositeBaseRow)
 // a square's step from its boxes.
 TEST(YantraSteps, DerivationsRebuildTheSquareAndTellItsStep)
 {
-    for (const int step : {PersonalStep, CompositeStep}) {
-        SCOPED_TRACE(step);
+    for (const Step step : {Step::Personal, Step::Composite}) {
+        SCOPED_TRACE(static_cast<int>(step));
         const std::array<int32_t, 4> base{7, -3, 80, 12};
-        const auto filled = FillBoxes(base[0], base[1], base[2], base[3], step);
+        const auto filled = FillBoxes({base[0], base[1], base[2], base[3]}, step);
         BoxValues boxes{base[0], base[1], base[2], base[3]};
         std::copy(filled.begin(), filled.end(), boxes.begin() + 4);
         for (const BoxDerivation &derivation : BoxDerivations()) {
             EXPECT_EQ(boxes[static_cast<std::size_t>(derivation.box - 1)],
                       boxes[static_cast<std::size_t>(derivation.sourceBox - 1)] +
-                          derivation.stepMultiple * step)
+                          derivation.stepMultiple * static_cast<int>(step))
                 << "box " << derivation.box;
         }
         EXPECT_EQ(OffsetStepOf(boxes), step);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +25,8 @@ const Person Ben{QStringLiteral("Ben"), QStringLiteral("3"), QStringLiteral("11"
 
 const QString CalculateFirst =
     QStringLiteral("MessageBox: Please enter all information, and press Calculate");
+const QString DetailsChanged = QStringLiteral(
+    "MessageBox: The details have changed since the square was made. Please press Calculate.");
 
 void calculate(bool composite)
 {
@@ -50,6 +53,13 @@ QStringList svgTexts(const QString &file)
             reader.readNext();
     }
     return texts;
+}
+
+// A text of the user's as the caption lines carry it: isolated from its
+// neighbours, so a right-to-left name keeps the line's order.
+QString isolated(const char *text)
+{
+    return QChar(0x2068) + QString::fromUtf8(text) + QChar(0x2069);
 }
 
 bool isInk(QColor colour)
@@ -104,11 +114,14 @@ private slots:
         QTest::addColumn<bool>("composite");
         QTest::addColumn<QString>("text");
         QTest::newRow("personal") << false
-                                  << "5\t12\t75\t3\n73\t5\t3\t14\n4\t76\t11\t4\n13\t2\t6\t74\n"
-                                     "Anna, Personal Yantra\n";
+                                  << "5\t12\t75\t3\n73\t5\t3\t14\n4\t76\t11\t4\n13\t2\t6\t74\n" +
+                                         isolated("Anna") + ", " + isolated("Personal Yantra") +
+                                         "\n";
         QTest::newRow("composite") << true
                                    << "16\t15\t155\t8\n151\t12\t12\t19\n10\t157\t13\t14\n"
-                                      "17\t10\t14\t153\nComposite Yantra\nAnna + Ben\n";
+                                      "17\t10\t14\t153\n" +
+                                          isolated("Composite Yantra") + "\n" + isolated("Anna") +
+                                          " + " + isolated("Ben") + "\n";
     }
 
     void copyGivesTextAndPicture()
@@ -225,22 +238,31 @@ private slots:
         // The boxes in order, then the caption lines (line 1 is drawn last).
         QStringList texts = svgTexts(file);
         QCOMPARE(texts.mid(0, 16), boxTexts());
-        texts = texts.mid(16);
-        texts.sort();
-        captions.sort();
-        QCOMPARE(texts, captions);
+        // The lines come as runs of text between the isolates around the
+        // user's texts; read back in order they make the lines, spaces aside.
+        const auto bare = [](QString text) {
+            return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{2068}\\x{2069}]")));
+        };
+        QString lines = bare(texts.mid(16).join(QString()));
+        for (const QString &caption : captions) {
+            QVERIFY2(lines.contains(bare(caption)), qPrintable(lines));
+            lines.remove(bare(caption));
+        }
+        QCOMPARE(lines, QString());
     }
 
     void exportAsksForCalculateFirst_data()
     {
         QTest::addColumn<bool>("calculate");
-        QTest::newRow("no square yet") << false;
-        QTest::newRow("day changed since Calculate") << true;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no square yet") << false << CalculateFirst;
+        QTest::newRow("day changed since Calculate") << true << DetailsChanged;
     }
 
     void exportAsksForCalculateFirst()
     {
         QFETCH(bool, calculate);
+        QFETCH(QString, message);
         QTemporaryDir folder;
         if (calculate) {
             ::calculate(false);
@@ -251,7 +273,7 @@ private slots:
         Form1->ExportPicture1->trigger();
         Form1->squareCopy().copyAction()->trigger();
 
-        QCOMPARE(boxes().take(), (QStringList{CalculateFirst, CalculateFirst}));
+        QCOMPARE(boxes().take(), (QStringList{message, message}));
         QCOMPARE(m_proposed, QStringList());
         QVERIFY(QDir(folder.path()).isEmpty());
         const QMimeData *clipboard = QApplication::clipboard()->mimeData();

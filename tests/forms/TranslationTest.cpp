@@ -31,9 +31,8 @@ const WindowRow WindowRows[] = {
     {"about box", [] { return static_cast<QWidget *>(Form6); }},
 };
 
-// Texts that are the same in every language: the program's name and version
-// and its contact address.
-const QStringList LanguageFree = {QStringLiteral("Amuletta 2.0"), TForm6::ContactAddress};
+// Texts that are the same in every language: the program's name and version.
+const QStringList LanguageFree = {QStringLiteral("Amuletta 2.0")};
 
 // Every text a window shows or gives to assistive technology, each with what
 // it is and whose it is, in a fixed order.
