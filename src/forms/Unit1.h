@@ -5,8 +5,9 @@
 // the yantra core and writes the sixteen boxes and "Added" back as texts. The
 // title above the square is the mode: the square is composite exactly when it
 // reads "Composite Yantra". The window's controls are the program's whole
-// state; the customisation dialog and the print sheet read and write them
-// through a reference to this window, never through Form1. Print refuses a
+// state; the customisation dialog reads and writes them through a reference
+// to this window, never through Form1, and the print sheet is handed the
+// card's texts the window builds from them. Print refuses a
 // square whose inputs or title changed after Calculate or Insert made it.
 
 #include <QKeySequence>
@@ -23,7 +24,10 @@
 #include <memory>
 #include <optional>
 
+#include "AmuletCheck.h"
 #include "BevelPanel.h"
+#include "BoxGrid.h"
+#include "CardTexts.h"
 #include "DesktopLauncher.h"
 #include "FormBehaviour.h"
 #include "Label.h"
@@ -92,7 +96,7 @@ public:
     void About1Click();
 
     // Box 1 to box 16, in box order.
-    std::array<Label *, 16> boxes() const;
+    std::array<Label *, 16> boxes() const { return m_grid.labels; }
     bool isComposite() const { return Label21->text() == CompositeTitle; }
     // Writes a computed square into the boxes and "Added".
     void showSquare(const amuletta::SquareTexts &square);
@@ -105,6 +109,15 @@ public:
     // the message for a missing square.
     bool squareIsCurrent() const;
     bool squareReadyToPrint();
+    // What Print says of a square that is not current.
+    static QString notCalculatedMessage()
+    {
+        return tr("Please enter all information, and press Calculate");
+    }
+
+    // The card Print and Save as PDF send: the square as shown, with the
+    // name, the partner's name and the title.
+    CardTexts cardTexts() const;
 
     int32_t lastDateRoot() const { return m_lastDateRoot; }
     QString lastJoinedDate() const { return m_lastJoinedDate; }
@@ -135,6 +148,8 @@ private:
         bool operator==(const SquareSource &) const = default;
     };
     SquareSource currentSquareSource(bool withPartner) const;
+    // The texts of the input boxes and the mode, for the shared check.
+    amuletta::AmuletInputs typedInputs() const;
 
     static constexpr int YearBoxWidth = 36;
 
@@ -147,6 +162,7 @@ private:
     QString askSaveFileName(const QString &proposedPath);
 
     FormBehaviour *m_behaviour = nullptr;
+    BoxGrid m_grid;
     std::optional<SquareSource> m_shownSquareSource;
     int32_t m_lastDateRoot = 0;
     QString m_lastJoinedDate;

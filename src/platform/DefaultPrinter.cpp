@@ -45,6 +45,14 @@ void setUpPage(QPrinter &printer, const QPrinterInfo &destination)
 
 void DefaultPrinter::printPage(const PageDrawing &drawing)
 {
+    printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawing(painter, scaleX, scaleY);
+        return false;
+    });
+}
+
+void DefaultPrinter::printPages(const PagesDrawing &drawing)
+{
     // One look-up of the destination list, which is empty too when no CUPS
     // server answers. A stopped queue (as CUPS leaves one whose device
     // failed) would hold the job instead of printing it.
@@ -66,7 +74,16 @@ void DefaultPrinter::printPage(const PageDrawing &drawing)
     QPainter painter;
     if (!painter.begin(&printer))
         throw PrinterError(PrinterError::InvalidPrinter);
-    drawing(painter, printer.logicalDpiX() / ScreenDpi, printer.logicalDpiY() / ScreenDpi);
+    const qreal scaleX = printer.logicalDpiX() / ScreenDpi;
+    const qreal scaleY = printer.logicalDpiY() / ScreenDpi;
+    try {
+        while (drawing(painter, scaleX, scaleY))
+            printer.newPage();
+    } catch (...) {
+        // A job ended half-way is not sent.
+        printer.abort();
+        throw;
+    }
     const bool sent = painter.end();
     if (!sent || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)

@@ -11,6 +11,8 @@
 class DefaultPrinter : public PrintTarget {
 public:
     void printPage(const PageDrawing &drawing) override;
+    // All pages as one job.
+    void printPages(const PagesDrawing &drawing) override;
 
     // The paper and printable area a job on the default printer would get
     // now; A4 with the margins below when there is no default printer. Asks

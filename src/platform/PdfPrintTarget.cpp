@@ -1,18 +1,14 @@
 #include "PdfPrintTarget.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-#include "PrinterError.h"
+#include "FileWriter.h"
 
 namespace {
 
 constexpr int PdfDpi = 1200;
-
-[[noreturn]] void cannotWrite(const QString &fileName, const QString &reason)
-{
-    throw PrinterError(QStringLiteral("Cannot write %1: %2").arg(fileName, reason).toStdString());
-}
 
 } // namespace
 
@@ -21,25 +17,36 @@ PdfPrintTarget::PdfPrintTarget(const QString &fileName, const QPageLayout &layou
 {
 }
 
-// The page goes to a temporary file beside the target that replaces it only
-// once it is complete; any failure leaves neither a partial file nor a
-// changed one.
 void PdfPrintTarget::printPage(const PageDrawing &drawing)
 {
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        cannotWrite(m_fileName, file.errorString());
-    {
+    printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawing(painter, scaleX, scaleY);
+        return false;
+    });
+}
+
+// The pages go to a temporary file beside the target that replaces it only
+// once it is complete; any failure leaves neither a partial file nor a
+// changed one.
+void PdfPrintTarget::printPages(const PagesDrawing &drawing)
+{
+    writeFileWhole(m_fileName, [&](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setResolution(PdfDpi);
         writer.setPageLayout(m_layout);
         QPainter painter;
+        const auto failed = [&] {
+            throw FileWriteError(QCoreApplication::translate("FileWriter", "Cannot write %1: %2")
+                                     .arg(QDir::toNativeSeparators(m_fileName), file.errorString())
+                                     .toStdString());
+        };
         if (!painter.begin(&writer))
-            cannotWrite(m_fileName, file.errorString());
-        drawing(painter, writer.logicalDpiX() / ScreenDpi, writer.logicalDpiY() / ScreenDpi);
+            failed();
+        const qreal scaleX = writer.logicalDpiX() / ScreenDpi;
+        const qreal scaleY = writer.logicalDpiY() / ScreenDpi;
+        while (drawing(painter, scaleX, scaleY))
+            writer.newPage();
         if (!painter.end())
-            cannotWrite(m_fileName, file.errorString());
-    }
-    if (!file.commit())
-        cannotWrite(m_fileName, file.errorString());
+            failed();
+    });
 }

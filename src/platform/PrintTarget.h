@@ -21,4 +21,18 @@ public:
 
     // Prints exactly one page, or throws PrinterError.
     virtual void printPage(const PageDrawing &drawing) = 0;
+
+    // Draws a page, then another while the drawing answers that one follows.
+    using PagesDrawing = std::function<bool(QPainter &painter, qreal scaleX, qreal scaleY)>;
+
+    // Prints the pages as one job (one file). A target that knows only single
+    // pages prints each page as a job of its own.
+    virtual void printPages(const PagesDrawing &drawing)
+    {
+        bool more = true;
+        while (more)
+            printPage([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+                more = drawing(painter, scaleX, scaleY);
+            });
+    }
 };
