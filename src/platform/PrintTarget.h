@@ -26,13 +26,16 @@ public:
     using PagesDrawing = std::function<bool(QPainter &painter, qreal scaleX, qreal scaleY)>;
 
     // Prints the pages as one job (one file). A target that knows only single
-    // pages prints each page as a job of its own.
+    // pages prints each page as a job of its own; one that does not draw its
+    // page ends the job there.
     virtual void printPages(const PagesDrawing &drawing)
     {
         bool more = true;
-        while (more)
+        while (more) {
+            more = false;
             printPage([&](QPainter &painter, qreal scaleX, qreal scaleY) {
                 more = drawing(painter, scaleX, scaleY);
             });
+        }
     }
 };
