@@ -3,8 +3,10 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 #include "AccessibleFactory.h"
+#include "CommandLine.h"
 #include "CreateWindows.h"
 #include "Fonts.h"
 #include "Translations.h"
@@ -12,61 +14,76 @@
 
 namespace {
 
-// The program takes no options of its own: --help, --version, and Qt's own
-// options (-platform, -style, ...), which QApplication takes out of the
-// argument list before the parser sees it. A single dash starts a long
-// option, so that no Qt option is read as a run of letters such as -v.
-void describeOptions(QCommandLineParser &parser)
-{
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Makes yantra amulets: four-by-four magic squares from a "
-                       "name and birth date, or from two.\n"
-                       "Qt's standard options, such as -platform and -style, are "
-                       "accepted too."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-}
-
-// --help and --version are answered before the windowing system is reached,
-// so they work also without a display, in the desktop's language. Exits when
-// one of them is given.
-void answerHelpOrVersion(int argc, char *argv[])
+QStringList argumentList(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
-    describeOptions(parser);
-    // Qt's own options are still in the list here: they fail this parse, and
-    // the second parse, after QApplication has taken them out, reports what
-    // is left. --help and --version are seen either way.
-    parser.parse(arguments);
-    if (!parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("version")))
-        return;
-    const QCoreApplication textOnly(argc, argv);
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
-    installTranslations();
-    QCommandLineParser translated;
-    describeOptions(translated);
-    translated.showHelp(0);
+    return arguments;
 }
 
-// What is left once QApplication has taken its own options. A wrong option
-// gives what was wrong and the usage on standard error; --help-all, which
-// lists Qt's options too, is answered here, where the GUI's options are known.
+void showUsageError(const QString &error, const QCommandLineParser &parser)
+{
+    std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+}
+
+// The whole command line is checked before the windowing system is reached,
+// Qt's own options (-platform, -style, ...) included, so --help, --version,
+// a wrong option and every job without a window need no display. Exits for
+// --help and --version; false for a wrong command line.
+bool readCommandLine(int argc, char *argv[], std::optional<CommandLineJob> &job)
+{
+    QCommandLineParser parser;
+    describeOptions(parser, true);
+    const bool parsed = parser.parse(argumentList(argc, argv));
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
+        const QCoreApplication textOnly(argc, argv);
+        if (parser.isSet(QStringLiteral("version")))
+            parser.showVersion();
+        // The help in the desktop's language: described again once the
+        // catalogue is in.
+        installTranslations();
+        QCommandLineParser translated;
+        describeOptions(translated, true);
+        translated.showHelp(0);
+    }
+    if (!parsed) {
+        showUsageError(parser.errorText(), parser);
+        return false;
+    }
+    QString error;
+    job = jobFromOptions(parser, &error);
+    if (!error.isEmpty()) {
+        showUsageError(error, parser);
+        return false;
+    }
+    return true;
+}
+
+// What is left once QApplication has taken its own options; --help-all,
+// which lists Qt's options too, is answered here, where the GUI's options
+// are known.
 bool optionsAreRight(QCoreApplication &application)
 {
     QCommandLineParser parser;
-    describeOptions(parser);
+    describeOptions(parser, false);
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()),
-                     qPrintable(parser.helpText()));
+        showUsageError(parser.errorText(), parser);
         return false;
     }
     parser.process(application);
     return true;
+}
+
+bool platformNamed(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform" ||
+            argument.startsWith("-platform=") || argument.startsWith("--platform="))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -74,12 +91,20 @@ bool optionsAreRight(QCoreApplication &application)
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
-    answerHelpOrVersion(argc, argv);
+    std::optional<CommandLineJob> job;
+    if (!readCommandLine(argc, argv, job))
+        return ExitUsage;
+    // A job shows nothing: it runs on Qt's offscreen platform, so it needs
+    // neither DISPLAY nor WAYLAND_DISPLAY, unless -platform names another.
+    if (job && !platformNamed(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication application(argc, argv);
     installTranslations();
+    if (job)
+        return runCommandLineJob(*job);
     if (!optionsAreRight(application))
-        return 1;
+        return ExitUsage;
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.amuletta.Amuletta"));

@@ -113,7 +113,7 @@ void SquareCopy::copy()
 {
     if (!m_main.squareReadyToPrint())
         return;
-    Form3->copySquare(m_main);
+    Form3->setCard(m_main.cardTexts());
     QApplication::clipboard()->setMimeData(cardMimeData().release());
 }
 
@@ -135,10 +135,11 @@ void SquareCopy::exportPicture()
     const bool svg = hasSuffix(answer, SvgSuffix);
     const QString fileName = svg ? answer : withSuffix(answer, PngSuffix);
 
-    Form3->copySquare(m_main);
+    const CardTexts card = m_main.cardTexts();
+    Form3->setCard(card);
     const CardPicture picture = cardPicture();
     const QByteArray bytes =
-        svg ? picture.svg(Form3->Label1->text()) : picture.png(CardPicture::ExportDpi);
+        svg ? picture.svg(card.documentTitle) : picture.png(CardPicture::ExportDpi);
     writeFileWhole(fileName, [&bytes](QIODevice &file) { file.write(bytes); });
 }
 

@@ -25,7 +25,7 @@ public:
 
     // Four rows of tab-separated box texts, then the card's caption lines,
     // each line ending in a newline. Reads the print sheet, which
-    // copySquare() fills.
+    // setCard() fills.
     static QString cardText();
 
     // Ctrl+C and the menu's Copy. Copies nothing, with Print's message, when

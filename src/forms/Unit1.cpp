@@ -15,12 +15,14 @@
 #include <string>
 #include <utility>
 
+#include "BoxGrid.h"
 #include "Controls.h"
 #include "DefaultPrinter.h"
 #include "Fonts.h"
 #include "Handlers.h"
-#include "HowItWorksWindow.h"
 #include "HelpDocument.h"
+#include "HowItWorksWindow.h"
+#include "InputProblemText.h"
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
@@ -32,78 +34,6 @@
 #include "Unit6.h"
 
 TForm1 *Form1 = nullptr;
-
-namespace {
-
-struct RequiredInput {
-    const QLineEdit *edit;
-    const char *message;
-};
-
-// Shows the message of the first empty input, in the order given.
-bool allFilled(std::initializer_list<RequiredInput> inputs)
-{
-    for (const RequiredInput &input : inputs) {
-        if (input.edit->text().isEmpty()) {
-            showMessage(QString::fromUtf8(input.message));
-            return false;
-        }
-    }
-    return true;
-}
-
-struct TypedDate {
-    std::string day, month, year;
-    amuletta::BirthDate view() const { return {day, month, year}; }
-};
-
-TypedDate typedDate(const QLineEdit *day, const QLineEdit *month, const QLineEdit *year)
-{
-    return {day->text().toStdString(), month->text().toStdString(), year->text().toStdString()};
-}
-
-struct DateMessages {
-    const char *day, *month, *year;
-};
-
-constexpr DateMessages PersonDateMessages{"Please enter a valid birth day.",
-                                          "Please enter a valid birth month.",
-                                          "Please enter a valid birth year."};
-constexpr DateMessages PartnerDateMessages{"Please enter a valid partners birth day.",
-                                           "Please enter a valid partners birth month.",
-                                           "Please enter a valid partners birth year."};
-
-// A year of three characters, or of four that are not all digits, cannot be
-// split into a century and a year, so it is refused before anything converts.
-bool hasYearShape(const TypedDate &date, const DateMessages &messages)
-{
-    if (amuletta::IsYearText(date.year))
-        return true;
-    showMessage(QString::fromUtf8(messages.year));
-    return false;
-}
-
-// Shows the message of the first field that does not make a real date.
-bool isRealDate(const TypedDate &date, const DateMessages &messages)
-{
-    const std::optional<amuletta::DateField> invalid = amuletta::InvalidDateField(date.view());
-    if (!invalid)
-        return true;
-    switch (*invalid) {
-    case amuletta::DateField::Day:
-        showMessage(QString::fromUtf8(messages.day));
-        break;
-    case amuletta::DateField::Month:
-        showMessage(QString::fromUtf8(messages.month));
-        break;
-    case amuletta::DateField::Year:
-        showMessage(QString::fromUtf8(messages.year));
-        break;
-    }
-    return false;
-}
-
-} // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -144,36 +74,41 @@ TForm1::TForm1(QWidget *parent)
     connect(altF4, &QShortcut::activated, this, &QWidget::close);
 }
 
+namespace {
+
+const BoxGridLayout WindowBoxes{{27, 76, 125, 174},
+                                {34, 83, 132, 181},
+                                {{{36, 45, 33},
+                                  {82, 45, 37},
+                                  {132, 45, 37},
+                                  {180, 45, 37},
+                                  {32, 93, 41},
+                                  {80, 93, 41},
+                                  {132, 93, 37},
+                                  {180, 93, 37},
+                                  {33, 142, 41},
+                                  {80, 142, 41},
+                                  {132, 141, 37},
+                                  {180, 142, 37},
+                                  {32, 190, 41},
+                                  {80, 190, 41},
+                                  {132, 190, 37},
+                                  {180, 190, 37}}}};
+
+} // namespace
+
 void TForm1::createSquare()
 {
-    const int columns[] = {27, 76, 125, 174};
-    const int rows[] = {34, 83, 132, 181};
-    Shape **shapes[] = {&Shape1,  &Shape2,  &Shape3,  &Shape4,  &Shape6,  &Shape7,
-                        &Shape8,  &Shape9,  &Shape10, &Shape11, &Shape12, &Shape13,
-                        &Shape14, &Shape15, &Shape16, &Shape17};
-    for (int i = 0; i < 16; ++i)
-        *shapes[i] = makeShape(Panel1, QRect(columns[i % 4], rows[i / 4], 50, 50));
-
-    struct BoxPlace {
-        Label **label;
-        int left, top, width;
-    };
-    const BoxPlace places[] = {
-        {&Label4, 36, 45, 33},   {&Label5, 82, 45, 37},    {&Label6, 132, 45, 37},
-        {&Label7, 180, 45, 37},  {&Label8, 32, 93, 41},    {&Label9, 80, 93, 41},
-        {&Label10, 132, 93, 37}, {&Label11, 180, 93, 37},  {&Label12, 33, 142, 41},
-        {&Label13, 80, 142, 41}, {&Label14, 132, 141, 37}, {&Label15, 180, 142, 37},
-        {&Label16, 32, 190, 41}, {&Label17, 80, 190, 41},  {&Label18, 132, 190, 37},
-        {&Label19, 180, 190, 37}};
-    const QFont boxFont = garamondFont(27, true);
-    for (int i = 0; i < 16; ++i) {
-        Label *&label = *places[i].label;
-        label = makeLabel(Panel1, QRect(places[i].left, places[i].top, places[i].width, 30));
-        label->setFont(boxFont);
-        // A number too wide for the label is drawn whole inside its outline,
-        // clear of its lines; every number's ink sits in the middle of it.
-        label->setTextFit(TextFit((*shapes[i])->geometry().adjusted(2, 2, -2, -2), 1, false,
-                                  TextFit::Placement::Centred));
+    m_grid = makeBoxGrid(Panel1, WindowBoxes);
+    Shape **shapeMembers[] = {&Shape1,  &Shape2,  &Shape3,  &Shape4,  &Shape6,  &Shape7,
+                              &Shape8,  &Shape9,  &Shape10, &Shape11, &Shape12, &Shape13,
+                              &Shape14, &Shape15, &Shape16, &Shape17};
+    Label **labelMembers[] = {&Label4,  &Label5,  &Label6,  &Label7,  &Label8,  &Label9,
+                              &Label10, &Label11, &Label12, &Label13, &Label14, &Label15,
+                              &Label16, &Label17, &Label18, &Label19};
+    for (std::size_t i = 0; i < 16; ++i) {
+        *shapeMembers[i] = m_grid.outlines[i];
+        *labelMembers[i] = m_grid.labels[i];
     }
 
     Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);
@@ -188,7 +123,7 @@ void TForm1::createSquare()
     // A screen reader reads the boxes as a table named by the title.
     const auto labels = boxes();
     m_square = new LabelGrid(Panel1, 4, QList<Label *>(labels.begin(), labels.end()),
-                             QRect(columns[0], rows[0], 197, 197));
+                             QRect(WindowBoxes.columns[0], WindowBoxes.rows[0], 197, 197));
     m_square->setObjectName(QStringLiteral("square"));
     m_square->setCaption(Label21);
 
@@ -308,12 +243,6 @@ void TForm1::createShortcuts()
         connectHandler(new QShortcut(key, this), &QShortcut::activated, this, handler);
 }
 
-std::array<Label *, 16> TForm1::boxes() const
-{
-    return {Label4,  Label5,  Label6,  Label7,  Label8,  Label9,  Label10, Label11,
-            Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19};
-}
-
 void TForm1::showSquare(const amuletta::SquareTexts &square)
 {
     const auto labels = boxes();
@@ -329,43 +258,35 @@ void TForm1::remember(const amuletta::Yantra &yantra)
     m_lastJoinedDate = QString::fromStdString(yantra.joinedDate);
 }
 
-// Calculate. Each pass computes and checks its whole square before it writes
-// anything, so a text that does not convert or a date that does not exist
-// leaves the square as it was before that pass.
+// Calculate. The shared check runs the window's rules in order; each pass
+// computes and checks its whole square before anything is written, so a text
+// that does not convert or a date that does not exist leaves the square as it
+// was before that pass: the personal square stays when only the partner's
+// part fails.
 void TForm1::Button1Click()
 {
     const auto showState = qScopeGuard([this] { showSquareState(); });
-    if (!allFilled({{Edit4, "Please enter name."},
-                    {Edit1, "Please enter birth day."},
-                    {Edit2, "Please enter birth month."},
-                    {Edit3, "Please enter birth year."}}))
-        return;
-    const TypedDate person = typedDate(Edit1, Edit2, Edit3);
-    if (!hasYearShape(person, PersonDateMessages))
-        return;
-    const amuletta::Yantra personal = amuletta::PersonalYantra(person.view());
-    if (!isRealDate(person, PersonDateMessages))
-        return;
-    remember(personal);
-    showSquare(personal.square);
-    m_shownSquareSource = currentSquareSource(Pass::Personal);
+    const amuletta::AmuletCheck check = amuletta::CheckAmulet(typedInputs());
+    if (check.yantra) {
+        remember(*check.yantra);
+        showSquare(check.yantra->square);
+        m_shownSquareSource =
+            currentSquareSource(check.composite ? Pass::Composite : Pass::Personal);
+    }
+    showInputProblem(check);
+}
 
-    if (!isComposite())
-        return;
-    if (!allFilled({{Edit9, "Please enter partners name."},
-                    {Edit6, "Please enter partners birth day."},
-                    {Edit7, "Please enter partners birth month."},
-                    {Edit8, "Please enter partners birth year."}}))
-        return;
-    const TypedDate partner = typedDate(Edit6, Edit7, Edit8);
-    if (!hasYearShape(partner, PartnerDateMessages))
-        return;
-    const amuletta::Yantra composite = amuletta::CompositeYantra(person.view(), partner.view());
-    if (!isRealDate(partner, PartnerDateMessages))
-        return;
-    remember(composite);
-    showSquare(composite.square);
-    m_shownSquareSource = currentSquareSource(Pass::Composite);
+amuletta::AmuletInputs TForm1::typedInputs() const
+{
+    amuletta::AmuletInputs inputs;
+    const std::pair<std::string *, const QLineEdit *> fields[] = {
+        {&inputs.name, Edit4},         {&inputs.day, Edit1},         {&inputs.month, Edit2},
+        {&inputs.year, Edit3},         {&inputs.partnerName, Edit9}, {&inputs.partnerDay, Edit6},
+        {&inputs.partnerMonth, Edit7}, {&inputs.partnerYear, Edit8}};
+    for (const auto &[field, edit] : fields)
+        *field = edit->text().toStdString();
+    inputs.composite = isComposite();
+    return inputs;
 }
 
 TForm1::SquareSource TForm1::currentSquareSource(Pass pass) const
@@ -396,7 +317,7 @@ bool TForm1::squareReadyToPrint()
         showMessage(tr("The details have changed since the square was made. "
                        "Please press Calculate."));
     else
-        showMessage(QStringLiteral("Please enter all information, and press Calculate"));
+        showMessage(notCalculatedMessage());
     return false;
 }
 
@@ -433,6 +354,15 @@ void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTe
     showSquareState();
 }
 
+CardTexts TForm1::cardTexts() const
+{
+    std::array<QString, 16> texts;
+    const auto labels = boxes();
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        texts[i] = labels[i]->text();
+    return makeCardTexts(texts, Edit4->text(), Edit9->text(), Label21->text(), isComposite());
+}
+
 void TForm1::Button2Click()
 {
     close();
@@ -445,7 +375,7 @@ void TForm1::Button3Click()
 {
     if (!squareReadyToPrint())
         return;
-    Form3->printSquareOf(*this, *Form5);
+    Form3->printSquareOf(cardTexts(), *Form5);
 }
 
 // Save as PDF: the page Print would send, on the paper the default printer
@@ -472,7 +402,7 @@ void TForm1::SaveAsPdf1Click()
     // A name typed without the suffix still makes a file that opens as a PDF.
     fileName = withSuffix(fileName, QStringLiteral(".pdf"));
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
-    Form3->writeSquareOf(*this, target);
+    Form3->writeSquareOf(cardTexts(), target);
 }
 
 QString TForm1::askSaveFileName(const QString &proposedPath)

@@ -5,8 +5,9 @@
 // the yantra core and writes the sixteen boxes and "Added" back as texts. The
 // title above the square is the mode: the square is composite exactly when it
 // reads "Composite Yantra". The window's controls are the program's whole
-// state; the customisation dialog and the print sheet read and write them
-// through a reference to this window, never through Form1. Print refuses a
+// state; the customisation dialog reads and writes them through a reference
+// to this window, never through Form1, and the print sheet is handed the
+// card's texts the window builds from them. Print refuses a
 // square whose inputs or title changed after Calculate or Insert made it.
 
 #include <QKeySequence>
@@ -23,7 +24,10 @@
 #include <memory>
 #include <optional>
 
+#include "AmuletCheck.h"
 #include "BevelPanel.h"
+#include "BoxGrid.h"
+#include "CardTexts.h"
 #include "DesktopLauncher.h"
 #include "FormBehaviour.h"
 #include "Label.h"
@@ -100,7 +104,7 @@ public:
     void About1Click();
 
     // Box 1 to box 16, in box order.
-    std::array<Label *, 16> boxes() const;
+    std::array<Label *, 16> boxes() const { return m_grid.labels; }
     bool isComposite() const { return Label21->text() == CompositeTitle; }
     // Writes a computed square into the boxes and "Added".
     void showSquare(const amuletta::SquareTexts &square);
@@ -114,6 +118,15 @@ public:
     // for Calculate. A square that is not current is drawn dimmed.
     bool squareIsCurrent() const;
     bool squareReadyToPrint();
+    // What Print says of a square that is not current.
+    static QString notCalculatedMessage()
+    {
+        return tr("Please enter all information, and press Calculate");
+    }
+
+    // The card Print and Save as PDF send: the square as shown, with the
+    // name, the partner's name and the title.
+    CardTexts cardTexts() const;
 
     // Made on first use, so start-up makes none of it.
     HowItWorksWindow *howItWorksWindow() const { return m_howItWorks; }
@@ -155,6 +168,8 @@ private:
         bool operator==(const SquareSource &) const = default;
     };
     SquareSource currentSquareSource(Pass pass) const;
+    // The texts of the input boxes and the mode, for the shared check.
+    amuletta::AmuletInputs typedInputs() const;
 
     static constexpr int YearBoxWidth = 36;
     static constexpr int MaximumNameLength = 100;
@@ -173,6 +188,7 @@ private:
 
     FormBehaviour *m_behaviour = nullptr;
     LabelGrid *m_square = nullptr;
+    BoxGrid m_grid;
     std::optional<SquareSource> m_shownSquareSource;
     int32_t m_lastDateRoot = 0;
     QString m_lastJoinedDate;

@@ -3,12 +3,12 @@
 #include <QPicture>
 #include <QScopedValueRollback>
 
+#include <utility>
+
+#include "CardGrid.h"
 #include "Controls.h"
 #include "DefaultPrinter.h"
-#include "Fonts.h"
 #include "PrinterError.h"
-#include "SaveProposal.h"
-#include "Unit1.h"
 #include "Unit5.h"
 
 TForm3 *Form3 = nullptr;
@@ -17,6 +17,34 @@ namespace {
 
 // 6 points.
 constexpr int MinimumCaptionPixelSize = 8;
+
+// Neighbouring squares share their border line.
+const BoxGridLayout SheetBoxes{{7, 56, 105, 154},
+                               {6, 55, 104, 153},
+                               {{{16, 17, 33},
+                                 {62, 17, 37},
+                                 {112, 17, 37},
+                                 {160, 17, 37},
+                                 {12, 65, 41},
+                                 {60, 65, 41},
+                                 {112, 65, 37},
+                                 {160, 65, 37},
+                                 {12, 114, 41},
+                                 {60, 114, 41},
+                                 {112, 114, 37},
+                                 {160, 114, 37},
+                                 {12, 162, 41},
+                                 {60, 162, 41},
+                                 {112, 162, 37},
+                                 {160, 162, 37}}}};
+
+// Cards on a full sheet: the gap between them, and the cut marks, which
+// continue each edge outwards from a little beyond the corner, so that
+// neighbouring cards' marks never meet in the gap.
+constexpr qreal CardGapMm = 5.0;
+constexpr qreal CutMarkOffsetMm = 0.5;
+constexpr qreal CutMarkLengthMm = 1.5;
+constexpr qreal CutMarkWidthMm = 0.1;
 
 // Keeps the printing notice up for one job, however the job ends.
 class NoticeShown {
@@ -33,7 +61,7 @@ private:
 } // namespace
 
 TForm3::TForm3(QWidget *owner)
-    : Form(owner, Qt::Window | Qt::FramelessWindowHint, QSize(213, 272)),
+    : Form(owner, Qt::Window | Qt::FramelessWindowHint, CardPixels),
       m_printTarget(std::make_unique<DefaultPrinter>())
 {
     // Paper is white and ink black whatever colours the desktop uses, on
@@ -47,37 +75,14 @@ TForm3::TForm3(QWidget *owner)
         paper.setColor(ink, Qt::black);
     setPalette(paper);
 
-    // Neighbouring squares share their border line.
-    const int columns[] = {7, 56, 105, 154};
-    const int rows[] = {6, 55, 104, 153};
-    std::array<QRect, 16> outlines;
-    for (int i = 0; i < 16; ++i) {
-        outlines[i] = QRect(columns[i % 4], rows[i / 4], 50, 50);
-        makeShape(this, outlines[i]);
-    }
-
-    struct BoxPlace {
-        Label **label;
-        int left, top, width;
-    };
-    const BoxPlace places[] = {
-        {&Label4, 16, 17, 33},   {&Label5, 62, 17, 37},    {&Label6, 112, 17, 37},
-        {&Label7, 160, 17, 37},  {&Label8, 12, 65, 41},    {&Label9, 60, 65, 41},
-        {&Label10, 112, 65, 37}, {&Label11, 160, 65, 37},  {&Label12, 12, 114, 41},
-        {&Label13, 60, 114, 41}, {&Label14, 112, 114, 37}, {&Label15, 160, 114, 37},
-        {&Label16, 12, 162, 41}, {&Label17, 60, 162, 41},  {&Label18, 112, 162, 37},
-        {&Label19, 160, 162, 37}};
-    const QFont boxFont = garamondFont(27, true);
-    for (int i = 0; i < 16; ++i) {
-        Label *&label = *places[i].label;
-        label = makeLabel(this, QRect(places[i].left, places[i].top, places[i].width, 30),
-                          QStringLiteral("20"));
-        label->setFont(boxFont);
-        label->setFillColor(Qt::white);
-        // A number too wide for the label is drawn whole inside its outline,
-        // clear of its lines.
-        label->setTextFit(
-            TextFit(outlines[i].adjusted(2, 2, -2, -2), 1, false, TextFit::Placement::Centred));
+    m_grid = makeBoxGrid(this, SheetBoxes);
+    Label **labels[] = {&Label4,  &Label5,  &Label6,  &Label7,  &Label8,  &Label9,
+                        &Label10, &Label11, &Label12, &Label13, &Label14, &Label15,
+                        &Label16, &Label17, &Label18, &Label19};
+    for (std::size_t i = 0; i < 16; ++i) {
+        *labels[i] = m_grid.labels[i];
+        m_grid.labels[i]->setText(QStringLiteral("20"));
+        m_grid.labels[i]->setFillColor(Qt::white);
     }
     Label5->setText(QStringLiteral("5"));
 
@@ -99,34 +104,12 @@ TForm3::TForm3(QWidget *owner)
 
 TForm3::~TForm3() = default;
 
-std::array<Label *, 16> TForm3::boxes() const
+void TForm3::setCard(const CardTexts &card)
 {
-    return {Label4,  Label5,  Label6,  Label7,  Label8,  Label9,  Label10, Label11,
-            Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19};
-}
-
-void TForm3::copySquare(const TForm1 &main)
-{
-    const auto shown = main.boxes();
-    const auto printed = boxes();
-    for (std::size_t i = 0; i < printed.size(); ++i)
-        printed[i]->setText(shown[i]->text());
-
-    // The user's texts are isolated, so a right-to-left name reads right to
-    // left in its place without turning the line around; stray blanks around
-    // the names are left out.
-    const auto isolated = [](const QString &text) {
-        return QChar(0x2068) + text.trimmed() + QChar(0x2069);
-    };
-    const QString name = isolated(main.Edit4->text());
-    const QString title = isolated(main.Label21->text());
-    if (main.isComposite()) {
-        Label1->setText(title);
-        Label2->setText(name + QStringLiteral(" + ") + isolated(main.Edit9->text()));
-    } else {
-        Label1->setText(name + QStringLiteral(", ") + title);
-        Label2->setText(QString());
-    }
+    for (std::size_t i = 0; i < m_grid.labels.size(); ++i)
+        m_grid.labels[i]->setText(card.boxes[i]);
+    Label1->setText(card.line1);
+    Label2->setText(card.line2);
 }
 
 void TForm3::drawSheet(QPainter &painter, qreal scaleX, qreal scaleY)
@@ -146,7 +129,86 @@ void TForm3::drawSheet(QPainter &painter, qreal scaleX, qreal scaleY)
     painter.restore();
 }
 
-void TForm3::printSquareOf(const TForm1 &main, TForm5 &notice)
+void TForm3::drawCutMarks(QPainter &painter, const QSizeF &card, qreal pixelsPerMm)
+{
+    const qreal offset = CutMarkOffsetMm * pixelsPerMm;
+    const qreal end = offset + CutMarkLengthMm * pixelsPerMm;
+    painter.save();
+    painter.setPen(QPen(Qt::black, CutMarkWidthMm * pixelsPerMm, Qt::SolidLine, Qt::FlatCap));
+    for (const qreal x : {0.0, card.width()}) {
+        for (const qreal y : {0.0, card.height()}) {
+            // Outwards from this corner: left or right, up or down.
+            const qreal dx = x == 0 ? -1 : 1;
+            const qreal dy = y == 0 ? -1 : 1;
+            painter.drawLine(QPointF(x + dx * offset, y), QPointF(x + dx * end, y));
+            painter.drawLine(QPointF(x, y + dy * offset), QPointF(x, y + dy * end));
+        }
+    }
+    painter.restore();
+}
+
+void TForm3::sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
+{
+    std::optional<CardTexts> pending = next();
+    if (!pending)
+        return;
+    // The sheet holds the first card also when the target fails before it draws.
+    setCard(*pending);
+    // The job and the file go by the first card's name.
+    target.setDocumentTitle(pending->documentTitle);
+    target.printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+        if (perPage == CardsPerPage::One) {
+            setCard(*pending);
+            drawSheet(painter, scaleX, scaleY);
+            pending = next();
+            return pending.has_value();
+        }
+        const QSizeF card(CardPixels.width() * scaleX, CardPixels.height() * scaleY);
+        const qreal pixelsPerMm = scaleX * PrintTarget::ScreenDpi / 25.4;
+        const QSizeF area(painter.device()->width(), painter.device()->height());
+        const CardGrid grid =
+            CardGrid::fit(area, card, CardGapMm * pixelsPerMm,
+                          (CutMarkOffsetMm + CutMarkLengthMm + CutMarkWidthMm) * pixelsPerMm);
+        for (int i = 0; i < grid.perPage() && pending; ++i) {
+            painter.save();
+            painter.translate(grid.cardAt(i));
+            setCard(*pending);
+            drawSheet(painter, scaleX, scaleY);
+            drawCutMarks(painter, card, pixelsPerMm);
+            painter.restore();
+            pending = next();
+        }
+        return pending.has_value();
+    });
+}
+
+void TForm3::writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
+{
+    if (m_printing)
+        throw PrinterError(PrinterError::PrintingInProgress);
+    const QScopedValueRollback printing(m_printing, true);
+    sendCards(next, perPage, target);
+}
+
+void TForm3::printCards(const CardSource &next, CardsPerPage perPage)
+{
+    writeCards(next, perPage, *m_printTarget);
+}
+
+namespace {
+
+TForm3::CardSource oneCard(const CardTexts &card)
+{
+    return [card, given = false]() mutable -> std::optional<CardTexts> {
+        if (std::exchange(given, true))
+            return std::nullopt;
+        return card;
+    };
+}
+
+} // namespace
+
+void TForm3::printSquareOf(const CardTexts &card, TForm5 &notice)
 {
     if (m_printing)
         throw PrinterError(PrinterError::PrintingInProgress);
@@ -154,24 +216,12 @@ void TForm3::printSquareOf(const TForm1 &main, TForm5 &notice)
     // from here on such a Print finds this job open.
     const QScopedValueRollback printing(m_printing, true);
     const NoticeShown shown(notice);
-    sendSquareOf(main, *m_printTarget);
+    sendCards(oneCard(card), CardsPerPage::One, *m_printTarget);
 }
 
-void TForm3::writeSquareOf(const TForm1 &main, PrintTarget &target)
+void TForm3::writeSquareOf(const CardTexts &card, PrintTarget &target)
 {
-    if (m_printing)
-        throw PrinterError(PrinterError::PrintingInProgress);
-    const QScopedValueRollback printing(m_printing, true);
-    sendSquareOf(main, target);
-}
-
-void TForm3::sendSquareOf(const TForm1 &main, PrintTarget &target)
-{
-    copySquare(main);
-    target.setDocumentTitle(proposedSaveName(main.Edit4->text(), main.Label21->text(), QString()));
-    target.printPage([this](QPainter &painter, qreal scaleX, qreal scaleY) {
-        drawSheet(painter, scaleX, scaleY);
-    });
+    writeCards(oneCard(card), CardsPerPage::One, target);
 }
 
 void TForm3::setPrintTarget(std::unique_ptr<PrintTarget> target)

@@ -1,22 +1,26 @@
 #pragma once
 
-// The print sheet: the page the Print command sends to the printer. It is
-// made at start-up and never shown. Print copies the square exactly as the
-// main window shows it, with one or two caption lines, and sends the sheet
-// as one page to the print target (the default printer unless a test puts a
-// PDF file or a recorder in its place). The same drawing serves screen,
-// PDF file and printer.
+// The print sheet: the card the Print command sends to the printer. It is
+// made at start-up and never shown. Its callers hand it the card's texts
+// (sixteen boxes and two caption lines; the main window builds them from what
+// it shows) and it draws one card on a page, or as many whole cards as fit in
+// a grid with cut marks, to the print target (the default printer unless a
+// test puts a PDF file or a recorder in its place). The same drawing serves
+// screen, PDF file and printer.
 
 #include <QPainter>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "BoxGrid.h"
+#include "CardTexts.h"
 #include "Form.h"
 #include "Label.h"
 #include "PrintTarget.h"
 
-class TForm1;
 class TForm5;
 
 class TForm3 : public Form {
@@ -35,35 +39,50 @@ public:
     Label *Label1 = nullptr; // caption line 1
     Label *Label2 = nullptr; // caption line 2
 
-    std::array<Label *, 16> boxes() const;
+    std::array<Label *, 16> boxes() const { return m_grid.labels; }
 
-    // Copies the square and the caption lines from the main window. A personal
-    // square (any title but the composite one) reads "name, title"; a
-    // composite one the title, then "name + partner's name".
-    void copySquare(const TForm1 &main);
+    // Puts a card's texts on the sheet.
+    void setCard(const CardTexts &card);
 
     // Draws the whole sheet, background included, from the painter's origin,
     // its pixels scaled by the given factors.
     void drawSheet(QPainter &painter, qreal scaleX, qreal scaleY);
 
-    // The Print command after its input check: shows the notice, copies the
-    // square, prints the sheet as one page and hides the notice again, also
-    // when printing fails (the PrinterError goes on to the caller). A second
-    // call while one runs throws "Printing in progress".
-    void printSquareOf(const TForm1 &main, TForm5 &notice);
+    // One card on a page at the top left of the printable area, or as many
+    // whole cards as the area holds, 5 mm apart, with cut marks.
+    enum class CardsPerPage { One, Fit };
+    // The cards of a job, one per call; none when there are no more.
+    using CardSource = std::function<std::optional<CardTexts>()>;
+
+    // Draws the cards as one job on the target; nothing at all when the
+    // source has no card. The source may throw to end the job (a file is then
+    // not left behind).
+    void writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
+    // The same on the print target (the default printer), as one job.
+    void printCards(const CardSource &next, CardsPerPage perPage);
+
+    // The Print command after its input check: shows the notice, prints the
+    // card as one page and hides the notice again, also when printing fails
+    // (the PrinterError goes on to the caller). A second call while one runs
+    // throws "Printing in progress".
+    void printSquareOf(const CardTexts &card, TForm5 &notice);
     bool isPrinting() const { return m_printing; }
 
-    // The same page as Print, copied from the main window and sent to the
-    // given target (Save as PDF's file), without the printing notice.
-    void writeSquareOf(const TForm1 &main, PrintTarget &target);
+    // The same page as Print, sent to the given target (Save as PDF's file),
+    // without the printing notice.
+    void writeSquareOf(const CardTexts &card, PrintTarget &target);
 
     void setPrintTarget(std::unique_ptr<PrintTarget> target);
 
-private:
-    // Copies the square and sends the sheet as one page; the callers hold the
-    // printing guard.
-    void sendSquareOf(const TForm1 &main, PrintTarget &target);
+    // The card's size in the sheet's pixels (96 per inch).
+    static constexpr QSize CardPixels{213, 272};
 
+private:
+    // Draws the pages; the callers hold the printing guard.
+    void sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
+    void drawCutMarks(QPainter &painter, const QSizeF &card, qreal pixelsPerMm);
+
+    BoxGrid m_grid;
     std::unique_ptr<PrintTarget> m_printTarget;
     bool m_printing = false;
 };

@@ -4,6 +4,7 @@
 
 #include "Controls.h"
 #include "Handlers.h"
+#include "InputProblemText.h"
 #include "MessageBoxes.h"
 #include "Unit1.h"
 #include "Yantra.h"
@@ -49,7 +50,7 @@ TForm4::TForm4(TForm1 &main)
 void TForm4::Button1Click()
 {
     if (Edit1->text().isEmpty()) {
-        showMessage(tr("Please enter number, or press cancel."));
+        showMessage(inputProblemText(amuletta::InputProblem::NoBox4));
         return;
     }
     const auto boxes = m_main.boxes();
@@ -57,8 +58,14 @@ void TForm4::Button1Click()
     const std::string box2 = boxes[1]->text().toStdString();
     const std::string box3 = boxes[2]->text().toStdString();
     const std::string box4 = Edit1->text().toStdString();
-    const amuletta::SquareTexts square =
-        amuletta::RefillSquare({box1, box2, box3, box4}, amuletta::Step::Personal);
+    amuletta::SquareTexts square;
+    try {
+        square = amuletta::RefillSquare({box1, box2, box3, box4}, amuletta::Step::Personal);
+    } catch (const amuletta::ConversionError &error) {
+        showErrorBox(inputProblemText(amuletta::InputProblem::NotAnInteger,
+                                      QString::fromStdString(error.text())));
+        return;
+    }
 
     m_main.showCustomisedSquare(Edit2->text(), square);
     close();

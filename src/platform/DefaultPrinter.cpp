@@ -58,6 +58,14 @@ private:
 
 void DefaultPrinter::printPage(const PageDrawing &drawing)
 {
+    printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawing(painter, scaleX, scaleY);
+        return false;
+    });
+}
+
+void DefaultPrinter::printPages(const PagesDrawing &drawing)
+{
     const PrintServer::Destination destination = PrintServer::defaultDestination();
     checkReply(destination.reply);
     if (destination.name.isEmpty())
@@ -70,7 +78,7 @@ void DefaultPrinter::printPage(const PageDrawing &drawing)
     const SpoolFile spool;
     PdfPrintTarget pdf(spool.name(), destination.page.value_or(localePageLayout()));
     pdf.setDocumentTitle(documentTitle());
-    pdf.printPage(drawing);
+    pdf.printPages(drawing);
 
     const PrintServer::Submission sent =
         PrintServer::submit(destination.name, spool.name(), documentTitle());

@@ -12,6 +12,8 @@
 class DefaultPrinter : public PrintTarget {
 public:
     void printPage(const PageDrawing &drawing) override;
+    // All pages as one job.
+    void printPages(const PagesDrawing &drawing) override;
 
     // The paper and printable area a job on the default printer would get
     // now; the paper of the system's locale (A4 or Letter) with the margins

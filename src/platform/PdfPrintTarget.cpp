@@ -1,10 +1,10 @@
 #include "PdfPrintTarget.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPdfWriter>
 
 #include "FileWriter.h"
-#include "PrinterError.h"
 
 namespace {
 
@@ -17,9 +17,18 @@ PdfPrintTarget::PdfPrintTarget(const QString &fileName, const QPageLayout &layou
 {
 }
 
-// The file is whole or not there: any failure, of the drawing or of the
-// disk, leaves neither a partial file nor a changed one (writeFileWhole).
 void PdfPrintTarget::printPage(const PageDrawing &drawing)
+{
+    printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawing(painter, scaleX, scaleY);
+        return false;
+    });
+}
+
+// The pages go to a temporary file beside the target that replaces it only
+// once it is complete; any failure leaves neither a partial file nor a
+// changed one.
+void PdfPrintTarget::printPages(const PagesDrawing &drawing)
 {
     writeFileWhole(m_fileName, [&](QIODevice &file) {
         QPdfWriter writer(&file);
@@ -28,13 +37,22 @@ void PdfPrintTarget::printPage(const PageDrawing &drawing)
         writer.setTitle(documentTitle());
         writer.setCreator(QStringLiteral("Amuletta 2.0"));
         QPainter painter;
+        const auto failed = [&] {
+            throw FileWriteError(QCoreApplication::translate("FileWriter", "Cannot write %1: %2")
+                                     .arg(QDir::toNativeSeparators(m_fileName), file.errorString())
+                                     .toStdString());
+        };
         if (!painter.begin(&writer))
-            throw PrinterError(
+            throw FileWriteError(
                 QCoreApplication::translate("PdfPrintTarget",
                                             "Cannot write %1: the PDF writer did not start")
-                    .arg(m_fileName)
+                    .arg(QDir::toNativeSeparators(m_fileName))
                     .toStdString());
-        drawing(painter, writer.logicalDpiX() / ScreenDpi, writer.logicalDpiY() / ScreenDpi);
-        painter.end();
+        const qreal scaleX = writer.logicalDpiX() / ScreenDpi;
+        const qreal scaleY = writer.logicalDpiY() / ScreenDpi;
+        while (drawing(painter, scaleX, scaleY))
+            writer.newPage();
+        if (!painter.end())
+            failed();
     });
 }

@@ -5,13 +5,15 @@
 
 #include "PrintTarget.h"
 
-// Prints the page into a PDF file through Qt's own PDF writer, at printer
+// Prints the pages into a PDF file through Qt's own PDF writer, at printer
 // resolution. The layout's margins stand for a printer's unprintable area.
+// The file is written whole or not at all (FileWriteError).
 class PdfPrintTarget : public PrintTarget {
 public:
     PdfPrintTarget(const QString &fileName, const QPageLayout &layout);
 
     void printPage(const PageDrawing &drawing) override;
+    void printPages(const PagesDrawing &drawing) override;
 
 private:
     QString m_fileName;

@@ -24,6 +24,23 @@ public:
     // a file that could not be written whole).
     virtual void printPage(const PageDrawing &drawing) = 0;
 
+    // Draws a page, then another while the drawing answers that one follows.
+    using PagesDrawing = std::function<bool(QPainter &painter, qreal scaleX, qreal scaleY)>;
+
+    // Prints the pages as one job (one file). A target that knows only single
+    // pages prints each page as a job of its own; one that does not draw its
+    // page ends the job there.
+    virtual void printPages(const PagesDrawing &drawing)
+    {
+        bool more = true;
+        while (more) {
+            more = false;
+            printPage([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+                more = drawing(painter, scaleX, scaleY);
+            });
+        }
+    }
+
     // The name the page goes by: the print job's name, a PDF file's title.
     void setDocumentTitle(const QString &title) { m_documentTitle = title; }
     const QString &documentTitle() const { return m_documentTitle; }

@@ -443,7 +443,7 @@ private slots:
         }
         Form1->Button1Click();
         QCOMPARE(boxes().take(), QStringList());
-        Form3->copySquare(*Form1);
+        Form3->setCard(Form1->cardTexts());
         for (Label *label : Form3->boxes())
             label->setText(QString());
         QTemporaryDir dir;

@@ -64,6 +64,12 @@ expect "a wrong option" 1
 grep -qF "Unknown option 'no-such-option'" "$work/err" || fail "a wrong option: $(cat "$work/err")"
 grep -qF "Usage: " "$work/err" || fail "a wrong option gives no usage: $(cat "$work/err")"
 
+# A wrong option is found before a display is needed.
+run none --bogus
+expect "a wrong option without a display" 1
+grep -qF "Unknown option 'bogus'." "$work/err" || fail "a wrong option without a display: $(cat "$work/err")"
+grep -qF "Usage: " "$work/err" || fail "a wrong option without a display gives no usage: $(cat "$work/err")"
+
 # Only the wrong option is named: Qt took its own.
 run offscreen -platform offscreen -style Fusion -reverse --no-such-option
 expect "a wrong option among Qt's" 1

@@ -370,6 +370,42 @@ private slots:
         QCOMPARE(pdfFiles().size(), before.size() + 1);
     }
 
+    // Many cards, as the command line's --batch --print sends them: one job,
+    // so one file from the queue, with a page per card or a full sheet.
+    void manyCardsAreOneJob_data()
+    {
+        QTest::addColumn<TForm3::CardsPerPage>("perPage");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one card per page") << TForm3::CardsPerPage::One << 3;
+        QTest::newRow("full sheet") << TForm3::CardsPerPage::Fit << 1;
+    }
+    void manyCardsAreOneJob()
+    {
+        QFETCH(TForm3::CardsPerPage, perPage);
+        QFETCH(int, pages);
+        const QStringList before = pdfFiles();
+        int given = 0;
+        Form3->printCards(
+            [&]() -> std::optional<CardTexts> {
+                if (given == 3)
+                    return std::nullopt;
+                CardTexts card;
+                card.boxes.fill(QString::number(++given * 11));
+                card.line1 = QStringLiteral("card%1").arg(given);
+                return card;
+            },
+            perPage);
+        QCOMPARE(boxes().take(), QStringList());
+        const QString file = waitForNewPdf(before);
+        QVERIFY2(!file.isEmpty(), "no PDF came out of the cups-pdf queue");
+        QCOMPARE(pdfFiles().size(), before.size() + 1);
+        const PdfProbe pdf(file);
+        QCOMPARE(pdf.pages(), pages);
+        for (const char *text : {"card1", "card2", "card3", "11", "22", "33"})
+            QVERIFY2(pdf.text().split(u' ').contains(QString::fromLatin1(text)),
+                     qPrintable(pdf.text()));
+    }
+
     // A full temporary folder: the page spooled there cannot be written
     // whole, so the command ends in the box with the reason and no job.
     // (A missing TMPDIR is no fault: Qt then uses /tmp.)

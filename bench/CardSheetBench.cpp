@@ -1,0 +1,127 @@
+// Many cards into one PDF: the program's own path (CSV rows, the window's
+// check, the sheet's drawing on full sheets, the whole-file writer) against
+// a bare QPdfWriter loop that draws the same sixteen numbers and two lines per
+// card at the same places. Prints the time per card and the peak resident
+// memory of the process.
+//
+// usage: card_sheet_bench amuletta|bare ROWS OUT.pdf
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <cstdio>
+#include <cstring>
+
+#include "AmuletCsv.h"
+#include "Fonts.h"
+#include "PdfPrintTarget.h"
+#include "Unit3.h"
+
+namespace {
+
+const QPageLayout A4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                     QPageLayout::Millimeter);
+
+QByteArray csvRows(int rows)
+{
+    QByteArray csv("name,date\n");
+    for (int i = 0; i < rows; ++i)
+        csv += "Client " + QByteArray::number(i) + "," + QByteArray::number(1 + i % 28) + "/" +
+               QByteArray::number(1 + i % 12) + "/19" + QByteArray::number(40 + i % 60) + "\n";
+    return csv;
+}
+
+void runAmuletta(int rows, const QString &out)
+{
+    QByteArray csv = csvRows(rows);
+    QBuffer input(&csv);
+    input.open(QIODevice::ReadOnly);
+    AmuletCsv amulets(input);
+    amulets.readHeader();
+    TForm3 sheet(nullptr);
+    PdfPrintTarget target(out, A4);
+    sheet.writeCards(
+        [&]() -> std::optional<CardTexts> {
+            while (std::optional<CardRequest> request = amulets.next()) {
+                MadeCard made = makeCard(*request);
+                if (made.card)
+                    return made.card;
+            }
+            return std::nullopt;
+        },
+        TForm3::CardsPerPage::Fit, target);
+}
+
+void runBare(int rows, const QString &out)
+{
+    QFile file(out);
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&file);
+    writer.setResolution(1200);
+    writer.setPageLayout(A4);
+    QPainter painter(&writer);
+    const qreal scale = 1200 / 96.0;
+    const QFont numbers = garamondFont(27, true);
+    const QFont lines = sansSerifFont(11);
+    const qreal gap = 5 / 25.4 * 1200;
+    const int perRow = 3, perPage = 9;
+    for (int card = 0; card < rows; ++card) {
+        if (card > 0 && card % perPage == 0)
+            writer.newPage();
+        const int place = card % perPage;
+        painter.save();
+        painter.translate((place % perRow) * (213 * scale + gap),
+                          (place / perRow) * (272 * scale + gap));
+        painter.scale(scale, scale);
+        painter.setFont(numbers);
+        for (int box = 0; box < 16; ++box)
+            painter.drawText(QRectF(7 + (box % 4) * 49, 6 + (box / 4) * 49, 50, 50),
+                             Qt::AlignCenter, QString::number(10 + box + card % 50));
+        painter.setFont(lines);
+        painter.drawText(QPointF(9, 222), QStringLiteral("Client %1, Personal Yantra").arg(card));
+        painter.drawText(QPointF(10, 235), QString());
+        painter.restore();
+    }
+    painter.end();
+}
+
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: card_sheet_bench amuletta|bare ROWS OUT.pdf\n");
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const bool amuletta = std::strcmp(argv[1], "amuletta") == 0;
+    const int rows = std::atoi(argv[2]);
+    const QString out = QString::fromLocal8Bit(argv[3]);
+    QElapsedTimer timer;
+    timer.start();
+    if (amuletta)
+        runAmuletta(rows, out);
+    else
+        runBare(rows, out);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("%s rows=%d total=%.1f ms per_card=%.3f ms peak=%.1f MiB size=%lld KiB\n", argv[1],
+                rows, ms, ms / rows, peakKiB() / 1024.0, QFile(out).size() / 1024);
+    return 0;
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Exec to exit of the program without a window: one amulet into a PDF file
+# against --version, taking turns, and the card sheet benchmark (many cards
+# into one PDF against a bare QPdfWriter loop) for a few batch sizes.
+#
+# usage: bench/command-line.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=$1
+runs=${2:-20}
+program=$build/src/Amuletta
+sheet_bench=$build/bench/card_sheet_bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export CUPS_SERVER=/nonexistent/cups.sock
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+median() { sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2); printf "%.1f ms (%.1f-%.1f)", v[m], v[1], v[NR] }'; }
+elapsed_ms() {
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    echo "scale=3; ($end - $start) / 1000000" | bc
+}
+
+for ((i = 0; i < runs; i++)); do
+    elapsed_ms "$program" --version >>"$work/version"
+    elapsed_ms "$program" --pdf "$work/a.pdf" --name Anna --date 12/5/1975 >>"$work/pdf"
+done
+echo "Amuletta --version:            $(median <"$work/version")"
+echo "Amuletta --pdf (one amulet):   $(median <"$work/pdf")"
+
+if [ -x "$sheet_bench" ]; then
+    for rows in 100 1000 10000; do
+        "$sheet_bench" bare "$rows" "$work/bare.pdf"
+        "$sheet_bench" amuletta "$rows" "$work/cards.pdf"
+    done
+fi

@@ -1,0 +1,412 @@
+#include "CommandLine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <exception>
+#include <initializer_list>
+#include <stdexcept>
+#include <utility>
+
+#include <unistd.h>
+
+#include "AmuletCsv.h"
+#include "CsvReader.h"
+#include "DefaultPrinter.h"
+#include "FreeFileName.h"
+#include "MessageBoxes.h"
+#include "PdfPrintTarget.h"
+#include "SaveProposal.h"
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("CommandLine", source);
+}
+
+const QString PdfOption = QStringLiteral("pdf");
+const QString PrintOption = QStringLiteral("print");
+const QString PdfFolderOption = QStringLiteral("pdf-dir");
+const QString BatchOption = QStringLiteral("batch");
+const QString CardsPerPageOption = QStringLiteral("cards-per-page");
+const QString NameOption = QStringLiteral("name");
+const QString DateOption = QStringLiteral("date");
+const QString PartnerOption = QStringLiteral("partner");
+const QString PartnerDateOption = QStringLiteral("partner-date");
+const QString Box4Option = QStringLiteral("box4");
+const QString TitleOption = QStringLiteral("title");
+
+// Options of QCoreApplication, QGuiApplication, QApplication and the X11
+// platform that take the next argument as their value, and those that do
+// not. QApplication takes them out of the argument list; the first check of
+// the command line runs before that, so it must know them.
+const char *const QtValueOptions[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "icon",          "style",
+    "stylesheet",      "qmljsdebugger",      "visual",        "ncols"};
+const char *const QtFlagOptions[] = {"reverse", "widgetcount", "nograb",     "dograb",
+                                     "sync",    "cmap",        "testability"};
+
+void say(const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// "row 17: Please enter a valid birth day." on standard error, and while
+// stderr is a terminal, a progress line (rows done / total) that the next
+// message or the end overwrites.
+class BatchReport {
+public:
+    explicit BatchReport(qint64 total) : m_total(total), m_terminal(::isatty(STDERR_FILENO) == 1) {}
+    ~BatchReport()
+    {
+        if (m_shown)
+            std::fputs("\n", stderr);
+    }
+    BatchReport(const BatchReport &) = delete;
+    BatchReport &operator=(const BatchReport &) = delete;
+
+    void rowDone(qint64 done)
+    {
+        if (!m_terminal)
+            return;
+        const QString line =
+            m_total > 0
+                ? text(QT_TRANSLATE_NOOP("CommandLine", "%1 / %2 rows")).arg(done).arg(m_total)
+                : text(QT_TRANSLATE_NOOP("CommandLine", "%1 rows")).arg(done);
+        std::fprintf(stderr, "\r\033[K%s", qPrintable(line));
+        m_shown = true;
+    }
+
+    void problem(qint64 row, const QString &message)
+    {
+        clearProgress();
+        say(text(QT_TRANSLATE_NOOP("CommandLine", "row %1: %2"))
+                .arg(QString::number(row), message));
+    }
+
+    void failure(const QString &message)
+    {
+        clearProgress();
+        say(message);
+    }
+
+private:
+    void clearProgress()
+    {
+        if (m_shown)
+            std::fputs("\r\033[K", stderr);
+        m_shown = false;
+    }
+
+    qint64 m_total = 0;
+    bool m_terminal = false;
+    bool m_shown = false;
+};
+
+// The rows of a CSV file, counted when it is a file that can be read twice
+// (standard input cannot); 0 when unknown.
+qint64 countRows(const QString &fileName)
+{
+    if (fileName == QStringLiteral("-"))
+        return 0;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return 0;
+    CsvReader reader(file);
+    QStringList fields;
+    qint64 records = 0;
+    while (reader.readRecord(fields))
+        ++records;
+    return records > 0 ? records - 1 : 0;
+}
+
+QString failureText(const std::exception &error)
+{
+    return errorBoxText(QString::fromUtf8(error.what()));
+}
+
+// One card, then none.
+TForm3::CardSource single(CardTexts card)
+{
+    return [card = std::move(card), given = false]() mutable -> std::optional<CardTexts> {
+        if (std::exchange(given, true))
+            return std::nullopt;
+        return card;
+    };
+}
+
+// Sends the cards to the job's PDF file or to the default printer.
+void sendCards(TForm3 &sheet, const CommandLineJob &job, const TForm3::CardSource &cards)
+{
+    if (job.print) {
+        sheet.printCards(cards, job.cardsPerPage);
+        return;
+    }
+    PdfPrintTarget target(job.pdfFile, DefaultPrinter::pageLayout());
+    sheet.writeCards(cards, job.cardsPerPage, target);
+}
+
+int runOne(const CommandLineJob &job, TForm3 &sheet)
+{
+    MadeCard made = makeCard(job.card);
+    if (!made.card) {
+        say(made.refusal);
+        return ExitRefused;
+    }
+    try {
+        sendCards(sheet, job, single(std::move(*made.card)));
+    } catch (const std::exception &error) {
+        say(failureText(error));
+        return ExitFailed;
+    }
+    return ExitDone;
+}
+
+int runBatch(const CommandLineJob &job, TForm3 &sheet)
+{
+    QFile input;
+    const bool opened = job.batchFile == QStringLiteral("-")
+                            ? input.open(stdin, QIODevice::ReadOnly)
+                            : (input.setFileName(job.batchFile), input.open(QIODevice::ReadOnly));
+    if (!opened) {
+        say(text(QT_TRANSLATE_NOOP("CommandLine", "Cannot read %1: %2"))
+                .arg(QDir::toNativeSeparators(job.batchFile), input.errorString()));
+        return ExitFailed;
+    }
+    if (!job.pdfFolder.isEmpty() && !QFileInfo(job.pdfFolder).isDir()) {
+        say(text(QT_TRANSLATE_NOOP("CommandLine", "Cannot write into %1: it is not a folder."))
+                .arg(QDir::toNativeSeparators(job.pdfFolder)));
+        return ExitFailed;
+    }
+
+    AmuletCsv csv(input);
+    if (!csv.readHeader()) {
+        say(csv.rowNumber() > 0 ? text(QT_TRANSLATE_NOOP("CommandLine", "row %1: %2"))
+                                      .arg(QString::number(csv.rowNumber()), csv.error())
+                                : csv.error());
+        return ExitRefused;
+    }
+    BatchReport report(countRows(job.batchFile));
+    bool refused = false;
+    qint64 rowsRead = 0;
+    qint64 made = 0;
+    // The next card a row makes; refused rows are reported and left out.
+    const auto nextMade = [&]() -> std::optional<MadeCard> {
+        while (std::optional<CardRequest> request = csv.next()) {
+            report.rowDone(++rowsRead);
+            MadeCard card = makeCard(*request);
+            if (card.card) {
+                ++made;
+                card.title = proposedSaveName(request->name, card.title, QString());
+                return card;
+            }
+            report.problem(csv.rowNumber(), card.refusal);
+            refused = true;
+        }
+        if (!csv.error().isEmpty()) {
+            report.problem(csv.rowNumber(), csv.error());
+            refused = true;
+        }
+        return std::nullopt;
+    };
+
+    try {
+        if (job.pdfFolder.isEmpty()) {
+            sendCards(sheet, job, [&]() -> std::optional<CardTexts> {
+                std::optional<MadeCard> card = nextMade();
+                return card ? card->card : std::nullopt;
+            });
+        } else {
+            const QPageLayout layout = DefaultPrinter::pageLayout();
+            while (std::optional<MadeCard> card = nextMade()) {
+                // The file's name is the one Save as PDF proposes, made free.
+                QString error;
+                const QString path =
+                    claimFreeFileName(job.pdfFolder, card->title, QStringLiteral(".pdf"), &error);
+                if (path.isEmpty())
+                    throw std::runtime_error(error.toStdString());
+                try {
+                    PdfPrintTarget target(path, layout);
+                    sheet.writeSquareOf(*card->card, target);
+                } catch (...) {
+                    QFile::remove(path);
+                    throw;
+                }
+            }
+        }
+    } catch (const std::exception &error) {
+        report.failure(failureText(error));
+        return ExitFailed;
+    }
+    if (made == 0 && !refused) {
+        report.failure(text(QT_TRANSLATE_NOOP("CommandLine", "The CSV input has no rows.")));
+        return ExitRefused;
+    }
+    return refused ? ExitRefused : ExitDone;
+}
+
+} // namespace
+
+void describeOptions(QCommandLineParser &parser, bool withQtOptions)
+{
+    // A single dash starts a long option, so that no Qt option is read as a
+    // run of letters such as -v.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine", "Makes yantra amulets: four-by-four magic squares from a name "
+                       "and birth date, or from two.\n"
+                       "Without options it opens its window. With --pdf or --print it "
+                       "makes amulets without a window:\n"
+                       "  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975\n"
+                       "  Amuletta --print --name Anna --date 12/5/1975 --partner Ben "
+                       "--partner-date 1/1/1980\n"
+                       "  Amuletta --batch clients.csv --pdf cards.pdf "
+                       "--cards-per-page fit\n"
+                       "  Amuletta --batch - --pdf-dir amulets < clients.csv\n"
+                       "The CSV file's first row names its columns: name and date "
+                       "(D/M/Y) are required; partner, partner_date, box4 and title "
+                       "are optional.\n"
+                       "Exit status: 0 done, 1 wrong options, 2 an input refused, "
+                       "3 a file or the printer failed.\n"
+                       "Qt's standard options, such as -platform and -style, are "
+                       "accepted too.")));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {PdfOption, text(QT_TRANSLATE_NOOP("CommandLine", "Write the amulet as a PDF file.")),
+         QStringLiteral("FILE")},
+        {PrintOption,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Print the amulet on the default printer."))},
+        {NameOption, text(QT_TRANSLATE_NOOP("CommandLine", "The person's name.")),
+         QStringLiteral("NAME")},
+        {DateOption, text(QT_TRANSLATE_NOOP("CommandLine", "The person's birth date.")),
+         QStringLiteral("D/M/Y")},
+        {PartnerOption,
+         text(QT_TRANSLATE_NOOP("CommandLine", "The partner's name (a composite amulet).")),
+         QStringLiteral("NAME")},
+        {PartnerDateOption, text(QT_TRANSLATE_NOOP("CommandLine", "The partner's birth date.")),
+         QStringLiteral("D/M/Y")},
+        {Box4Option, text(QT_TRANSLATE_NOOP("CommandLine", "A number of your own for box 4.")),
+         QStringLiteral("N")},
+        {TitleOption, text(QT_TRANSLATE_NOOP("CommandLine", "The title printed on the card.")),
+         QStringLiteral("TEXT")},
+        {BatchOption,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "Make one amulet per row of a CSV file (- for standard input).")),
+         QStringLiteral("FILE")},
+        {PdfFolderOption,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "With --batch: write one PDF file per row into this folder.")),
+         QStringLiteral("DIR")},
+        {CardsPerPageOption,
+         text(QT_TRANSLATE_NOOP("CommandLine", "With --batch: one card per page (1, the "
+                                               "default) or as many as fit, with cut marks.")),
+         QStringLiteral("fit|1")},
+    });
+    if (!withQtOptions)
+        return;
+    for (const char *name : QtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : QtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, QString *error)
+{
+    const auto fail = [&](const char *message) -> std::optional<CommandLineJob> {
+        *error = text(message);
+        return std::nullopt;
+    };
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = text(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                     .arg(parser.positionalArguments().constFirst());
+        return std::nullopt;
+    }
+    const auto anySet = [&](std::initializer_list<QString> names) {
+        for (const QString &name : names)
+            if (parser.isSet(name))
+                return true;
+        return false;
+    };
+    const std::initializer_list<QString> amuletOptions = {
+        NameOption, DateOption, PartnerOption, PartnerDateOption, Box4Option, TitleOption};
+    if (!anySet(amuletOptions) &&
+        !anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption, CardsPerPageOption}))
+        return std::nullopt;
+
+    const int outputs = int(parser.isSet(PdfOption)) + int(parser.isSet(PrintOption)) +
+                        int(parser.isSet(PdfFolderOption));
+    if (outputs == 0)
+        return fail(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Say where the amulets go: --pdf FILE, --print or, with "
+                                      "--batch, --pdf-dir DIR."));
+    if (outputs > 1)
+        return fail(
+            QT_TRANSLATE_NOOP("CommandLine", "Give only one of --pdf, --print and --pdf-dir."));
+
+    CommandLineJob job;
+    job.print = parser.isSet(PrintOption);
+    job.pdfFile = parser.value(PdfOption);
+    job.pdfFolder = parser.value(PdfFolderOption);
+    job.batchFile = parser.value(BatchOption);
+    if (parser.isSet(PdfOption) && job.pdfFile.isEmpty())
+        return fail(QT_TRANSLATE_NOOP("CommandLine", "--pdf needs a file name."));
+    if (parser.isSet(PdfFolderOption) && job.pdfFolder.isEmpty())
+        return fail(QT_TRANSLATE_NOOP("CommandLine", "--pdf-dir needs a folder."));
+    if (parser.isSet(BatchOption) && job.batchFile.isEmpty())
+        return fail(QT_TRANSLATE_NOOP("CommandLine", "--batch needs a CSV file, or - for "
+                                                     "standard input."));
+
+    if (parser.isSet(BatchOption)) {
+        if (anySet(amuletOptions))
+            return fail(QT_TRANSLATE_NOOP(
+                "CommandLine", "--batch takes the amulets from its CSV file: --name, --date, "
+                               "--partner, --partner-date, --box4 and --title do not go with it."));
+    } else {
+        if (parser.isSet(PdfFolderOption))
+            return fail(QT_TRANSLATE_NOOP("CommandLine",
+                                          "--pdf-dir goes with --batch; for one amulet give "
+                                          "--pdf FILE."));
+        if (parser.isSet(CardsPerPageOption))
+            return fail(QT_TRANSLATE_NOOP("CommandLine", "--cards-per-page goes with --batch."));
+    }
+    if (parser.isSet(CardsPerPageOption)) {
+        const QString perPage = parser.value(CardsPerPageOption);
+        if (perPage == QStringLiteral("fit"))
+            job.cardsPerPage = TForm3::CardsPerPage::Fit;
+        else if (perPage != QStringLiteral("1"))
+            return fail(QT_TRANSLATE_NOOP("CommandLine", "--cards-per-page takes fit or 1."));
+        if (parser.isSet(PdfFolderOption))
+            return fail(QT_TRANSLATE_NOOP("CommandLine",
+                                          "--pdf-dir makes one card per file; --cards-per-page "
+                                          "does not go with it."));
+    }
+
+    job.card.name = parser.value(NameOption);
+    job.card.date = parser.value(DateOption);
+    job.card.partner = parser.value(PartnerOption);
+    job.card.partnerDate = parser.value(PartnerDateOption);
+    if (parser.isSet(Box4Option))
+        job.card.box4 = parser.value(Box4Option);
+    if (parser.isSet(TitleOption))
+        job.card.title = parser.value(TitleOption);
+    return job;
+}
+
+int runCommandLineJob(const CommandLineJob &job)
+{
+    TForm3 sheet(nullptr);
+    return job.batchFile.isEmpty() ? runOne(job, sheet) : runBatch(job, sheet);
+}
