@@ -14,6 +14,9 @@
 #include <string>
 #include <utility>
 
+#include "BookEntries.h"
+#include "ClientBook.h"
+#include "ClientsWindow.h"
 #include "Controls.h"
 #include "DefaultPrinter.h"
 #include "Fonts.h"
@@ -21,6 +24,7 @@
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "ProgramSettings.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -269,6 +273,8 @@ void TForm1::createMenu()
     Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
     PersonalYantra1 = Options1->addAction(QStringLiteral("&Personal Yantra"));
     Composite1 = Options1->addAction(QStringLiteral("&Composite Yantra"));
+    Clients1 = Options1->addAction(tr("C&lients..."));
+    Clients1->setShortcut(ClientsKey);
     SaveAsPdf1 = Options1->addAction(QStringLiteral("&Save as PDF..."));
     SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Exit1 = Options1->addAction(QStringLiteral("&Exit"));
@@ -278,6 +284,7 @@ void TForm1::createMenu()
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
+    connectHandler(Clients1, &QAction::triggered, this, &TForm1::Clients1Click);
     connectHandler(SaveAsPdf1, &QAction::triggered, this, &TForm1::SaveAsPdf1Click);
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connectHandler(Help2, &QAction::triggered, this, &TForm1::Help2Click);
@@ -308,6 +315,7 @@ void TForm1::showSquare(const amuletta::SquareTexts &square)
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setText(QString::fromStdString(square.boxes[i]));
     Edit5->setText(QString::fromStdString(square.added));
+    m_customisedBox4.clear();
 }
 
 void TForm1::remember(const amuletta::Yantra &yantra)
@@ -388,6 +396,7 @@ void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTe
     const bool wasCurrent = squareIsCurrent();
     Label21->setText(title);
     showSquare(square);
+    m_customisedBox4 = QString::fromStdString(square.boxes[3]);
     if (wasCurrent && (!isComposite() || !m_shownSquareSource->partner.isEmpty())) {
         m_shownSquareSource->title = title;
         m_shownSquareSource->composite = isComposite();
@@ -407,6 +416,7 @@ void TForm1::Button3Click()
     if (!squareReadyToPrint())
         return;
     Form3->printSquareOf(*this, *Form5);
+    keepInBook(BookEntry::Output::Printed, Form3->printDestination());
 }
 
 // Save as PDF: the page Print would send, on the paper the default printer
@@ -424,6 +434,10 @@ void TForm1::SaveAsPdf1Click()
     // A desktop without a documents folder gets the home folder instead.
     if (!QDir(documents).exists())
         documents = QDir::homePath();
+    // The folder of the last save, while it is there.
+    if (const QString last = programSettings()->value(QStringLiteral("pdf/folder")).toString();
+        !last.isEmpty() && QDir(last).exists())
+        documents = last;
     QString fileName = askSaveFileName(QDir(documents).filePath(name + QStringLiteral(".pdf")));
     if (fileName.isEmpty())
         return;
@@ -432,6 +446,8 @@ void TForm1::SaveAsPdf1Click()
         fileName += QStringLiteral(".pdf");
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
     Form3->writeSquareOf(*this, target);
+    programSettings()->setValue(QStringLiteral("pdf/folder"), QFileInfo(fileName).absolutePath());
+    keepInBook(BookEntry::Output::Saved, fileName);
 }
 
 QString TForm1::askSaveFileName(const QString &proposedPath)
@@ -485,12 +501,50 @@ void TForm1::PersonalYantra1Click()
 {
     setPartnerVisible(false);
     Label21->setText(PersonalTitle);
+    programSettings()->setValue(QStringLiteral("mode/composite"), false);
 }
 
 void TForm1::Composite1Click()
 {
     setPartnerVisible(true);
     Label21->setText(CompositeTitle);
+    programSettings()->setValue(QStringLiteral("mode/composite"), true);
+}
+
+void TForm1::restoreRememberedMode()
+{
+    if (programSettings()->value(QStringLiteral("mode/composite"), false).toBool())
+        Composite1Click();
+}
+
+ClientBook &TForm1::clientBook()
+{
+    if (!m_clientBook)
+        m_clientBook = std::make_shared<ClientBook>();
+    return *m_clientBook;
+}
+
+void TForm1::keepInBook(BookEntry::Output output, const QString &destination)
+{
+    try {
+        clientBook().add(entryOfPrintedSquare(*this, *Form3, output, destination));
+        if (m_clientsWindow)
+            m_clientsWindow->refresh();
+    } catch (const std::exception &error) {
+        showErrorBox(tr("The amulet went out, but it was not kept in the client book. %1")
+                         .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void TForm1::Clients1Click()
+{
+    if (!m_clientsWindow) {
+        clientBook();
+        m_clientsWindow = new ClientsWindow(*this, m_clientBook);
+    }
+    m_clientsWindow->show();
+    m_clientsWindow->raise();
+    m_clientsWindow->activateWindow();
 }
 
 void TForm1::changeEvent(QEvent *event)

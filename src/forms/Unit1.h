@@ -24,11 +24,15 @@
 #include <optional>
 
 #include "BevelPanel.h"
+#include "BookEntry.h"
 #include "DesktopLauncher.h"
 #include "FormBehaviour.h"
 #include "Label.h"
 #include "Shape.h"
 #include "Yantra.h"
+
+class ClientBook;
+class ClientsWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -42,6 +46,7 @@ public:
     static inline const QKeySequence CustomiseKey{Qt::Key_F2};
     static inline const QKeySequence HelpKey{Qt::Key_F1};
     static inline const QKeySequence PrintKey{Qt::CTRL | Qt::Key_P};
+    static inline const QKeySequence ClientsKey{Qt::CTRL | Qt::Key_L};
 
     BevelPanel *Panel1 = nullptr;
 
@@ -76,6 +81,7 @@ public:
     QMenuBar *MainMenu1 = nullptr;
     QMenu *Options1 = nullptr;
     QAction *PersonalYantra1 = nullptr, *Composite1 = nullptr, *SaveAsPdf1 = nullptr;
+    QAction *Clients1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *Help2 = nullptr, *About1 = nullptr;
@@ -87,6 +93,7 @@ public:
     void PersonalYantra1Click();
     void Composite1Click();
     void SaveAsPdf1Click();
+    void Clients1Click();
     void Exit1Click();
     void Help2Click();
     void About1Click();
@@ -105,6 +112,23 @@ public:
     // the message for a missing square.
     bool squareIsCurrent() const;
     bool squareReadyToPrint();
+
+    // The pass that made the square on show read the partner's inputs.
+    bool squareIsFromCompositePass() const
+    {
+        return m_shownSquareSource && !m_shownSquareSource->partner.isEmpty();
+    }
+    // Box 4 as the customisation dialog set it; empty when Calculate made
+    // the square on show.
+    QString customisedBox4() const { return m_customisedBox4; }
+
+    // The client book, opened when first used; the Clients window, made when
+    // first shown.
+    ClientBook &clientBook();
+    ClientsWindow *clientsWindow() const { return m_clientsWindow; }
+    // Puts the mode the user last chose back; reads the settings, so only
+    // once the window is up.
+    void restoreRememberedMode();
 
     int32_t lastDateRoot() const { return m_lastDateRoot; }
     QString lastJoinedDate() const { return m_lastJoinedDate; }
@@ -145,6 +169,9 @@ private:
     void setPartnerVisible(bool visible);
     void remember(const amuletta::Yantra &yantra);
     QString askSaveFileName(const QString &proposedPath);
+    // Keeps the page that just went out in the client book. A book that
+    // fails is reported; the page has gone out all the same.
+    void keepInBook(BookEntry::Output output, const QString &destination);
 
     FormBehaviour *m_behaviour = nullptr;
     std::optional<SquareSource> m_shownSquareSource;
@@ -152,6 +179,9 @@ private:
     QString m_lastJoinedDate;
     std::unique_ptr<DocumentLauncher> m_documentLauncher = std::make_unique<DesktopLauncher>();
     SaveDialog m_saveDialog;
+    QString m_customisedBox4;
+    std::shared_ptr<ClientBook> m_clientBook;
+    ClientsWindow *m_clientsWindow = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -58,6 +58,8 @@ public:
     void writeSquareOf(const TForm1 &main, PrintTarget &target);
 
     void setPrintTarget(std::unique_ptr<PrintTarget> target);
+    // Where the last page Print sent went.
+    QString printDestination() const { return m_printTarget->destinationName(); }
 
 private:
     // Copies the square and sends the sheet as one page; the callers hold the

@@ -74,6 +74,7 @@ void DefaultPrinter::printPage(const PageDrawing &drawing)
     if (const QString refusal = cupsRefusal(); !refusal.isEmpty())
         throw PrinterError(
             QStringLiteral("The printer refused the print job: %1").arg(refusal).toStdString());
+    m_printerName = destination.printerName();
 }
 
 QPageLayout DefaultPrinter::pageLayout()

@@ -12,6 +12,7 @@ public:
     PdfPrintTarget(const QString &fileName, const QPageLayout &layout);
 
     void printPage(const PageDrawing &drawing) override;
+    QString destinationName() const override { return m_fileName; }
 
 private:
     QString m_fileName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QString>
 
 #include <functional>
 
@@ -21,4 +22,7 @@ public:
 
     // Prints exactly one page, or throws PrinterError.
     virtual void printPage(const PageDrawing &drawing) = 0;
+
+    // Where the last page went: the printer's name or the file's path.
+    virtual QString destinationName() const { return {}; }
 };
