@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "AfterFirstFrame.h"
 #include "CreateWindows.h"
+#include "Handlers.h"
 #include "Unit1.h"
 
 namespace {
@@ -80,6 +82,7 @@ int main(int argc, char *argv[])
 
     Form1->show();
     Form1->activateWindow();
+    runAfterFirstFrame(Form1, [] { runGuarded([] { Form1->restoreRememberedMode(); }); });
     const int result = application.exec();
     destroyProgramWindows();
     return result;

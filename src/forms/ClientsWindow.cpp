@@ -9,13 +9,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include "BookCsv.h"
 #include "BookEntries.h"
+#include "FileWriter.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
 #include "ProgramSettings.h"
@@ -225,19 +225,30 @@ void ClientsWindow::exportEntries()
     for (const QModelIndex &index : list->selectionModel()->selectedRows())
         ids << m_model->entryId(index.row());
     const QList<BookEntry> entries = m_book->entries(ids);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error(
-            tr("Cannot write %1: %2").arg(fileName, file.errorString()).toStdString());
-    BookCsv::write(file, entries);
-    if (!file.commit())
-        throw std::runtime_error(
-            tr("Cannot write %1: %2").arg(fileName, file.errorString()).toStdString());
+    writeFileWhole(fileName, [&](QIODevice &file) { BookCsv::write(file, entries); });
     rememberFolder(fileName);
 }
 
 void ClientsWindow::importEntries()
 {
-    // Reading is built once the shared CSV reader is in.
-    showMessage(tr("Import is not available in this build"));
+    const QString fileName =
+        m_importDialog
+            ? m_importDialog(rememberedFolder())
+            : QFileDialog::getOpenFileName(this, tr("Import clients"), rememberedFolder(),
+                                           tr("CSV files (*.csv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            tr("Cannot read %1: %2").arg(fileName, file.errorString()).toStdString());
+    const BookCsv::ImportResult result = BookCsv::read(file);
+    m_book->addAll(result.entries);
+    rememberFolder(fileName);
+    m_model->refresh();
+    QStringList report{
+        tr("Imported %1; refused %2").arg(result.entries.size()).arg(result.refused.size())};
+    for (const BookCsv::Refusal &refusal : result.refused)
+        report << tr("Row %1: %2").arg(refusal.row).arg(refusal.message);
+    showMessage(report.join(QLatin1Char('\n')));
 }

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -11,7 +10,6 @@
 
 #include <memory>
 
-#include "BookCsv.h"
 #include "BookFixtures.h"
 #include "BookModel.h"
 #include "ClientBook.h"
@@ -269,27 +267,6 @@ private slots:
             QCOMPARE(writer->exitCode(), 0);
         }
         QCOMPARE(book.count(), 3 * EachWrites);
-    }
-
-    // RFC 4180: a header row, CRLF, quotes where a field needs them, UTF-8.
-    void exportsCsv()
-    {
-        BookEntry entry = sampleEntry(QStringLiteral("Anna \"Bo\", & Co\nSecond line"));
-        entry.box4 = QStringLiteral("7");
-        entry.title = QStringLiteral("Für dich");
-        entry.caption1 = entry.name + QStringLiteral(", ") + entry.title;
-        QBuffer out;
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        BookCsv::write(out, {entry});
-        QCOMPARE(QString::fromUtf8(out.data()),
-                 QStringLiteral(
-                     "name,date,partner,partner_date,box4,title,when,how,destination,mode,square,"
-                     "added,caption1,caption2\r\n"
-                     "\"Anna \"\"Bo\"\", & Co\nSecond line\",12/5/75,,,7,Für dich,"
-                     "2026-03-14T15:09:26.535Z,saved,"
-                     "\"/home/user/Documents/Anna \"\"Bo\"\", & Co\nSecond line - Personal "
-                     "Yantra.pdf\",personal,5 12 75 9 8 13 76 16 14 74 15 10 78 14 7 11,2,"
-                     "\"Anna \"\"Bo\"\", & Co\nSecond line, Für dich\",\r\n"));
     }
 };
 

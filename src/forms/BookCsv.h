@@ -22,4 +22,20 @@ QString field(const QString &text);
 // Writes the header and one record per entry, lines ended by CRLF.
 void write(QIODevice &out, const QList<BookEntry> &entries);
 
+struct Refusal {
+    qint64 row; // 1 is the header row
+    QString message;
+};
+
+struct ImportResult {
+    QList<BookEntry> entries;
+    QList<Refusal> refused;
+};
+
+// Reads a file Export wrote. Each row is checked by the program's own rules,
+// with the main window's messages, and its square must be the one its
+// inputs make. A file that is not CSV with these columns, each once, throws
+// BookError with the reason: then nothing of it is taken.
+ImportResult read(QIODevice &in);
+
 } // namespace BookCsv

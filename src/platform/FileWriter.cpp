@@ -1,0 +1,88 @@
+#include "FileWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+// The device handed to the writer: it passes every write straight on to the
+// unbuffered temporary file and keeps the system's reason for the first one
+// that fails, since writers such as QPdfWriter ignore what write() returns and
+// the file device's own error text loses errno ("Unknown error").
+class CheckedDevice : public QIODevice {
+public:
+    explicit CheckedDevice(QSaveFile &file) : m_file(file) {}
+
+    bool failed() const { return !m_reason.isEmpty(); }
+    const QString &reason() const { return m_reason; }
+    void fail(const QString &reason)
+    {
+        if (m_reason.isEmpty())
+            m_reason = reason.isEmpty() ? QCoreApplication::translate("FileWriter", "Unknown error")
+                                        : reason;
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (failed())
+            return -1;
+        errno = 0;
+        const qint64 written = m_file.write(data, size);
+        if (written == size)
+            return written;
+        fail(errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : m_file.errorString());
+        return -1;
+    }
+
+private:
+    QSaveFile &m_file;
+    QString m_reason;
+};
+
+[[noreturn]] void cannotWrite(const QString &fileName, const QString &reason)
+{
+    throw FileWriteError(QCoreApplication::translate("FileWriter", "Cannot write %1: %2")
+                             .arg(QDir::toNativeSeparators(fileName), reason)
+                             .toStdString());
+}
+
+} // namespace
+
+void writeFileWhole(const QString &fileName, const std::function<void(QIODevice &file)> &write)
+{
+    QSaveFile file(fileName);
+    // Unbuffered, so a failing write reports its errno at once instead of at
+    // a flush that commit() would not check.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        cannotWrite(fileName, file.errorString());
+    CheckedDevice device(file);
+    device.open(QIODevice::WriteOnly);
+    try {
+        write(device);
+    } catch (...) {
+        file.cancelWriting();
+        if (device.failed())
+            cannotWrite(fileName, device.reason());
+        throw;
+    }
+    if (!device.failed() && !file.flush())
+        device.fail(file.errorString());
+    // The bytes reach the disk before the rename makes them the file, so a
+    // crash or a full disk found late cannot leave a short file in its place.
+    if (!device.failed() && ::fsync(file.handle()) != 0)
+        device.fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (device.failed()) {
+        file.cancelWriting();
+        cannotWrite(fileName, device.reason());
+    }
+    if (!file.commit())
+        cannotWrite(fileName, file.errorString());
+}

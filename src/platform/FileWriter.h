@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// A file that could not be written whole. what() is the text the error box
+// shows: "Cannot write <file>: <the system's reason>".
+class FileWriteError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes a file whole or not at all: `write` fills a temporary file beside
+// the target, which replaces the target only once every write and a final
+// flush to the disk have succeeded. On any failure the temporary file is
+// removed, an existing file keeps its bytes and FileWriteError is thrown. An
+// exception thrown by `write` itself is passed on unchanged (after the clean-
+// up) unless a write had already failed, whose reason is then the one given.
+// Every file the program writes goes through here.
+void writeFileWhole(const QString &fileName, const std::function<void(QIODevice &file)> &write);
