@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -132,9 +133,43 @@ constexpr const char *SearchSql =
 
 } // namespace
 
+// The Clients window on an empty book, then on the large one with a search.
+int measureMemory(const QString &largeFile, const QString &emptyFile)
+{
+    createProgramWindows();
+    Form1->show();
+    QCoreApplication::processEvents();
+    auto empty = std::make_shared<ClientBook>(emptyFile);
+    auto *emptyWindow = new ClientsWindow(*Form1, empty);
+    emptyWindow->show();
+    emptyWindow->list->viewport()->repaint();
+    QCoreApplication::processEvents();
+    const long baseKb = residentKb();
+    delete emptyWindow;
+
+    auto large = std::make_shared<ClientBook>(largeFile);
+    auto *window = new ClientsWindow(*Form1, large);
+    window->show();
+    window->list->viewport()->repaint();
+    window->searchBox->setText(QStringLiteral("a"));
+    window->list->viewport()->repaint();
+    QCoreApplication::processEvents();
+    const long largeKb = residentKb();
+    std::printf("resident memory with the large book open and searched: %.1f MiB over an "
+                "empty book's (%.1f MiB against %.1f MiB)\n",
+                (largeKb - baseKb) / 1024.0, largeKb / 1024.0, baseKb / 1024.0);
+    delete window;
+    destroyProgramWindows();
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--memory"))
+        return measureMemory(arguments.at(2), arguments.at(3));
     QTemporaryDir folder;
     qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toUtf8());
@@ -168,15 +203,7 @@ int main(int argc, char *argv[])
                 median(record), median(save),
                 100 * median(record) / (median(record) + median(save)));
 
-    // Memory with the window open on an empty book, as the base.
-    auto empty = std::make_shared<ClientBook>(folder.filePath(QStringLiteral("empty.sqlite")));
-    {
-        ClientsWindow window(*Form1, empty);
-        window.show();
-        window.list->viewport()->repaint();
-        QCoreApplication::processEvents();
-    }
-    const long baseKb = residentKb();
+    ClientBook(folder.filePath(QStringLiteral("empty.sqlite"))).database();
 
     // The large book.
     const QString largeFile = folder.filePath(QStringLiteral("large.sqlite"));
@@ -228,15 +255,14 @@ int main(int argc, char *argv[])
                 "ratio %.2f\n",
                 median(search), median(bareSearch), median(search) / median(bareSearch));
 
-    ClientsWindow window(*Form1, large);
-    window.show();
-    window.list->viewport()->repaint();
-    window.searchBox->setText(QStringLiteral("a"));
-    window.list->viewport()->repaint();
-    QCoreApplication::processEvents();
-    std::printf("resident memory with the large book open: %.1f MiB over an empty book's "
-                "(%.1f MiB against %.1f MiB)\n",
-                (residentKb() - baseKb) / 1024.0, residentKb() / 1024.0, baseKb / 1024.0);
+    // Memory in a process of its own, whose heap holds no entries made here.
+    QProcess memory;
+    memory.setProcessChannelMode(QProcess::ForwardedChannels);
+    memory.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--memory"), largeFile,
+                  folder.filePath(QStringLiteral("empty.sqlite")), QStringLiteral("-platform"),
+                  QStringLiteral("offscreen")});
+    memory.waitForFinished(120000);
     destroyProgramWindows();
     return 0;
 }
