@@ -125,7 +125,7 @@ private slots:
         QTest::newRow("plain letters find accents") << "zoe" << QStringList{"Zoë", "Zoe"};
         QTest::newRow("accents find plain letters") << "ZOË" << QStringList{"Zoë", "Zoe"};
         QTest::newRow("partner's name") << "jürgen" << QStringList{"Maria"};
-        QTest::newRow("percent is a letter") << "0%" << QStringList{"100% Ann_a"};
+        QTest::newRow("percent is a letter") << "%" << QStringList{"100% Ann_a"};
         QTest::newRow("underscore is a letter") << "n_" << QStringList{"100% Ann_a"};
         QTest::newRow("nothing") << "xyz" << QStringList{};
     }
