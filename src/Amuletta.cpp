@@ -6,9 +6,11 @@
 #include <optional>
 
 #include "AccessibleFactory.h"
+#include "AfterFirstFrame.h"
 #include "CommandLine.h"
 #include "CreateWindows.h"
 #include "Fonts.h"
+#include "Handlers.h"
 #include "Translations.h"
 #include "Unit1.h"
 
@@ -122,6 +124,7 @@ int main(int argc, char *argv[])
 
     Form1->show();
     Form1->activateWindow();
+    runAfterFirstFrame(Form1, [] { runGuarded([] { Form1->restoreRememberedMode(); }); });
     const int result = application.exec();
     destroyProgramWindows();
     return result;

@@ -15,7 +15,10 @@
 #include <string>
 #include <utility>
 
+#include "BookEntries.h"
 #include "BoxGrid.h"
+#include "ClientBook.h"
+#include "ClientsWindow.h"
 #include "Controls.h"
 #include "DefaultPrinter.h"
 #include "Fonts.h"
@@ -26,6 +29,7 @@
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "ProgramSettings.h"
 #include "SaveProposal.h"
 #include "SquareCopy.h"
 #include "Unit3.h"
@@ -211,6 +215,8 @@ void TForm1::createMenu()
     Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
     PersonalYantra1 = Options1->addAction(QStringLiteral("&Personal Yantra"));
     Composite1 = Options1->addAction(QStringLiteral("&Composite Yantra"));
+    Clients1 = Options1->addAction(tr("C&lients..."));
+    Clients1->setShortcut(ClientsKey);
     SaveAsPdf1 = Options1->addAction(QStringLiteral("&Save as PDF..."));
     SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ExportPicture1 = Options1->addAction(tr("E&xport picture..."));
@@ -223,6 +229,7 @@ void TForm1::createMenu()
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
+    connectHandler(Clients1, &QAction::triggered, this, &TForm1::Clients1Click);
     connectHandler(SaveAsPdf1, &QAction::triggered, this, &TForm1::SaveAsPdf1Click);
     connectHandler(ExportPicture1, &QAction::triggered, this, &TForm1::ExportPicture1Click);
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
@@ -249,6 +256,7 @@ void TForm1::showSquare(const amuletta::SquareTexts &square)
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setText(QString::fromStdString(square.boxes[i]));
     Edit5->setText(QString::fromStdString(square.added));
+    m_customisedBox4.clear();
     emit squareChanged();
 }
 
@@ -349,6 +357,7 @@ void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTe
     const bool wasCurrent = squareIsCurrent();
     Label21->setText(title);
     showSquare(square);
+    m_customisedBox4 = QString::fromStdString(square.boxes[3]);
     if (wasCurrent && (!isComposite() || m_shownSquareSource->pass == Pass::Composite))
         m_shownSquareSource->title = title;
     showSquareState();
@@ -376,6 +385,7 @@ void TForm1::Button3Click()
     if (!squareReadyToPrint())
         return;
     Form3->printSquareOf(cardTexts(), *Form5);
+    keepInBook(BookEntry::Output::Printed, Form3->printDestination());
 }
 
 // Save as PDF: the page Print would send, on the paper the default printer
@@ -386,9 +396,12 @@ void TForm1::SaveAsPdf1Click()
     if (!squareReadyToPrint())
         return;
     // A square ready to print has a name: Calculate asked for it.
-    const QString proposal =
-        QDir(proposedSaveFolder())
-            .filePath(proposedSaveName(Edit4->text(), Label21->text(), QStringLiteral(".pdf")));
+    // The folder of the last save, while it is there.
+    QString folder = programSettings()->value(QStringLiteral("pdf/folder")).toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = proposedSaveFolder();
+    const QString proposal = QDir(folder).filePath(
+        proposedSaveName(Edit4->text(), Label21->text(), QStringLiteral(".pdf")));
     QString fileName;
     for (;;) {
         fileName = askSaveFileName(proposal);
@@ -403,6 +416,8 @@ void TForm1::SaveAsPdf1Click()
     fileName = withSuffix(fileName, QStringLiteral(".pdf"));
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
     Form3->writeSquareOf(cardTexts(), target);
+    programSettings()->setValue(QStringLiteral("pdf/folder"), QFileInfo(fileName).absolutePath());
+    keepInBook(BookEntry::Output::Saved, fileName);
 }
 
 QString TForm1::askSaveFileName(const QString &proposedPath)
@@ -477,6 +492,7 @@ void TForm1::PersonalYantra1Click()
     setPartnerVisible(false);
     Label21->setText(PersonalTitle);
     emit squareChanged();
+    programSettings()->setValue(QStringLiteral("mode/composite"), false);
 }
 
 void TForm1::Composite1Click()
@@ -484,6 +500,43 @@ void TForm1::Composite1Click()
     setPartnerVisible(true);
     Label21->setText(CompositeTitle);
     emit squareChanged();
+    programSettings()->setValue(QStringLiteral("mode/composite"), true);
+}
+
+void TForm1::restoreRememberedMode()
+{
+    if (programSettings()->value(QStringLiteral("mode/composite"), false).toBool())
+        Composite1Click();
+}
+
+ClientBook &TForm1::clientBook()
+{
+    if (!m_clientBook)
+        m_clientBook = std::make_shared<ClientBook>();
+    return *m_clientBook;
+}
+
+void TForm1::keepInBook(BookEntry::Output output, const QString &destination)
+{
+    try {
+        clientBook().add(entryOfPrintedSquare(*this, *Form3, output, destination));
+        if (m_clientsWindow)
+            m_clientsWindow->refresh();
+    } catch (const std::exception &error) {
+        showErrorBox(tr("The amulet went out, but it was not kept in the client book. %1")
+                         .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+void TForm1::Clients1Click()
+{
+    if (!m_clientsWindow) {
+        clientBook();
+        m_clientsWindow = new ClientsWindow(*this, m_clientBook);
+    }
+    m_clientsWindow->show();
+    m_clientsWindow->raise();
+    m_clientsWindow->activateWindow();
 }
 
 void TForm1::changeEvent(QEvent *event)

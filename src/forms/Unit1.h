@@ -26,6 +26,7 @@
 
 #include "AmuletCheck.h"
 #include "BevelPanel.h"
+#include "BookEntry.h"
 #include "BoxGrid.h"
 #include "CardTexts.h"
 #include "DesktopLauncher.h"
@@ -37,6 +38,8 @@
 class HowItWorksWindow;
 class SquareCopy;
 class LabelGrid;
+class ClientBook;
+class ClientsWindow;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -51,6 +54,7 @@ public:
     static inline const QKeySequence HelpKey{Qt::Key_F1};
     static inline const QKeySequence PrintKey{Qt::CTRL | Qt::Key_P};
     static inline const QKeySequence HowItWorksKey{Qt::Key_F3};
+    static inline const QKeySequence ClientsKey{Qt::CTRL | Qt::Key_L};
 
     BevelPanel *Panel1 = nullptr;
 
@@ -86,6 +90,7 @@ public:
     QMenu *Options1 = nullptr;
     QAction *PersonalYantra1 = nullptr, *Composite1 = nullptr, *SaveAsPdf1 = nullptr;
     QAction *ExportPicture1 = nullptr;
+    QAction *Clients1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *Help2 = nullptr, *HowItWorks1 = nullptr, *About1 = nullptr;
@@ -98,6 +103,7 @@ public:
     void Composite1Click();
     void SaveAsPdf1Click();
     void ExportPicture1Click();
+    void Clients1Click();
     void Exit1Click();
     void Help2Click();
     void HowItWorks1Click();
@@ -132,6 +138,23 @@ public:
     HowItWorksWindow *howItWorksWindow() const { return m_howItWorks; }
     // Copy (Ctrl+C, the square's menu) and Export picture.
     SquareCopy &squareCopy() const { return *m_squareCopy; }
+
+    // The pass that made the square on show read the partner's inputs.
+    bool squareIsFromCompositePass() const
+    {
+        return m_shownSquareSource && m_shownSquareSource->pass == Pass::Composite;
+    }
+    // Box 4 as the customisation dialog set it; empty when Calculate made
+    // the square on show.
+    QString customisedBox4() const { return m_customisedBox4; }
+
+    // The client book, opened when first used; the Clients window, made when
+    // first shown.
+    ClientBook &clientBook();
+    ClientsWindow *clientsWindow() const { return m_clientsWindow; }
+    // Puts the mode the user last chose back; reads the settings, so only
+    // once the window is up.
+    void restoreRememberedMode();
 
     int32_t lastDateRoot() const { return m_lastDateRoot; }
     QString lastJoinedDate() const { return m_lastJoinedDate; }
@@ -185,6 +208,9 @@ private:
     // readers which it is.
     void showSquareState();
     QString askSaveFileName(const QString &proposedPath);
+    // Keeps the page that just went out in the client book. A book that
+    // fails is reported; the page has gone out all the same.
+    void keepInBook(BookEntry::Output output, const QString &destination);
 
     FormBehaviour *m_behaviour = nullptr;
     LabelGrid *m_square = nullptr;
@@ -196,6 +222,9 @@ private:
     SaveDialog m_saveDialog;
     HowItWorksWindow *m_howItWorks = nullptr;
     SquareCopy *m_squareCopy = nullptr;
+    QString m_customisedBox4;
+    std::shared_ptr<ClientBook> m_clientBook;
+    ClientsWindow *m_clientsWindow = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -73,6 +73,8 @@ public:
     void writeSquareOf(const CardTexts &card, PrintTarget &target);
 
     void setPrintTarget(std::unique_ptr<PrintTarget> target);
+    // Where the last page Print sent went.
+    QString printDestination() const { return m_printTarget->destinationName(); }
 
     // The card's size in the sheet's pixels (96 per inch).
     static constexpr QSize CardPixels{213, 272};

@@ -84,6 +84,7 @@ void DefaultPrinter::printPages(const PagesDrawing &drawing)
         PrintServer::submit(destination.name, spool.name(), documentTitle());
     switch (sent.result) {
     case PrintServer::Sent::Taken:
+        m_printerName = destination.name;
         return;
     case PrintServer::Sent::NoAnswer:
         checkReply(PrintServer::Reply::NoAnswer);

@@ -14,6 +14,7 @@ public:
     void printPage(const PageDrawing &drawing) override;
     // All pages as one job.
     void printPages(const PagesDrawing &drawing) override;
+    QString destinationName() const override { return m_printerName; }
 
     // The paper and printable area a job on the default printer would get
     // now; the paper of the system's locale (A4 or Letter) with the margins
@@ -25,4 +26,7 @@ public:
 
     // A4, or Letter where the locale's paper (LC_PAPER) is Letter.
     static QPageLayout localePageLayout();
+
+private:
+    QString m_printerName;
 };

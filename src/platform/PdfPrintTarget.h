@@ -14,6 +14,7 @@ public:
 
     void printPage(const PageDrawing &drawing) override;
     void printPages(const PagesDrawing &drawing) override;
+    QString destinationName() const override { return m_fileName; }
 
 private:
     QString m_fileName;

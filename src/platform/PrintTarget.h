@@ -41,6 +41,9 @@ public:
         }
     }
 
+    // Where the last page went: the printer's name or the file's path.
+    virtual QString destinationName() const { return {}; }
+
     // The name the page goes by: the print job's name, a PDF file's title.
     void setDocumentTitle(const QString &title) { m_documentTitle = title; }
     const QString &documentTitle() const { return m_documentTitle; }

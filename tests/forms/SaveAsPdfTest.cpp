@@ -67,14 +67,14 @@ private slots:
 
     void cleanup() { closeWindows(); }
 
-    // Between Composite and Export picture, with Ctrl+S; nothing else in the menu moves.
+    // Between Clients and Export picture, with Ctrl+S; nothing else in the menu moves.
     void commandSitsAboveExit()
     {
         QStringList items;
         for (const QAction *action : Form1->Options1->actions())
             items << action->text();
-        QCOMPARE(items, (QStringList{"&Personal Yantra", "&Composite Yantra", "&Save as PDF...",
-                                     "E&xport picture...", "&Exit"}));
+        QCOMPARE(items, (QStringList{"&Personal Yantra", "&Composite Yantra", "C&lients...",
+                                     "&Save as PDF...", "E&xport picture...", "&Exit"}));
         QCOMPARE(Form1->SaveAsPdf1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     }
 

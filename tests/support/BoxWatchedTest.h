@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -15,7 +16,11 @@
 // the test in cleanup() instead of blocking it until Qt Test's watchdog.
 class BoxWatchedTest : public QObject {
 protected:
-    void armBoxWatcher(int intervalMs = 5) { m_boxes.emplace(intervalMs); }
+    void armBoxWatcher(int intervalMs = 5)
+    {
+        isolateUserFolders();
+        m_boxes.emplace(intervalMs);
+    }
 
     ModalBoxWatcher &boxes()
     {
@@ -32,5 +37,22 @@ protected:
     }
 
 private:
+    // Print and Save as PDF keep entries in the client book, and commands
+    // remember settings: every test gets data and settings folders of its
+    // own, unless it chose its own folders.
+    void isolateUserFolders()
+    {
+        const QString previous = m_userFolders ? m_userFolders->path() : QString();
+        for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const QString value = qEnvironmentVariable(variable);
+            if (!value.isEmpty() && (previous.isEmpty() || !value.startsWith(previous)))
+                return;
+        }
+        m_userFolders.emplace();
+        qputenv("XDG_DATA_HOME", m_userFolders->filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_userFolders->filePath(QStringLiteral("config")).toUtf8());
+    }
+
     std::optional<ModalBoxWatcher> m_boxes;
+    std::optional<QTemporaryDir> m_userFolders;
 };

@@ -372,6 +372,10 @@ class Session:
         os.mkdir(runtime, 0o700)
         self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # The program remembers its mode and keeps a client book: in the
+        # test's own folders, not the user's.
+        self.env.update(XDG_CONFIG_HOME=os.path.join(self.work, "config"),
+                        XDG_DATA_HOME=os.path.join(self.work, "data"))
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.say(f"Xvfb runs on display {self.display}")
 

@@ -1,0 +1,254 @@
+#include "ClientsWindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "BookCsv.h"
+#include "BookEntries.h"
+#include "FileWriter.h"
+#include "Handlers.h"
+#include "MessageBoxes.h"
+#include "ProgramSettings.h"
+#include "Unit1.h"
+
+namespace {
+
+const QString GeometryKey = QStringLiteral("clients/geometry");
+const QString ColumnsKey = QStringLiteral("clients/columns");
+const QString FolderKey = QStringLiteral("clients/folder");
+
+// A confirmation names the clients; a long selection names the first few.
+constexpr int NamedClients = 5;
+
+} // namespace
+
+ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
+    : QWidget(&main, Qt::Window), m_main(main), m_book(std::move(book)),
+      m_model(std::make_unique<BookModel>(m_book->database()))
+{
+    setWindowTitle(tr("Clients"));
+    setObjectName(QStringLiteral("clientsWindow"));
+
+    auto *searchLabel = new QLabel(tr("&Search:"), this);
+    searchBox = new QLineEdit(this);
+    searchBox->setClearButtonEnabled(true);
+    searchBox->setPlaceholderText(tr("Name or partner's name"));
+    searchLabel->setBuddy(searchBox);
+
+    list = new QTableView(this);
+    list->setModel(m_model.get());
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSortingEnabled(true);
+    list->horizontalHeader()->setSortIndicator(BookModel::When, Qt::DescendingOrder);
+    list->horizontalHeader()->setStretchLastSection(true);
+    list->verticalHeader()->hide();
+    list->setAccessibleName(tr("Client book"));
+
+    openButton = new QPushButton(tr("&Open"), this);
+    deleteButton = new QPushButton(tr("&Delete"), this);
+    exportButton = new QPushButton(tr("&Export..."), this);
+    importButton = new QPushButton(tr("&Import..."), this);
+    closeButton = new QPushButton(tr("Close"), this);
+
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(searchLabel);
+    searchRow->addWidget(searchBox);
+    auto *buttonRow = new QHBoxLayout;
+    for (QPushButton *button : {openButton, deleteButton, exportButton, importButton})
+        buttonRow->addWidget(button);
+    buttonRow->addStretch();
+    buttonRow->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(searchRow);
+    layout->addWidget(list);
+    layout->addLayout(buttonRow);
+
+    // The model's sort() orders in SQL; the header only tells it what to.
+    connect(searchBox, &QLineEdit::textChanged, this,
+            [this](const QString &text) { runGuarded([&] { m_model->setSearch(text); }); });
+    connect(list, &QAbstractItemView::doubleClicked, this,
+            [this] { runGuarded([this] { openSelected(); }); });
+    connectHandler(openButton, &QPushButton::clicked, this, &ClientsWindow::openSelected);
+    connectHandler(deleteButton, &QPushButton::clicked, this, &ClientsWindow::deleteSelected);
+    connectHandler(exportButton, &QPushButton::clicked, this, &ClientsWindow::exportEntries);
+    connectHandler(importButton, &QPushButton::clicked, this, &ClientsWindow::importEntries);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    list->installEventFilter(this);
+    searchBox->installEventFilter(this);
+
+    resize(640, 400);
+    const auto settings = programSettings();
+    restoreGeometry(settings->value(GeometryKey).toByteArray());
+    list->horizontalHeader()->restoreState(settings->value(ColumnsKey).toByteArray());
+    // A restored header may sort by another column; the list follows it.
+    const QHeaderView *header = list->horizontalHeader();
+    m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    searchBox->setFocus();
+}
+
+ClientsWindow::~ClientsWindow()
+{
+    list->setModel(nullptr);
+}
+
+void ClientsWindow::refresh()
+{
+    m_model->refresh();
+}
+
+// Enter in the search box or the list opens the entry; Delete in the list
+// deletes it.
+bool ClientsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runGuarded([this] { openSelected(); });
+            return true;
+        }
+        if (key == Qt::Key_Delete && watched == list) {
+            runGuarded([this] { deleteSelected(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClientsWindow::closeEvent(QCloseEvent *event)
+{
+    const auto settings = programSettings();
+    settings->setValue(GeometryKey, saveGeometry());
+    settings->setValue(ColumnsKey, list->horizontalHeader()->saveState());
+    QWidget::closeEvent(event);
+}
+
+// The selected rows, or the current one, or the first when the search left
+// one row in view and nothing is chosen.
+QList<qint64> ClientsWindow::selectedIds() const
+{
+    QList<qint64> ids;
+    for (const QModelIndex &index : list->selectionModel()->selectedRows())
+        ids << m_model->entryId(index.row());
+    if (ids.isEmpty() && list->currentIndex().isValid())
+        ids << m_model->entryId(list->currentIndex().row());
+    if (ids.isEmpty() && m_model->rowCount() > 0)
+        ids << m_model->entryId(0);
+    return ids;
+}
+
+void ClientsWindow::openSelected()
+{
+    const QList<qint64> ids = selectedIds();
+    if (ids.isEmpty())
+        return;
+    const std::optional<BookEntry> entry = m_book->entry(ids.first());
+    if (!entry)
+        return;
+    m_main.activateWindow();
+    m_main.raise();
+    restoreEntry(m_main, *entry);
+}
+
+void ClientsWindow::deleteSelected()
+{
+    QList<qint64> ids;
+    for (const QModelIndex &index : list->selectionModel()->selectedRows())
+        ids << m_model->entryId(index.row());
+    if (ids.isEmpty() && list->currentIndex().isValid())
+        ids << m_model->entryId(list->currentIndex().row());
+    if (ids.isEmpty())
+        return;
+    const QList<BookEntry> entries = m_book->entries(ids);
+    QStringList names;
+    for (const BookEntry &entry : entries) {
+        const QString name =
+            entry.composite ? tr("%1 and %2").arg(entry.name, entry.partnerName) : entry.name;
+        if (!names.contains(name))
+            names << name;
+    }
+    QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
+    if (names.size() > NamedClients)
+        named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
+    QMessageBox box(
+        QMessageBox::Question, applicationTitle(),
+        tr("Delete %n entries of %1 from the client book for good?", nullptr, int(entries.size()))
+            .arg(named),
+        QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    m_book->remove(ids);
+    m_model->refresh();
+}
+
+QString ClientsWindow::rememberedFolder() const
+{
+    const QString folder = programSettings()->value(FolderKey).toString();
+    if (!folder.isEmpty() && QDir(folder).exists())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void ClientsWindow::rememberFolder(const QString &fileName) const
+{
+    programSettings()->setValue(FolderKey, QFileInfo(fileName).absolutePath());
+}
+
+void ClientsWindow::exportEntries()
+{
+    const QString proposed =
+        QDir(rememberedFolder()).filePath(tr("Clients") + QStringLiteral(".csv"));
+    QString fileName = m_exportDialog
+                           ? m_exportDialog(proposed)
+                           : QFileDialog::getSaveFileName(this, tr("Export clients"), proposed,
+                                                          tr("CSV files (*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".csv");
+    QList<qint64> ids;
+    for (const QModelIndex &index : list->selectionModel()->selectedRows())
+        ids << m_model->entryId(index.row());
+    const QList<BookEntry> entries = m_book->entries(ids);
+    writeFileWhole(fileName, [&](QIODevice &file) { BookCsv::write(file, entries); });
+    rememberFolder(fileName);
+}
+
+void ClientsWindow::importEntries()
+{
+    const QString fileName =
+        m_importDialog
+            ? m_importDialog(rememberedFolder())
+            : QFileDialog::getOpenFileName(this, tr("Import clients"), rememberedFolder(),
+                                           tr("CSV files (*.csv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            tr("Cannot read %1: %2").arg(fileName, file.errorString()).toStdString());
+    const BookCsv::ImportResult result = BookCsv::read(file);
+    m_book->addAll(result.entries);
+    rememberFolder(fileName);
+    m_model->refresh();
+    QStringList report{
+        tr("Imported %1; refused %2").arg(result.entries.size()).arg(result.refused.size())};
+    for (const BookCsv::Refusal &refusal : result.refused)
+        report << tr("Row %1: %2").arg(refusal.row).arg(refusal.message);
+    showMessage(report.join(QLatin1Char('\n')));
+}

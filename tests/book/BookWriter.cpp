@@ -1,0 +1,26 @@
+// Adds entries to a book one at a time, as a second Amuletta would while the
+// test's own process writes: BookWriter <file> <count> <name prefix>.
+#include <QCoreApplication>
+
+#include <cstdio>
+
+#include "BookFixtures.h"
+#include "ClientBook.h"
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 4)
+        return 2;
+    try {
+        ClientBook book(arguments.at(1));
+        const int count = arguments.at(2).toInt();
+        for (int i = 0; i < count; ++i)
+            book.add(sampleEntry(arguments.at(3) + QString::number(i)));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

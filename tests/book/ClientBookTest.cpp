@@ -1,0 +1,274 @@
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "BookFixtures.h"
+#include "BookModel.h"
+#include "ClientBook.h"
+
+namespace {
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A plain SQLite file made without the book, for files that are not books.
+void runOnFile(const QString &fileName, const QStringList &statements)
+{
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(fileName);
+        QVERIFY(db.open());
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+}
+
+QStringList namesShown(const BookModel &model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        names << model.data(model.index(row, BookModel::Name)).toString();
+    return names;
+}
+
+} // namespace
+
+// The client book against real SQLite files in a temporary folder.
+class ClientBookTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString bookFile() const { return m_folder->filePath(QStringLiteral("Amuletta/book.sqlite")); }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+    }
+
+    void cleanup() { m_folder.reset(); }
+
+    // Every field comes back as it went in, texts that need quoting or are
+    // not Latin included; the entry is there for the next program too.
+    void keepsEveryField()
+    {
+        const QList<BookEntry> made = {
+            sampleEntry(QStringLiteral("Anna & \"Bo\", the 1st\nline")),
+            sampleEntry(QStringLiteral("राम"), QStringLiteral("सीता")),
+        };
+        QList<qint64> ids;
+        {
+            ClientBook book(bookFile());
+            for (const BookEntry &entry : made)
+                ids << book.add(entry);
+        }
+        ClientBook reopened(bookFile());
+        QCOMPARE(reopened.count(), 2);
+        for (int i = 0; i < made.size(); ++i) {
+            BookEntry expected = made.at(i);
+            expected.id = ids.at(i);
+            const std::optional<BookEntry> kept = reopened.entry(ids.at(i));
+            QVERIFY(kept);
+            QCOMPARE(kept->madeAt, expected.madeAt);
+            QVERIFY(*kept == expected);
+        }
+    }
+
+    // It holds names and birth dates: its folder and file are the owner's.
+    void newBookIsTheOwnersOnly()
+    {
+        ClientBook book(bookFile());
+        book.add(sampleEntry(QStringLiteral("Anna")));
+        // Owner, group and others; the "user" bits repeat whichever applies.
+        const auto rights = [](const QString &path) {
+            return int(QFileInfo(path).permissions() & 0x7077);
+        };
+        QCOMPARE(rights(bookFile()), int(QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(rights(QFileInfo(bookFile()).absolutePath()),
+                 int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    void searchFindsNamesAndPartners_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("empty shows all, newest first")
+            << QString() << QStringList{"Zoë", "Zoe", "Anna", "Maria", "100% Ann_a"};
+        QTest::newRow("part of a name") << "nn" << QStringList{"Anna", "100% Ann_a"};
+        QTest::newRow("other case") << "ANNA" << QStringList{"Anna"};
+        QTest::newRow("plain letters find accents") << "zoe" << QStringList{"Zoë", "Zoe"};
+        QTest::newRow("accents find plain letters") << "ZOË" << QStringList{"Zoë", "Zoe"};
+        QTest::newRow("partner's name") << "jürgen" << QStringList{"Maria"};
+        QTest::newRow("percent is a letter") << "%" << QStringList{"100% Ann_a"};
+        QTest::newRow("underscore is a letter") << "n_" << QStringList{"100% Ann_a"};
+        QTest::newRow("nothing") << "xyz" << QStringList{};
+    }
+
+    void searchFindsNamesAndPartners()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, found);
+        ClientBook book(bookFile());
+        const QStringList names{"100% Ann_a", "Maria", "Anna", "Zoe", "Zoë"};
+        for (int i = 0; i < names.size(); ++i) {
+            BookEntry entry =
+                sampleEntry(names.at(i), i == 1 ? QStringLiteral("Jurgen") : QString());
+            entry.madeAt = entry.madeAt.addSecs(i);
+            book.add(entry);
+        }
+        BookModel model(book.database());
+        model.setSearch(typed);
+        QCOMPARE(namesShown(model), found);
+    }
+
+    // Sorting is SQLite's: by name, letters with and without accents sort
+    // together, whatever their case.
+    void sortsByColumn()
+    {
+        ClientBook book(bookFile());
+        for (const char *name : {"bert", "Zoë", "Émile", "anna"})
+            book.add(sampleEntry(QString::fromUtf8(name)));
+        BookModel model(book.database());
+        model.sort(BookModel::Name, Qt::AscendingOrder);
+        QCOMPARE(namesShown(model), (QStringList{"anna", "bert", "Émile", "Zoë"}));
+        model.sort(BookModel::Name, Qt::DescendingOrder);
+        QCOMPARE(namesShown(model), (QStringList{"Zoë", "Émile", "bert", "anna"}));
+    }
+
+    // A deleted entry is gone from the list and from the file's bytes.
+    void deleteRemovesForGood()
+    {
+        {
+            ClientBook book(bookFile());
+            book.add(sampleEntry(QStringLiteral("Anna")));
+            const qint64 gone = book.add(sampleEntry(QStringLiteral("Quirinus Unfindable")));
+            book.remove({gone});
+            QCOMPARE(book.count(), 1);
+            QVERIFY(!book.entry(gone));
+        }
+        QVERIFY(!QFile::exists(bookFile() + QStringLiteral("-wal")));
+        const QByteArray bytes = contentsOf(bookFile());
+        QVERIFY(bytes.contains("Anna"));
+        QVERIFY(!bytes.contains("Unfindable"));
+        QVERIFY(!bytes.contains("unfindable"));
+    }
+
+    // Files the book cannot use are named with the reason and left exactly
+    // as they were.
+    void refusesFilesItCannotUse_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not SQLite") << "text"
+                                    << "is not an Amuletta client book";
+        QTest::newRow("another program's database") << "foreign"
+                                                    << "is not an Amuletta client book";
+        QTest::newRow("damaged") << "damaged"
+                                 << "is damaged";
+        QTest::newRow("read-only") << "read-only"
+                                   << "the file is read-only";
+        QTest::newRow("newer version") << "newer"
+                                       << "made by a newer version";
+    }
+
+    void refusesFilesItCannotUse()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QVERIFY(QDir().mkpath(QFileInfo(bookFile()).absolutePath()));
+        if (kind == QLatin1String("text")) {
+            writeFile(bookFile(), QByteArray("name,date\nAnna,12/5/75\n").repeated(200));
+        } else if (kind == QLatin1String("foreign")) {
+            runOnFile(bookFile(),
+                      {"CREATE TABLE notes (text TEXT)", "INSERT INTO notes VALUES ('mine')"});
+        } else {
+            {
+                ClientBook book(bookFile());
+                QList<BookEntry> many;
+                for (int i = 0; i < 300; ++i)
+                    many << sampleEntry(QStringLiteral("Client %1").arg(i));
+                book.addAll(many);
+            }
+            if (kind == QLatin1String("damaged")) {
+                // Page 3 on is the entries' tree; scribble over one of its pages.
+                QByteArray bytes = contentsOf(bookFile());
+                QVERIFY(bytes.size() > 8 * 4096);
+                for (int i = 0; i < 4096; ++i)
+                    bytes[5 * 4096 + i] = char(i * 7 + 3);
+                writeFile(bookFile(), bytes);
+            } else if (kind == QLatin1String("read-only")) {
+                QVERIFY(QFile::setPermissions(bookFile(), QFile::ReadOwner | QFile::ReadUser));
+            } else if (kind == QLatin1String("newer")) {
+                runOnFile(bookFile(), {QStringLiteral("PRAGMA user_version = %1")
+                                           .arg(ClientBook::SchemaVersion + 1)});
+            }
+        }
+        const QByteArray before = contentsOf(bookFile());
+        const QFile::Permissions rights = QFileInfo(bookFile()).permissions();
+
+        QString message;
+        try {
+            ClientBook book(bookFile());
+            book.add(sampleEntry(QStringLiteral("Anna")));
+        } catch (const BookError &error) {
+            message = QString::fromUtf8(error.what());
+        }
+        QVERIFY2(message.contains(QDir::toNativeSeparators(bookFile())), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(contentsOf(bookFile()), before);
+        QCOMPARE(QFileInfo(bookFile()).permissions(), rights);
+    }
+
+    // Two programs recording at the same time: every entry of both is kept.
+    void twoProgramsRecordAtOnce()
+    {
+        ClientBook book(bookFile());
+        QCOMPARE(book.count(), 0);
+        constexpr int EachWrites = 150;
+        QProcess first, second;
+        for (QProcess *writer : {&first, &second})
+            writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        first.start(QStringLiteral(AMULETTA_BOOK_WRITER),
+                    {bookFile(), QString::number(EachWrites), QStringLiteral("first ")});
+        second.start(QStringLiteral(AMULETTA_BOOK_WRITER),
+                     {bookFile(), QString::number(EachWrites), QStringLiteral("second ")});
+        // This process writes meanwhile too.
+        for (int i = 0; i < EachWrites; ++i)
+            book.add(sampleEntry(QStringLiteral("third %1").arg(i)));
+        for (QProcess *writer : {&first, &second}) {
+            QVERIFY(writer->waitForFinished(60000));
+            QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer->exitCode(), 0);
+        }
+        QCOMPARE(book.count(), 3 * EachWrites);
+    }
+};
+
+QTEST_GUILESS_MAIN(ClientBookTest)
+#include "ClientBookTest.moc"

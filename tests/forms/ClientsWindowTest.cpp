@@ -1,0 +1,304 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "ClientBook.h"
+#include "ClientsWindow.h"
+#include "PdfPrintTarget.h"
+#include "PdfProbe.h"
+#include "PrinterError.h"
+#include "ProgramTest.h"
+#include "ProgramWindows.h"
+
+namespace {
+
+const QPageLayout A4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+
+// A printer that takes no job.
+class RefusingPrinter : public PrintTarget {
+public:
+    void printPage(const PageDrawing &) override { throw PrinterError("The printer is out"); }
+};
+
+// How a square was made before it went out.
+enum class Making { Personal, Composite, Customised, RetitledThenCalculated };
+
+void makeSquare(Making making, const QString &name = QStringLiteral("Zoë & \"Bo\", Jr"))
+{
+    if (making == Making::Composite) {
+        Form1->Composite1Click();
+        typePartner({QStringLiteral("अर्जुन"), "3", "11", "1980"});
+    }
+    typePerson({name, "12", "5", "75"});
+    Form1->Button1Click();
+    if (making == Making::Customised || making == Making::RetitledThenCalculated) {
+        Form1->Label7Click();
+        Form4->Edit2->setText(QStringLiteral("Für dich"));
+        Form4->Edit1->setText(QStringLiteral("7"));
+        Form4->Button1Click();
+    }
+    if (making == Making::RetitledThenCalculated)
+        Form1->Button1Click();
+}
+
+QByteArray contentsOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Making)
+
+// The client book as the program uses it: every page that went out is kept,
+// and an entry opened from the Clients window prints the same page again.
+// The book is a real file in the test's own data folder.
+class ClientsWindowTest : public ProgramTest {
+    Q_OBJECT
+
+private:
+    QString bookFile() const { return ClientBook::defaultFileName(); }
+
+    QList<BookEntry> keptEntries() const
+    {
+        ClientBook book(bookFile());
+        return book.entries();
+    }
+
+    void saveAsPdf(const QString &fileName)
+    {
+        Form1->setSaveDialog([fileName](const QString &) { return fileName; });
+        Form1->SaveAsPdf1->trigger();
+    }
+
+    ClientsWindow *openClients()
+    {
+        Form1->Clients1Click();
+        return Form1->clientsWindow();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+
+private slots:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        qputenv("XDG_DATA_HOME", m_folder->filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_folder->filePath(QStringLiteral("config")).toUtf8());
+        openWindows();
+    }
+
+    void cleanup()
+    {
+        closeWindows();
+        m_folder.reset();
+    }
+
+    // Above Save as PDF, with Ctrl+L.
+    void commandSitsAboveSaveAsPdf()
+    {
+        const QList<QAction *> items = Form1->Options1->actions();
+        QCOMPARE(items.indexOf(Form1->Clients1) + 1, items.indexOf(Form1->SaveAsPdf1));
+        QCOMPARE(Form1->Clients1->text(), QStringLiteral("C&lients..."));
+        QCOMPARE(Form1->Clients1->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    }
+
+    // Start-up and Calculate leave the data folder as they found it.
+    void bookUntouchedUntilNeeded()
+    {
+        makeSquare(Making::Personal);
+        QVERIFY(!QFileInfo::exists(QFileInfo(bookFile()).absolutePath()));
+    }
+
+    void printAndSaveKeepOneEntryEach_data()
+    {
+        QTest::addColumn<Making>("making");
+        QTest::newRow("personal") << Making::Personal;
+        QTest::newRow("composite") << Making::Composite;
+        QTest::newRow("box 4 and title customised") << Making::Customised;
+        QTest::newRow("retitled, then calculated again") << Making::RetitledThenCalculated;
+    }
+
+    void printAndSaveKeepOneEntryEach()
+    {
+        QFETCH(Making, making);
+        makeSquare(making);
+        const QString printed = m_folder->filePath(QStringLiteral("printed.pdf"));
+        const QString saved = m_folder->filePath(QStringLiteral("saved.pdf"));
+        Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(printed, A4));
+        Form1->Button3->click();
+        saveAsPdf(saved);
+        QCOMPARE(boxes().take(), QStringList());
+
+        const QList<BookEntry> kept = keptEntries();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.at(0).output, BookEntry::Output::Saved);
+        QCOMPARE(kept.at(0).destination, saved);
+        QCOMPARE(kept.at(1).output, BookEntry::Output::Printed);
+        QCOMPARE(kept.at(1).destination, printed);
+        for (const BookEntry &entry : kept) {
+            QCOMPARE(entry.name, Form1->Edit4->text());
+            QCOMPARE((QStringList{entry.day, entry.month, entry.year}),
+                     (QStringList{"12", "5", "75"}));
+            QCOMPARE(entry.composite, making == Making::Composite);
+            QCOMPARE(entry.partnerName,
+                     making == Making::Composite ? QStringLiteral("अर्जुन") : QString());
+            QCOMPARE(entry.title, Form1->Label21->text());
+            QCOMPARE(entry.box4, making == Making::Customised ? QStringLiteral("7") : QString());
+            QCOMPARE(entry.boxes, boxTexts());
+            QCOMPARE(entry.added, Form1->Edit5->text());
+            QCOMPARE(entry.caption1, Form3->Label1->text());
+            QCOMPARE(entry.caption2, Form3->Label2->text());
+            QVERIFY(qAbs(entry.madeAt.secsTo(QDateTime::currentDateTimeUtc())) < 600);
+        }
+    }
+
+    // Only a page that went out is kept.
+    void failedOutputKeepsNothing()
+    {
+        makeSquare(Making::Personal);
+        Form3->setPrintTarget(std::make_unique<RefusingPrinter>());
+        Form1->Button3->click();
+        saveAsPdf(m_folder->filePath(QStringLiteral("no such folder/amulet.pdf")));
+        const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
+        QCOMPARE(errors.size(), 2);
+        QVERIFY(!QFileInfo::exists(bookFile()));
+    }
+
+    // The page comes first: a book that cannot be used says so, and is left
+    // as it was.
+    void unusableBookKeepsTheAmulet()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(bookFile()).absolutePath()));
+        QFile foreign(bookFile());
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write(QByteArray("not a book\n").repeated(100));
+        foreign.close();
+        const QByteArray before = contentsOf(bookFile());
+        makeSquare(Making::Personal);
+        const QString saved = m_folder->filePath(QStringLiteral("amulet.pdf"));
+        saveAsPdf(saved);
+
+        QCOMPARE(PdfProbe(saved).pages(), 1);
+        const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("not kept in the client book")) &&
+                     errors.first().contains(bookFile()) &&
+                     errors.first().contains(QStringLiteral("not an Amuletta client book")),
+                 qPrintable(errors.first()));
+        QCOMPARE(contentsOf(bookFile()), before);
+    }
+
+    void openGivesTheSamePage_data() { printAndSaveKeepOneEntryEach_data(); }
+
+    // Enter on an entry puts its square back, current: Save as PDF then
+    // writes the text of the first page.
+    void openGivesTheSamePage()
+    {
+        QFETCH(Making, making);
+        makeSquare(making);
+        const QString first = m_folder->filePath(QStringLiteral("first.pdf"));
+        saveAsPdf(first);
+        const QStringList firstBoxes = boxTexts();
+
+        // Something else on show meanwhile.
+        Form1->PersonalYantra1Click();
+        makeSquare(Making::Personal, QStringLiteral("Somebody Else"));
+        Form1->Edit9->setText(QStringLiteral("Other Partner"));
+
+        ClientsWindow *clients = openClients();
+        QVERIFY(clients);
+        QVERIFY(QTest::qWaitForWindowExposed(clients));
+        clients->list->selectRow(0);
+        QTest::keyClick(clients->list, Qt::Key_Return);
+
+        QVERIFY(Form1->squareIsCurrent());
+        QCOMPARE(boxTexts(), firstBoxes);
+        const QString second = m_folder->filePath(QStringLiteral("second.pdf"));
+        saveAsPdf(second);
+        QCOMPARE(boxes().take(), QStringList());
+        const QString firstText = PdfProbe(first).text();
+        QVERIFY(!firstText.isEmpty());
+        QCOMPARE(PdfProbe(second).text(), firstText);
+    }
+
+    // Each keystroke filters the list.
+    void searchFiltersAsYouType()
+    {
+        for (const char *name : {"Zoë Adams", "Anna Berg", "zoe baker"}) {
+            makeSquare(Making::Personal, QString::fromUtf8(name));
+            saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
+        }
+        ClientsWindow *clients = openClients();
+        QCOMPARE(clients->model()->rowCount(), 3);
+        QTest::keyClicks(clients->searchBox, QStringLiteral("ZOE"));
+        QCOMPARE(clients->model()->rowCount(), 2);
+        QTest::keyClicks(clients->searchBox, QStringLiteral(" b"));
+        QCOMPARE(clients->model()->rowCount(), 1);
+        QCOMPARE(clients->model()->data(clients->model()->index(0, BookModel::Name)).toString(),
+                 QStringLiteral("zoe baker"));
+    }
+
+    void deleteAsksNamingTheClient_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+
+    void deleteAsksNamingTheClient()
+    {
+        QFETCH(bool, confirmed);
+        makeSquare(Making::Composite, QStringLiteral("Anna"));
+        saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
+        ClientsWindow *clients = openClients();
+        clients->list->selectRow(0);
+        if (confirmed) {
+            boxes().setInspector([](QMessageBox &box) {
+                if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+                    yes->click();
+            });
+        }
+        QTest::keyClick(clients->list, Qt::Key_Delete);
+
+        const QStringList asked = boxes().take(QStringLiteral("ConfirmBox"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QStringLiteral("Anna and अर्जुन")),
+                 qPrintable(asked.first()));
+        QCOMPARE(keptEntries().size(), confirmed ? 0 : 1);
+        QCOMPARE(clients->model()->rowCount(), confirmed ? 0 : 1);
+    }
+
+    // The mode, and the Clients window's size and columns, come back in the
+    // next program.
+    void settingsAreRemembered()
+    {
+        Form1->Composite1Click();
+        ClientsWindow *clients = openClients();
+        clients->resize(700, 333);
+        clients->list->horizontalHeader()->resizeSection(BookModel::Name, 222);
+        clients->close();
+        closeWindows();
+
+        openWindows();
+        QVERIFY(!Form1->isComposite());
+        Form1->restoreRememberedMode();
+        QVERIFY(Form1->isComposite());
+        QVERIFY(Form1->Edit9->isVisible());
+        clients = openClients();
+        QCOMPARE(clients->size(), QSize(700, 333));
+        QCOMPARE(clients->list->horizontalHeader()->sectionSize(BookModel::Name), 222);
+    }
+};
+
+QTEST_MAIN(ClientsWindowTest)
+#include "ClientsWindowTest.moc"
