@@ -2,12 +2,425 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AmuletCsv</name>
+    <message>
+        <source>The CSV input is empty: its first row must name the columns.</source>
+        <translation>Die CSV-Eingabe ist leer: Die erste Zeile muss die Spalten benennen.</translation>
+    </message>
+    <message>
+        <source>The CSV input has no column &quot;%1&quot;.</source>
+        <translation>Die CSV-Eingabe hat keine Spalte „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>BookCsv</name>
+    <message>
+        <source>The file is not a client book export: %1</source>
+        <translation>Die Datei ist kein Export eines Kundenbuchs: %1</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>the column %1 is there twice</source>
+        <translation>die Spalte %1 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>it has no column %1</source>
+        <translation>sie hat keine Spalte %1</translation>
+    </message>
+    <message>
+        <source>it has a column %1 of its own</source>
+        <translation>sie hat eine unbekannte Spalte %1</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 fields, not %3</source>
+        <translation>Zeile %1 hat %2 Felder, nicht %3</translation>
+    </message>
+</context>
+<context>
+    <name>BookModel</name>
+    <message>
+        <source>Cannot read the client book %1: %2</source>
+        <translation>Das Kundenbuch %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Gedruckt auf %1</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>Ausgabe</translation>
+    </message>
+</context>
+<context>
+    <name>ClientBook</name>
+    <message>
+        <source>Cannot open the client book %1: %2</source>
+        <translation>Das Kundenbuch %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is not an Amuletta client book (%1)</source>
+        <translation>es ist kein Amuletta-Kundenbuch (%1)</translation>
+    </message>
+    <message>
+        <source>it is not an Amuletta client book</source>
+        <translation>es ist kein Amuletta-Kundenbuch</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Amuletta</source>
+        <translation>es wurde von einer neueren Version von Amuletta erstellt</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>es ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <source>its journal cannot be set up (%1)</source>
+        <translation>sein Journal kann nicht eingerichtet werden (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write to the client book %1: %2</source>
+        <translation>In das Kundenbuch %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the client book %1: %2</source>
+        <translation>Das Kundenbuch %1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsWindow</name>
+    <message>
+        <source>The square of this entry could not be made again from its inputs: the window shows what they make now</source>
+        <translation>Das Quadrat dieses Eintrags konnte aus seinen Eingaben nicht erneut erstellt werden: Das Fenster zeigt, was sich jetzt daraus ergibt</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Name or partner&apos;s name</source>
+        <translation>Name oder Name des Partners</translation>
+    </message>
+    <message>
+        <source>Client book</source>
+        <translation>Kundenbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation><numerusform> und %n weitere</numerusform><numerusform> und %n weitere</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n entries of %1 from the client book for good?</source>
+        <translation><numerusform>%n Eintrag von %1 endgültig aus dem Kundenbuch löschen?</numerusform><numerusform>%n Einträge von %1 endgültig aus dem Kundenbuch löschen?</numerusform></translation>
+    </message>
+    <message>
+        <source>Export clients</source>
+        <translation>Kunden exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import clients</source>
+        <translation>Kunden importieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1; refused %2</source>
+        <translation>Importiert: %1; abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
+        <source>%1 / %2 rows</source>
+        <translation>%1 / %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write into %1: it is not a folder.</source>
+        <translation>In %1 kann nicht geschrieben werden: Es ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The CSV input has no rows.</source>
+        <translation>Die CSV-Eingabe hat keine Zeilen.</translation>
+    </message>
+    <message>
         <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
+Without options it opens its window. With --pdf or --print it makes amulets without a window:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
 Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation>Erstellt Yantra-Amulette: magische Quadrate aus vier mal vier Feldern, aus dem Namen und Geburtsdatum einer Person oder zweier Personen.
-Die Standardoptionen von Qt wie -platform und -style werden ebenfalls angenommen.</translation>
+        <translation>Erstellt Yantra-Amulette: magische Quadrate aus vier mal vier Feldern nach einem Namen und Geburtsdatum oder nach zweien.
+Ohne Optionen öffnet das Programm sein Fenster. Mit --pdf oder --print erstellt es Amulette ohne Fenster:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch kunden.csv --pdf karten.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulette &lt; kunden.csv
+Die erste Zeile der CSV-Datei benennt die Spalten: name und date (T/M/J) sind Pflicht; partner, partner_date, box4 und title sind optional.
+Exit-Status: 0 erledigt, 1 falsche Optionen, 2 eine Eingabe abgelehnt, 3 Fehler bei einer Datei oder beim Drucker.
+Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert.</translation>
+    </message>
+    <message>
+        <source>Write the amulet as a PDF file.</source>
+        <translation>Das Amulett als PDF-Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>Print the amulet on the default printer.</source>
+        <translation>Das Amulett auf dem Standarddrucker drucken.</translation>
+    </message>
+    <message>
+        <source>The person&apos;s name.</source>
+        <translation>Der Name der Person.</translation>
+    </message>
+    <message>
+        <source>The person&apos;s birth date.</source>
+        <translation>Das Geburtsdatum der Person.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s name (a composite amulet).</source>
+        <translation>Der Name des Partners (ein gemeinsames Amulett).</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s birth date.</source>
+        <translation>Das Geburtsdatum des Partners.</translation>
+    </message>
+    <message>
+        <source>A number of your own for box 4.</source>
+        <translation>Eine eigene Zahl für Feld 4.</translation>
+    </message>
+    <message>
+        <source>The title printed on the card.</source>
+        <translation>Der auf die Karte gedruckte Titel.</translation>
+    </message>
+    <message>
+        <source>Make one amulet per row of a CSV file (- for standard input).</source>
+        <translation>Ein Amulett je Zeile einer CSV-Datei erstellen (- für die Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>With --batch: write one PDF file per row into this folder.</source>
+        <translation>Mit --batch: eine PDF-Datei je Zeile in diesen Ordner schreiben.</translation>
+    </message>
+    <message>
+        <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks.</source>
+        <translation>Mit --batch: eine Karte pro Seite (1, Standard) oder so viele wie passen, mit Schnittmarken.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Say where the amulets go: --pdf FILE, --print or, with --batch, --pdf-dir DIR.</source>
+        <translation>Geben Sie an, wohin die Amulette sollen: --pdf DATEI, --print oder, mit --batch, --pdf-dir ORDNER.</translation>
+    </message>
+    <message>
+        <source>Give only one of --pdf, --print and --pdf-dir.</source>
+        <translation>Geben Sie nur eine der Optionen --pdf, --print und --pdf-dir an.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name.</source>
+        <translation>--pdf benötigt einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>--pdf-dir needs a folder.</source>
+        <translation>--pdf-dir benötigt einen Ordner.</translation>
+    </message>
+    <message>
+        <source>--batch needs a CSV file, or - for standard input.</source>
+        <translation>--batch benötigt eine CSV-Datei oder - für die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>--batch takes the amulets from its CSV file: --name, --date, --partner, --partner-date, --box4 and --title do not go with it.</source>
+        <translation>--batch nimmt die Amulette aus seiner CSV-Datei: --name, --date, --partner, --partner-date, --box4 und --title sind damit nicht kombinierbar.</translation>
+    </message>
+    <message>
+        <source>--pdf-dir goes with --batch; for one amulet give --pdf FILE.</source>
+        <translation>--pdf-dir gehört zu --batch; geben Sie für ein einzelnes Amulett --pdf DATEI an.</translation>
+    </message>
+    <message>
+        <source>--cards-per-page goes with --batch.</source>
+        <translation>--cards-per-page gehört zu --batch.</translation>
+    </message>
+    <message>
+        <source>--cards-per-page takes fit or 1.</source>
+        <translation>--cards-per-page akzeptiert fit oder 1.</translation>
+    </message>
+    <message>
+        <source>--pdf-dir makes one card per file; --cards-per-page does not go with it.</source>
+        <translation>--pdf-dir erstellt eine Karte pro Datei; --cards-per-page ist damit nicht kombinierbar.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The input cannot be read: %1</source>
+        <translation>Die Eingabe kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The row has more than %1 fields.</source>
+        <translation>Die Zeile hat mehr als %1 Felder.</translation>
+    </message>
+    <message>
+        <source>The text is not valid UTF-8.</source>
+        <translation>Der Text ist kein gültiges UTF-8.</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed before the end of the input.</source>
+        <translation>Ein Feld in Anführungszeichen wird vor dem Ende der Eingabe nicht geschlossen.</translation>
+    </message>
+    <message>
+        <source>The row contains a NUL byte.</source>
+        <translation>Die Zeile enthält ein NUL-Byte.</translation>
+    </message>
+    <message>
+        <source>The row is longer than %1 bytes.</source>
+        <translation>Die Zeile ist länger als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>A closing quote is followed by text before the next comma.</source>
+        <translation>Auf ein schließendes Anführungszeichen folgt vor dem nächsten Komma noch Text.</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultPrinter</name>
+    <message>
+        <source>The print server is not running</source>
+        <translation>Der Druckserver läuft nicht</translation>
+    </message>
+    <message>
+        <source>The print server does not answer</source>
+        <translation>Der Druckserver antwortet nicht</translation>
+    </message>
+    <message>
+        <source>The print server stopped while the job was sent</source>
+        <translation>Der Druckserver wurde beendet, während der Auftrag gesendet wurde</translation>
+    </message>
+    <message>
+        <source>The printer refused the print job: %1</source>
+        <translation>Der Drucker hat den Druckauftrag abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FreeFileName</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>No free file name for %1 in %2</source>
+        <translation>Kein freier Dateiname für %1 in %2</translation>
     </message>
 </context>
 <context>
@@ -18,10 +431,520 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls angenommen
     </message>
 </context>
 <context>
+    <name>HowItWorksWindow</name>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>Diagonal</source>
+        <translation>Diagonale</translation>
+    </message>
+    <message>
+        <source>Corner quarter</source>
+        <translation>Eckviertel</translation>
+    </message>
+    <message>
+        <source>Centre block</source>
+        <translation>Mittelblock</translation>
+    </message>
+    <message>
+        <source>The four corners</source>
+        <translation>Die vier Ecken</translation>
+    </message>
+    <message>
+        <source>Broken diagonal</source>
+        <translation>Gebrochene Diagonale</translation>
+    </message>
+    <message>
+        <source>Edge block</source>
+        <translation>Randblock</translation>
+    </message>
+    <message>
+        <source>Wrapped block</source>
+        <translation>Umlaufender Block</translation>
+    </message>
+    <message>
+        <source>Spaced block</source>
+        <translation>Gespreizter Block</translation>
+    </message>
+    <message>
+        <source>Split pairs</source>
+        <translation>Geteilte Paare</translation>
+    </message>
+    <message>
+        <source>Half columns</source>
+        <translation>Halbe Spalten</translation>
+    </message>
+    <message>
+        <source>Scattered group</source>
+        <translation>Verstreute Gruppe</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>boxes %1, %2, %3 and %4</source>
+        <translation>Felder %1, %2, %3 und %4</translation>
+    </message>
+    <message>
+        <source>The day %1, the month %2, the year %3 and the century %4, written one after the other, give %5.</source>
+        <translation>Der Tag %1, der Monat %2, das Jahr %3 und das Jahrhundert %4 hintereinander geschrieben ergeben %5.</translation>
+    </message>
+    <message>
+        <source>Its digits add up to %1.</source>
+        <translation>Die Quersumme ist %1.</translation>
+    </message>
+    <message>
+        <source>Read as one number it is %1.</source>
+        <translation>Als eine Zahl gelesen ist das %1.</translation>
+    </message>
+    <message>
+        <source>Taking away 9 while the number is above 9: %1.</source>
+        <translation>9 abziehen, solange die Zahl über 9 liegt: %1.</translation>
+    </message>
+    <message>
+        <source>Taking away 9 while the number is above 9 leaves %1.</source>
+        <translation>Zieht man 9 ab, solange die Zahl über 9 liegt, bleibt %1.</translation>
+    </message>
+    <message>
+        <source>The date root is %1.</source>
+        <translation>Die Datumswurzel ist %1.</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>So funktioniert es</translation>
+    </message>
+    <message>
+        <source>How the square is made</source>
+        <translation>Wie das Quadrat entsteht</translation>
+    </message>
+    <message>
+        <source>Groups of four boxes</source>
+        <translation>Gruppen aus vier Feldern</translation>
+    </message>
+    <message>
+        <source>There is no square yet. Type a name and a birth date and press Calculate; this window then shows how the square is made.</source>
+        <translation>Es gibt noch kein Quadrat. Geben Sie einen Namen und ein Geburtsdatum ein und klicken Sie auf Berechnen; dann zeigt dieses Fenster, wie das Quadrat entsteht.</translation>
+    </message>
+    <message>
+        <source>The square on show is out of date: the name, a date, the mode or the title changed after it was made. Press Calculate to make it again. Until then only its groups are shown.</source>
+        <translation>Das angezeigte Quadrat ist veraltet: Der Name, ein Datum, der Modus oder der Titel wurde nach seiner Erstellung geändert. Klicken Sie auf Berechnen, um es neu zu erstellen. Bis dahin werden nur seine Gruppen angezeigt.</translation>
+    </message>
+    <message>
+        <source>The square on show, made from the name and dates as they read now.</source>
+        <translation>Das angezeigte Quadrat, erstellt aus Name und Daten in ihrer jetzigen Form.</translation>
+    </message>
+    <message>
+        <source>Date root</source>
+        <translation>Datumswurzel</translation>
+    </message>
+    <message>
+        <source>Base row: boxes 1 to 4</source>
+        <translation>Grundzeile: Felder 1 bis 4</translation>
+    </message>
+    <message>
+        <source>Box 1 is the month (%1), box 2 the day (%2), box 3 the year in its century (%3).</source>
+        <translation>Feld 1 ist der Monat (%1), Feld 2 der Tag (%2), Feld 3 das Jahr innerhalb des Jahrhunderts (%3).</translation>
+    </message>
+    <message>
+        <source>Box 4 is the date root (%1).</source>
+        <translation>Feld 4 ist die Datumswurzel (%1).</translation>
+    </message>
+    <message>
+        <source>Box 4 holds %1, a number of your own put in with Insert, in place of the date root %2.</source>
+        <translation>Feld 4 enthält %1, eine eigene Zahl, die mit Einfügen anstelle der Datumswurzel %2 eingesetzt wurde.</translation>
+    </message>
+    <message>
+        <source>Date root of %1</source>
+        <translation>Datumswurzel von %1</translation>
+    </message>
+    <message>
+        <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
+        <translation>Jedes Feld ist die Summe der Werte beider Personen: Feld 1 die Monate, %1 + %2 = %3; Feld 2 die Tage, %4 + %5 = %6; Feld 3 die Jahre, %7 + %8 = %9.</translation>
+    </message>
+    <message>
+        <source>Box 4 is the sum of the date roots, %1 + %2 = %3, not reduced again.</source>
+        <translation>Feld 4 ist die Summe der Datumswurzeln, %1 + %2 = %3, nicht erneut reduziert.</translation>
+    </message>
+    <message>
+        <source>Box 4 holds %1, a number of your own put in with Insert, in place of the sum of the date roots %2.</source>
+        <translation>Feld 4 enthält %1, eine eigene Zahl, die mit Einfügen anstelle der Summe der Datumswurzeln %2 eingesetzt wurde.</translation>
+    </message>
+    <message>
+        <source>Boxes 5 to 16: offset step %1</source>
+        <translation>Felder 5 bis 16: Versatzschritt %1</translation>
+    </message>
+    <message>
+        <source>Each box is a box of the base row plus or minus a multiple of the offset step: 1 for one person, 2 for two, and 1 again after Insert.</source>
+        <translation>Jedes Feld ist ein Feld der Grundzeile plus oder minus ein Vielfaches des Versatzschritts: 1 für eine Person, 2 für zwei und wieder 1 nach Einfügen.</translation>
+    </message>
+    <message>
+        <source>Box %1 = box %2 %3 = %4</source>
+        <translation>Feld %1 = Feld %2 %3 = %4</translation>
+    </message>
+    <message>
+        <source>Boxes 5 to 16 do not follow from boxes 1 to 4 with either offset step.</source>
+        <translation>Die Felder 5 bis 16 ergeben sich mit keinem der beiden Versatzschritte aus den Feldern 1 bis 4.</translation>
+    </message>
+    <message>
+        <source>Magic sum and &quot;Added&quot;</source>
+        <translation>Magische Summe und „Summe“</translation>
+    </message>
+    <message>
+        <source>Boxes 1 to 4 add up to %1 = %2, the magic sum.</source>
+        <translation>Die Felder 1 bis 4 ergeben zusammen %1 = %2, die magische Summe.</translation>
+    </message>
+    <message>
+        <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
+        <translation>„Summe“ ist die magische Summe, von der 9 abgezogen wird, solange sie über 9 liegt: %1.</translation>
+    </message>
+    <message>
+        <source>These numbers stand in more than one box: %1.</source>
+        <translation>Diese Zahlen stehen in mehr als einem Feld: %1.</translation>
+    </message>
+    <message>
+        <source>box %1 (%2)</source>
+        <translation>Feld %1 (%2)</translation>
+    </message>
+    <message>
+        <source>These boxes hold a negative number: %1.</source>
+        <translation>Diese Felder enthalten eine negative Zahl: %1.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>All %1 groups of four boxes below add up to the magic sum %2. Select one to mark its boxes on the square.</source>
+        <translation>Alle %1 Gruppen aus vier Feldern unten ergeben zusammen die magische Summe %2. Wählen Sie eine aus, um ihre Felder auf dem Quadrat zu markieren.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 groups of four boxes below add up to the magic sum %3; the others are marked. Select one to mark its boxes on the square.</source>
+        <translation>%1 der %2 Gruppen aus vier Feldern unten ergeben zusammen die magische Summe %3; die übrigen sind markiert. Wählen Sie eine aus, um ihre Felder auf dem Quadrat zu markieren.</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 = %4</source>
+        <translation>%1: %2: %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1, not the magic sum</source>
+        <translation>%1, nicht die magische Summe</translation>
+    </message>
+    <message>
+        <source>Select a group to mark its boxes on the square.</source>
+        <translation>Wählen Sie eine Gruppe aus, um ihre Felder auf dem Quadrat zu markieren.</translation>
+    </message>
+    <message>
+        <source>Marked on the square: %1, %2.</source>
+        <translation>Auf dem Quadrat markiert: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InputProblem</name>
+    <message>
+        <source>Please enter name.</source>
+        <translation>Bitte geben Sie den Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter birth day.</source>
+        <translation>Bitte geben Sie den Geburtstag ein.</translation>
+    </message>
+    <message>
+        <source>Please enter birth month.</source>
+        <translation>Bitte geben Sie den Geburtsmonat ein.</translation>
+    </message>
+    <message>
+        <source>Please enter birth year.</source>
+        <translation>Bitte geben Sie das Geburtsjahr ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid birth day.</source>
+        <translation>Bitte geben Sie einen gültigen Geburtstag ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid birth month.</source>
+        <translation>Bitte geben Sie einen gültigen Geburtsmonat ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid birth year.</source>
+        <translation>Bitte geben Sie ein gültiges Geburtsjahr ein.</translation>
+    </message>
+    <message>
+        <source>Please enter partners name.</source>
+        <translation>Bitte geben Sie den Namen des Partners ein.</translation>
+    </message>
+    <message>
+        <source>Please enter partners birth day.</source>
+        <translation>Bitte geben Sie den Geburtstag des Partners ein.</translation>
+    </message>
+    <message>
+        <source>Please enter partners birth month.</source>
+        <translation>Bitte geben Sie den Geburtsmonat des Partners ein.</translation>
+    </message>
+    <message>
+        <source>Please enter partners birth year.</source>
+        <translation>Bitte geben Sie das Geburtsjahr des Partners ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid partners birth day.</source>
+        <translation>Bitte geben Sie einen gültigen Geburtstag des Partners ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid partners birth month.</source>
+        <translation>Bitte geben Sie einen gültigen Geburtsmonat des Partners ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid partners birth year.</source>
+        <translation>Bitte geben Sie ein gültiges Geburtsjahr des Partners ein.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger ganzzahliger Wert</translation>
+    </message>
+    <message>
+        <source>Please enter number, or press cancel.</source>
+        <translation>Bitte geben Sie eine Zahl ein oder klicken Sie auf Abbrechen.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPrintTarget</name>
+    <message>
+        <source>Cannot write %1: the PDF writer did not start</source>
+        <translation>%1 kann nicht geschrieben werden: Die PDF-Ausgabe wurde nicht gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterError</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Zurzeit ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der ausgewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Druckvorgang läuft</translation>
+    </message>
+</context>
+<context>
+    <name>SquareCopy</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Click or press %1 to put a number of your own into box 4</source>
+        <translation>Klicken Sie oder drücken Sie %1, um eine eigene Zahl in Feld 4 einzutragen</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Partners Name:</source>
+        <translation>Name des Partners:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Partners Name</source>
+        <translation>Name des Partners</translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>Geburtsmonat</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>Geburtsjahr</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s name</source>
+        <translation>Der Name des Partners</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s day of birth</source>
+        <translation>Der Geburtstag des Partners</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s month of birth</source>
+        <translation>Der Geburtsmonat des Partners</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s year of birth</source>
+        <translation>Das Geburtsjahr des Partners</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <translation>JJJJ</translation>
+    </message>
+    <message>
+        <source>Two digits mean a year of the 1900s (75 is 1975); four digits give any century (2005)</source>
+        <translation>Zwei Ziffern stehen für ein Jahr von 1900 bis 1999 (75 ist 1975); vier Ziffern für ein Jahr in jedem beliebigen Jahrhundert (2005)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Personal Yantra</source>
+        <translation>&amp;Persönliches Yantra</translation>
+    </message>
+    <message>
+        <source>&amp;Composite Yantra</source>
+        <translation>&amp;Gemeinsames Yantra</translation>
+    </message>
+    <message>
+        <source>C&amp;lients...</source>
+        <translation>&amp;Kunden...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>Als PDF &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport picture...</source>
+        <translation>Bild e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Hilf&amp;e</translation>
+    </message>
+    <message>
+        <source>How it &amp;works...</source>
+        <translation>&amp;So funktioniert es...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>The details have changed since the square was made. Please press Calculate.</source>
+        <translation>Die Angaben haben sich geändert, seit das Quadrat erstellt wurde. Bitte klicken Sie auf Berechnen.</translation>
+    </message>
+    <message>
+        <source>Out of date: the details have changed since the square was made</source>
+        <translation>Veraltet: Die Angaben haben sich geändert, seit das Quadrat erstellt wurde</translation>
+    </message>
+    <message>
+        <source>Made from the details entered</source>
+        <translation>Aus den eingegebenen Angaben erstellt</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The help document help.doc could not be found</source>
+        <translation>Das Hilfedokument help.doc wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The help document %1 could not be opened</source>
+        <translation>Das Hilfedokument %1 konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No program could be started to open the help document %1</source>
+        <translation>Es konnte kein Programm zum Öffnen des Hilfedokuments %1 gestartet werden</translation>
+    </message>
+    <message>
+        <source>The amulet went out, but it was not kept in the client book. %1</source>
+        <translation>Das Amulett wurde ausgegeben, aber nicht im Kundenbuch festgehalten. %1</translation>
+    </message>
+    <message>
+        <source>Composite Yantra</source>
+        <translation>Gemeinsames Yantra</translation>
+    </message>
+    <message>
+        <source>Personal Yantra</source>
+        <translation>Persönliches Yantra</translation>
+    </message>
+    <message>
+        <source>Please enter all information, and press Calculate</source>
+        <translation>Bitte geben Sie alle Angaben ein und klicken Sie auf Berechnen</translation>
     </message>
 </context>
 <context>
@@ -62,10 +985,6 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls angenommen
         <source>A number of your own for box 4</source>
         <translation>Eine eigene Zahl für Feld 4</translation>
     </message>
-    <message>
-        <source>Please enter number, or press cancel.</source>
-        <translation>Bitte geben Sie eine Zahl ein oder klicken Sie auf „Abbrechen“.</translation>
-    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -83,6 +1002,10 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls angenommen
     <message>
         <source>The name Amuletta 2.0 over a four-by-four square with its diagonals in gold, and the words Yantra amulets, by the Amuletta developers</source>
         <translation>Der Name Amuletta 2.0 über einem Quadrat aus vier mal vier Feldern mit goldenen Diagonalen, dazu die Worte „Yantra amulets, by the Amuletta developers“</translation>
+    </message>
+    <message>
+        <source>Amuletta 2.0, MIT licence</source>
+        <translation>Amuletta 2.0, MIT-Lizenz</translation>
     </message>
 </context>
 </TS>

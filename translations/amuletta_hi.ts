@@ -2,12 +2,425 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
+    <name>AmuletCsv</name>
+    <message>
+        <source>The CSV input is empty: its first row must name the columns.</source>
+        <translation>CSV इनपुट खाली है: इसकी पहली पंक्ति में स्तंभों के नाम होने चाहिए.</translation>
+    </message>
+    <message>
+        <source>The CSV input has no column &quot;%1&quot;.</source>
+        <translation>CSV इनपुट में &quot;%1&quot; स्तंभ नहीं है.</translation>
+    </message>
+</context>
+<context>
+    <name>BookCsv</name>
+    <message>
+        <source>The file is not a client book export: %1</source>
+        <translation>यह फ़ाइल ग्राहक पुस्तिका का निर्यात नहीं है: %1</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>यह खाली है</translation>
+    </message>
+    <message>
+        <source>the column %1 is there twice</source>
+        <translation>स्तंभ %1 दो बार है</translation>
+    </message>
+    <message>
+        <source>it has no column %1</source>
+        <translation>इसमें स्तंभ %1 नहीं है</translation>
+    </message>
+    <message>
+        <source>it has a column %1 of its own</source>
+        <translation>इसमें एक अज्ञात स्तंभ %1 है</translation>
+    </message>
+    <message>
+        <source>row %1 has %2 fields, not %3</source>
+        <translation>पंक्ति %1 में %2 फ़ील्ड हैं, %3 नहीं</translation>
+    </message>
+</context>
+<context>
+    <name>BookModel</name>
+    <message>
+        <source>Cannot read the client book %1: %2</source>
+        <translation>ग्राहक पुस्तिका %1 पढ़ी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>%1 पर प्रिंट किया गया</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>कब</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>जन्मतिथि</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>साथी</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>कैसे</translation>
+    </message>
+</context>
+<context>
+    <name>ClientBook</name>
+    <message>
+        <source>Cannot open the client book %1: %2</source>
+        <translation>ग्राहक पुस्तिका %1 खोली नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>it is not a file</source>
+        <translation>यह फ़ाइल नहीं है</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>इसे पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>फ़ाइल केवल-पठन है</translation>
+    </message>
+    <message>
+        <source>it is not an Amuletta client book (%1)</source>
+        <translation>यह Amuletta ग्राहक पुस्तिका नहीं है (%1)</translation>
+    </message>
+    <message>
+        <source>it is not an Amuletta client book</source>
+        <translation>यह Amuletta ग्राहक पुस्तिका नहीं है</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of Amuletta</source>
+        <translation>यह Amuletta के नए संस्करण से बनाई गई थी</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>यह क्षतिग्रस्त है (%1)</translation>
+    </message>
+    <message>
+        <source>its journal cannot be set up (%1)</source>
+        <translation>इसका जर्नल तैयार नहीं किया जा सकता (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write to the client book %1: %2</source>
+        <translation>ग्राहक पुस्तिका %1 में लिखा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the client book %1: %2</source>
+        <translation>ग्राहक पुस्तिका %1 पढ़ी नहीं जा सकती: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClientsWindow</name>
+    <message>
+        <source>The square of this entry could not be made again from its inputs: the window shows what they make now</source>
+        <translation>इस प्रविष्टि का वर्ग इसके इनपुट से दोबारा नहीं बन सका: विंडो वह दिखाती है जो उनसे अब बनता है</translation>
+    </message>
+    <message>
+        <source>Clients</source>
+        <translation>ग्राहक</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>खोजें (&amp;S):</translation>
+    </message>
+    <message>
+        <source>Name or partner&apos;s name</source>
+        <translation>नाम या साथी का नाम</translation>
+    </message>
+    <message>
+        <source>Client book</source>
+        <translation>ग्राहक पुस्तिका</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>खोलें (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>हटाएँ (&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>निर्यात करें (&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>आयात करें (&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 और %2</translation>
+    </message>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation><numerusform> और %n अन्य</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n entries of %1 from the client book for good?</source>
+        <translation><numerusform>ग्राहक पुस्तिका से %1 की %n प्रविष्टियाँ हमेशा के लिए हटाएँ?</numerusform></translation>
+    </message>
+    <message>
+        <source>Export clients</source>
+        <translation>ग्राहक निर्यात करें</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import clients</source>
+        <translation>ग्राहक आयात करें</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV फ़ाइलें (*.csv);;सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1; refused %2</source>
+        <translation>आयात किए गए: %1; अस्वीकार किए गए: %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
+        <source>%1 / %2 rows</source>
+        <translation>%1 / %2 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 पंक्तियाँ</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write into %1: it is not a folder.</source>
+        <translation>%1 में लिखा नहीं जा सकता: यह फ़ोल्डर नहीं है.</translation>
+    </message>
+    <message>
+        <source>The CSV input has no rows.</source>
+        <translation>CSV इनपुट में कोई पंक्ति नहीं है.</translation>
+    </message>
+    <message>
         <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
+Without options it opens its window. With --pdf or --print it makes amulets without a window:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
 Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation>यंत्र ताबीज़ बनाता है: एक व्यक्ति के नाम और जन्मतिथि से, या दो व्यक्तियों के नामों और जन्मतिथियों से, चार-गुणा-चार के जादुई वर्ग।
-Qt के मानक विकल्प, जैसे -platform और -style, भी स्वीकार किए जाते हैं।</translation>
+        <translation>यंत्र ताबीज़ बनाता है: एक नाम और जन्मतिथि से, या दो से, चार-गुणा-चार के जादुई वर्ग.
+विकल्पों के बिना यह अपनी विंडो खोलता है. --pdf या --print के साथ यह बिना विंडो के ताबीज़ बनाता है:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+CSV फ़ाइल की पहली पंक्ति उसके स्तंभों के नाम बताती है: name और date (D/M/Y) आवश्यक हैं; partner, partner_date, box4 और title वैकल्पिक हैं.
+निकास स्थिति: 0 पूरा हुआ, 1 गलत विकल्प, 2 कोई इनपुट अस्वीकार हुआ, 3 कोई फ़ाइल या प्रिंटर विफल हुआ.
+Qt के मानक विकल्प, जैसे -platform और -style, भी स्वीकार किए जाते हैं.</translation>
+    </message>
+    <message>
+        <source>Write the amulet as a PDF file.</source>
+        <translation>ताबीज़ को PDF फ़ाइल के रूप में लिखें.</translation>
+    </message>
+    <message>
+        <source>Print the amulet on the default printer.</source>
+        <translation>ताबीज़ को डिफ़ॉल्ट प्रिंटर पर प्रिंट करें.</translation>
+    </message>
+    <message>
+        <source>The person&apos;s name.</source>
+        <translation>व्यक्ति का नाम.</translation>
+    </message>
+    <message>
+        <source>The person&apos;s birth date.</source>
+        <translation>व्यक्ति की जन्मतिथि.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s name (a composite amulet).</source>
+        <translation>साथी का नाम (संयुक्त ताबीज़).</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s birth date.</source>
+        <translation>साथी की जन्मतिथि.</translation>
+    </message>
+    <message>
+        <source>A number of your own for box 4.</source>
+        <translation>खाना 4 के लिए आपकी अपनी संख्या.</translation>
+    </message>
+    <message>
+        <source>The title printed on the card.</source>
+        <translation>कार्ड पर छपने वाला शीर्षक.</translation>
+    </message>
+    <message>
+        <source>Make one amulet per row of a CSV file (- for standard input).</source>
+        <translation>CSV फ़ाइल की हर पंक्ति से एक ताबीज़ बनाएँ (मानक इनपुट के लिए -).</translation>
+    </message>
+    <message>
+        <source>With --batch: write one PDF file per row into this folder.</source>
+        <translation>--batch के साथ: हर पंक्ति के लिए एक PDF फ़ाइल इस फ़ोल्डर में लिखें.</translation>
+    </message>
+    <message>
+        <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks.</source>
+        <translation>--batch के साथ: हर पेज पर एक कार्ड (1, डिफ़ॉल्ट) या जितने समा सकें उतने, काटने के निशानों के साथ.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>अनपेक्षित आर्गुमेंट &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Say where the amulets go: --pdf FILE, --print or, with --batch, --pdf-dir DIR.</source>
+        <translation>बताएँ कि ताबीज़ कहाँ जाएँ: --pdf FILE, --print या, --batch के साथ, --pdf-dir DIR.</translation>
+    </message>
+    <message>
+        <source>Give only one of --pdf, --print and --pdf-dir.</source>
+        <translation>--pdf, --print और --pdf-dir में से केवल एक दें.</translation>
+    </message>
+    <message>
+        <source>--pdf needs a file name.</source>
+        <translation>--pdf के लिए फ़ाइल नाम चाहिए.</translation>
+    </message>
+    <message>
+        <source>--pdf-dir needs a folder.</source>
+        <translation>--pdf-dir के लिए फ़ोल्डर चाहिए.</translation>
+    </message>
+    <message>
+        <source>--batch needs a CSV file, or - for standard input.</source>
+        <translation>--batch के लिए CSV फ़ाइल चाहिए, या मानक इनपुट के लिए -.</translation>
+    </message>
+    <message>
+        <source>--batch takes the amulets from its CSV file: --name, --date, --partner, --partner-date, --box4 and --title do not go with it.</source>
+        <translation>--batch ताबीज़ अपनी CSV फ़ाइल से लेता है: --name, --date, --partner, --partner-date, --box4 और --title इसके साथ नहीं चलते.</translation>
+    </message>
+    <message>
+        <source>--pdf-dir goes with --batch; for one amulet give --pdf FILE.</source>
+        <translation>--pdf-dir, --batch के साथ चलता है; एक ताबीज़ के लिए --pdf FILE दें.</translation>
+    </message>
+    <message>
+        <source>--cards-per-page goes with --batch.</source>
+        <translation>--cards-per-page, --batch के साथ चलता है.</translation>
+    </message>
+    <message>
+        <source>--cards-per-page takes fit or 1.</source>
+        <translation>--cards-per-page, fit या 1 लेता है.</translation>
+    </message>
+    <message>
+        <source>--pdf-dir makes one card per file; --cards-per-page does not go with it.</source>
+        <translation>--pdf-dir हर फ़ाइल में एक कार्ड बनाता है; --cards-per-page इसके साथ नहीं चलता.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvReader</name>
+    <message>
+        <source>The input cannot be read: %1</source>
+        <translation>इनपुट पढ़ा नहीं जा सकता: %1</translation>
+    </message>
+    <message>
+        <source>The row has more than %1 fields.</source>
+        <translation>पंक्ति में %1 से अधिक फ़ील्ड हैं.</translation>
+    </message>
+    <message>
+        <source>The text is not valid UTF-8.</source>
+        <translation>पाठ मान्य UTF-8 नहीं है.</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed before the end of the input.</source>
+        <translation>उद्धरण चिह्नों वाला एक फ़ील्ड इनपुट के अंत से पहले बंद नहीं हुआ.</translation>
+    </message>
+    <message>
+        <source>The row contains a NUL byte.</source>
+        <translation>पंक्ति में एक NUL बाइट है.</translation>
+    </message>
+    <message>
+        <source>The row is longer than %1 bytes.</source>
+        <translation>पंक्ति %1 बाइट से लंबी है.</translation>
+    </message>
+    <message>
+        <source>A closing quote is followed by text before the next comma.</source>
+        <translation>बंद करने वाले उद्धरण चिह्न के बाद अगले अल्पविराम से पहले पाठ है.</translation>
+    </message>
+</context>
+<context>
+    <name>DefaultPrinter</name>
+    <message>
+        <source>The print server is not running</source>
+        <translation>प्रिंट सर्वर नहीं चल रहा है</translation>
+    </message>
+    <message>
+        <source>The print server does not answer</source>
+        <translation>प्रिंट सर्वर जवाब नहीं दे रहा है</translation>
+    </message>
+    <message>
+        <source>The print server stopped while the job was sent</source>
+        <translation>कार्य भेजे जाते समय प्रिंट सर्वर बंद हो गया</translation>
+    </message>
+    <message>
+        <source>The printer refused the print job: %1</source>
+        <translation>प्रिंटर ने प्रिंट कार्य अस्वीकार कर दिया: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>अज्ञात त्रुटि</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 लिखा नहीं जा सकता: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FreeFileName</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 लिखा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>No free file name for %1 in %2</source>
+        <translation>%2 में %1 के लिए कोई खाली फ़ाइल नाम नहीं</translation>
     </message>
 </context>
 <context>
@@ -18,10 +431,520 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
 </context>
 <context>
+    <name>HowItWorksWindow</name>
+    <message>
+        <source>Row</source>
+        <translation>पंक्ति</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>स्तंभ</translation>
+    </message>
+    <message>
+        <source>Diagonal</source>
+        <translation>विकर्ण</translation>
+    </message>
+    <message>
+        <source>Corner quarter</source>
+        <translation>कोने का चौथाई</translation>
+    </message>
+    <message>
+        <source>Centre block</source>
+        <translation>बीच का खंड</translation>
+    </message>
+    <message>
+        <source>The four corners</source>
+        <translation>चारों कोने</translation>
+    </message>
+    <message>
+        <source>Broken diagonal</source>
+        <translation>टूटा विकर्ण</translation>
+    </message>
+    <message>
+        <source>Edge block</source>
+        <translation>किनारे का खंड</translation>
+    </message>
+    <message>
+        <source>Wrapped block</source>
+        <translation>किनारे से मुड़ा खंड</translation>
+    </message>
+    <message>
+        <source>Spaced block</source>
+        <translation>दूरी वाला खंड</translation>
+    </message>
+    <message>
+        <source>Split pairs</source>
+        <translation>बँटे हुए जोड़े</translation>
+    </message>
+    <message>
+        <source>Half columns</source>
+        <translation>आधे स्तंभ</translation>
+    </message>
+    <message>
+        <source>Scattered group</source>
+        <translation>बिखरा समूह</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>boxes %1, %2, %3 and %4</source>
+        <translation>खाने %1, %2, %3 और %4</translation>
+    </message>
+    <message>
+        <source>The day %1, the month %2, the year %3 and the century %4, written one after the other, give %5.</source>
+        <translation>दिन %1, महीना %2, वर्ष %3 और शताब्दी %4 को एक के बाद एक लिखने पर %5 मिलता है.</translation>
+    </message>
+    <message>
+        <source>Its digits add up to %1.</source>
+        <translation>इसके अंकों का योग %1 है.</translation>
+    </message>
+    <message>
+        <source>Read as one number it is %1.</source>
+        <translation>एक संख्या के रूप में पढ़ने पर यह %1 है.</translation>
+    </message>
+    <message>
+        <source>Taking away 9 while the number is above 9: %1.</source>
+        <translation>संख्या 9 से बड़ी रहने तक 9 घटाने पर: %1.</translation>
+    </message>
+    <message>
+        <source>Taking away 9 while the number is above 9 leaves %1.</source>
+        <translation>संख्या 9 से बड़ी रहने तक 9 घटाने पर %1 बचता है.</translation>
+    </message>
+    <message>
+        <source>The date root is %1.</source>
+        <translation>तिथि मूलांक %1 है.</translation>
+    </message>
+    <message>
+        <source>How it works</source>
+        <translation>यह कैसे काम करता है</translation>
+    </message>
+    <message>
+        <source>How the square is made</source>
+        <translation>वर्ग कैसे बनता है</translation>
+    </message>
+    <message>
+        <source>Groups of four boxes</source>
+        <translation>चार खानों के समूह</translation>
+    </message>
+    <message>
+        <source>There is no square yet. Type a name and a birth date and press Calculate; this window then shows how the square is made.</source>
+        <translation>अभी कोई वर्ग नहीं है. कोई नाम और जन्मतिथि लिखें और गणना करें दबाएँ; तब यह विंडो दिखाएगी कि वर्ग कैसे बनता है.</translation>
+    </message>
+    <message>
+        <source>The square on show is out of date: the name, a date, the mode or the title changed after it was made. Press Calculate to make it again. Until then only its groups are shown.</source>
+        <translation>दिखाया गया वर्ग पुराना है: इसके बनने के बाद नाम, कोई तिथि, मोड या शीर्षक बदल गया. इसे फिर से बनाने के लिए गणना करें दबाएँ. तब तक केवल इसके समूह दिखाए जाएँगे.</translation>
+    </message>
+    <message>
+        <source>The square on show, made from the name and dates as they read now.</source>
+        <translation>दिखाया गया वर्ग, जो नाम और तिथियों के मौजूदा रूप से बना है.</translation>
+    </message>
+    <message>
+        <source>Date root</source>
+        <translation>तिथि मूलांक</translation>
+    </message>
+    <message>
+        <source>Base row: boxes 1 to 4</source>
+        <translation>आधार पंक्ति: खाने 1 से 4</translation>
+    </message>
+    <message>
+        <source>Box 1 is the month (%1), box 2 the day (%2), box 3 the year in its century (%3).</source>
+        <translation>खाना 1 महीना (%1) है, खाना 2 दिन (%2), खाना 3 शताब्दी के भीतर वर्ष (%3).</translation>
+    </message>
+    <message>
+        <source>Box 4 is the date root (%1).</source>
+        <translation>खाना 4 तिथि मूलांक (%1) है.</translation>
+    </message>
+    <message>
+        <source>Box 4 holds %1, a number of your own put in with Insert, in place of the date root %2.</source>
+        <translation>खाना 4 में %1 है, आपकी अपनी संख्या, जो डालें से तिथि मूलांक %2 की जगह डाली गई है.</translation>
+    </message>
+    <message>
+        <source>Date root of %1</source>
+        <translation>%1 का तिथि मूलांक</translation>
+    </message>
+    <message>
+        <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
+        <translation>हर खाना दोनों व्यक्तियों के मानों का योग है: खाना 1 महीनों का, %1 + %2 = %3; खाना 2 दिनों का, %4 + %5 = %6; खाना 3 वर्षों का, %7 + %8 = %9.</translation>
+    </message>
+    <message>
+        <source>Box 4 is the sum of the date roots, %1 + %2 = %3, not reduced again.</source>
+        <translation>खाना 4 तिथि मूलांकों का योग है, %1 + %2 = %3, जिसे फिर से छोटा नहीं किया जाता.</translation>
+    </message>
+    <message>
+        <source>Box 4 holds %1, a number of your own put in with Insert, in place of the sum of the date roots %2.</source>
+        <translation>खाना 4 में %1 है, आपकी अपनी संख्या, जो डालें से तिथि मूलांकों के योग %2 की जगह डाली गई है.</translation>
+    </message>
+    <message>
+        <source>Boxes 5 to 16: offset step %1</source>
+        <translation>खाने 5 से 16: अंतर-चरण %1</translation>
+    </message>
+    <message>
+        <source>Each box is a box of the base row plus or minus a multiple of the offset step: 1 for one person, 2 for two, and 1 again after Insert.</source>
+        <translation>हर खाना आधार पंक्ति के किसी खाने में अंतर-चरण का कोई गुणज जोड़कर या घटाकर बनता है: एक व्यक्ति के लिए 1, दो के लिए 2, और डालें के बाद फिर 1.</translation>
+    </message>
+    <message>
+        <source>Box %1 = box %2 %3 = %4</source>
+        <translation>खाना %1 = खाना %2 %3 = %4</translation>
+    </message>
+    <message>
+        <source>Boxes 5 to 16 do not follow from boxes 1 to 4 with either offset step.</source>
+        <translation>खाने 5 से 16 किसी भी अंतर-चरण से खाने 1 से 4 से नहीं निकलते.</translation>
+    </message>
+    <message>
+        <source>Magic sum and &quot;Added&quot;</source>
+        <translation>जादुई योग और &quot;योग&quot;</translation>
+    </message>
+    <message>
+        <source>Boxes 1 to 4 add up to %1 = %2, the magic sum.</source>
+        <translation>खाने 1 से 4 का योग %1 = %2 है, यही जादुई योग है.</translation>
+    </message>
+    <message>
+        <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
+        <translation>&quot;योग&quot; जादुई योग है, जिसमें से 9 तब तक घटाया जाता है जब तक वह 9 से बड़ा है: %1.</translation>
+    </message>
+    <message>
+        <source>These numbers stand in more than one box: %1.</source>
+        <translation>ये संख्याएँ एक से अधिक खानों में हैं: %1.</translation>
+    </message>
+    <message>
+        <source>box %1 (%2)</source>
+        <translation>खाना %1 (%2)</translation>
+    </message>
+    <message>
+        <source>These boxes hold a negative number: %1.</source>
+        <translation>इन खानों में ऋणात्मक संख्या है: %1.</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>टिप्पणियाँ</translation>
+    </message>
+    <message>
+        <source>All %1 groups of four boxes below add up to the magic sum %2. Select one to mark its boxes on the square.</source>
+        <translation>नीचे दिए चार खानों के सभी %1 समूहों का योग जादुई योग %2 है. वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 groups of four boxes below add up to the magic sum %3; the others are marked. Select one to mark its boxes on the square.</source>
+        <translation>नीचे दिए चार खानों के %2 समूहों में से %1 का योग जादुई योग %3 है; बाकी चिह्नित हैं. वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें.</translation>
+    </message>
+    <message>
+        <source>%1: %2: %3 = %4</source>
+        <translation>%1: %2: %3 = %4</translation>
+    </message>
+    <message>
+        <source>%1, not the magic sum</source>
+        <translation>%1, जादुई योग नहीं</translation>
+    </message>
+    <message>
+        <source>Select a group to mark its boxes on the square.</source>
+        <translation>वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें.</translation>
+    </message>
+    <message>
+        <source>Marked on the square: %1, %2.</source>
+        <translation>वर्ग पर चिह्नित: %1, %2.</translation>
+    </message>
+</context>
+<context>
+    <name>InputProblem</name>
+    <message>
+        <source>Please enter name.</source>
+        <translation>कृपया नाम दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter birth day.</source>
+        <translation>कृपया जन्म का दिन दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter birth month.</source>
+        <translation>कृपया जन्म का महीना दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter birth year.</source>
+        <translation>कृपया जन्म का वर्ष दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid birth day.</source>
+        <translation>कृपया जन्म का मान्य दिन दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid birth month.</source>
+        <translation>कृपया जन्म का मान्य महीना दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid birth year.</source>
+        <translation>कृपया जन्म का मान्य वर्ष दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter partners name.</source>
+        <translation>कृपया साथी का नाम दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter partners birth day.</source>
+        <translation>कृपया साथी के जन्म का दिन दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter partners birth month.</source>
+        <translation>कृपया साथी के जन्म का महीना दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter partners birth year.</source>
+        <translation>कृपया साथी के जन्म का वर्ष दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid partners birth day.</source>
+        <translation>कृपया साथी के जन्म का मान्य दिन दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid partners birth month.</source>
+        <translation>कृपया साथी के जन्म का मान्य महीना दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid partners birth year.</source>
+        <translation>कृपया साथी के जन्म का मान्य वर्ष दर्ज करें.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; मान्य पूर्णांक मान नहीं है</translation>
+    </message>
+    <message>
+        <source>Please enter number, or press cancel.</source>
+        <translation>कृपया संख्या दर्ज करें, या रद्द करें दबाएँ.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPrintTarget</name>
+    <message>
+        <source>Cannot write %1: the PDF writer did not start</source>
+        <translation>%1 लिखा नहीं जा सकता: PDF लेखक शुरू नहीं हुआ</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterError</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>इस समय कोई डिफ़ॉल्ट प्रिंटर चुना नहीं गया है</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>चुना गया प्रिंटर मान्य नहीं है</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>प्रिंटिंग जारी है</translation>
+    </message>
+</context>
+<context>
+    <name>SquareCopy</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>कॉपी करें (&amp;C)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG चित्र (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG आरेखण (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export picture</source>
+        <translation>चित्र निर्यात करें</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Click or press %1 to put a number of your own into box 4</source>
+        <translation>खाना 4 में अपनी संख्या डालने के लिए क्लिक करें या %1 दबाएँ</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>योग</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>नाम:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>दिन</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>महीना</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>वर्ष</translation>
+    </message>
+    <message>
+        <source>Partners Name:</source>
+        <translation>साथी का नाम:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>गणना करें</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>बाहर निकलें</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Partners Name</source>
+        <translation>साथी का नाम</translation>
+    </message>
+    <message>
+        <source>Day of birth</source>
+        <translation>जन्म का दिन</translation>
+    </message>
+    <message>
+        <source>Month of birth</source>
+        <translation>जन्म का महीना</translation>
+    </message>
+    <message>
+        <source>Year of birth</source>
+        <translation>जन्म का वर्ष</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s name</source>
+        <translation>साथी का नाम</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s day of birth</source>
+        <translation>साथी के जन्म का दिन</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s month of birth</source>
+        <translation>साथी के जन्म का महीना</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s year of birth</source>
+        <translation>साथी के जन्म का वर्ष</translation>
+    </message>
+    <message>
+        <source>yyyy</source>
+        <translation>वववव</translation>
+    </message>
+    <message>
+        <source>Two digits mean a year of the 1900s (75 is 1975); four digits give any century (2005)</source>
+        <translation>दो अंक 1900 से 1999 तक का वर्ष दर्शाते हैं (75 यानी 1975); चार अंक किसी भी शताब्दी का वर्ष देते हैं (2005)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>विकल्प (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Personal Yantra</source>
+        <translation>व्यक्तिगत यंत्र (&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Composite Yantra</source>
+        <translation>संयुक्त यंत्र (&amp;C)</translation>
+    </message>
+    <message>
+        <source>C&amp;lients...</source>
+        <translation>ग्राहक (&amp;L)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF...</source>
+        <translation>PDF के रूप में सहेजें (&amp;S)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport picture...</source>
+        <translation>चित्र निर्यात करें (&amp;X)...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>बाहर निकलें (&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>सहायता (&amp;H)</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>सहायता (&amp;E)</translation>
+    </message>
+    <message>
+        <source>How it &amp;works...</source>
+        <translation>यह कैसे काम करता है (&amp;W)...</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>परिचय (&amp;A)</translation>
+    </message>
+    <message>
+        <source>The details have changed since the square was made. Please press Calculate.</source>
+        <translation>वर्ग बनने के बाद विवरण बदल गए हैं. कृपया गणना करें दबाएँ.</translation>
+    </message>
+    <message>
+        <source>Out of date: the details have changed since the square was made</source>
+        <translation>पुराना: वर्ग बनने के बाद विवरण बदल गए हैं</translation>
+    </message>
+    <message>
+        <source>Made from the details entered</source>
+        <translation>दर्ज किए गए विवरण से बना</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The help document help.doc could not be found</source>
+        <translation>सहायता दस्तावेज़ help.doc नहीं मिला</translation>
+    </message>
+    <message>
+        <source>The help document %1 could not be opened</source>
+        <translation>सहायता दस्तावेज़ %1 खोला नहीं जा सका</translation>
+    </message>
+    <message>
+        <source>No program could be started to open the help document %1</source>
+        <translation>सहायता दस्तावेज़ %1 खोलने के लिए कोई प्रोग्राम शुरू नहीं किया जा सका</translation>
+    </message>
+    <message>
+        <source>The amulet went out, but it was not kept in the client book. %1</source>
+        <translation>ताबीज़ तैयार हो गया, पर ग्राहक पुस्तिका में दर्ज नहीं हुआ. %1</translation>
+    </message>
+    <message>
+        <source>Composite Yantra</source>
+        <translation>संयुक्त यंत्र</translation>
+    </message>
+    <message>
+        <source>Personal Yantra</source>
+        <translation>व्यक्तिगत यंत्र</translation>
+    </message>
+    <message>
+        <source>Please enter all information, and press Calculate</source>
+        <translation>कृपया सारी जानकारी दर्ज करें, और गणना करें दबाएँ</translation>
     </message>
 </context>
 <context>
@@ -62,10 +985,6 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <source>A number of your own for box 4</source>
         <translation>बॉक्स 4 के लिए आपकी अपनी संख्या</translation>
     </message>
-    <message>
-        <source>Please enter number, or press cancel.</source>
-        <translation>कृपया कोई संख्या दर्ज करें, या “रद्द करें” दबाएँ।</translation>
-    </message>
 </context>
 <context>
     <name>TForm5</name>
@@ -83,6 +1002,10 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>The name Amuletta 2.0 over a four-by-four square with its diagonals in gold, and the words Yantra amulets, by the Amuletta developers</source>
         <translation>सुनहरे विकर्णों वाले चार-गुणा-चार के वर्ग के ऊपर Amuletta 2.0 नाम, और “Yantra amulets, by the Amuletta developers” शब्द</translation>
+    </message>
+    <message>
+        <source>Amuletta 2.0, MIT licence</source>
+        <translation>Amuletta 2.0, MIT लाइसेंस</translation>
     </message>
 </context>
 </TS>

@@ -76,7 +76,7 @@ BookEntry entryFor(const QString &name, const QString &partner, int i)
         entry.partnerMonth = QStringLiteral("11");
         entry.partnerYear = QStringLiteral("1980");
     }
-    entry.title = entry.composite ? TForm1::CompositeTitle : TForm1::PersonalTitle;
+    entry.title = entry.composite ? TForm1::compositeTitle() : TForm1::personalTitle();
     entry.boxes = QString::fromLatin1("5 12 75 9 8 13 76 16 14 74 15 10 78 14 7 11").split(' ');
     entry.added = QStringLiteral("2");
     entry.caption1 = name + QStringLiteral(", ") + entry.title;

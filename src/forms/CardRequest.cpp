@@ -41,10 +41,10 @@ MadeCard makeCard(const CardRequest &request)
         return made;
     }
     made.title =
-        request.title.value_or(check.composite ? TForm1::CompositeTitle : TForm1::PersonalTitle);
+        request.title.value_or(check.composite ? TForm1::compositeTitle() : TForm1::personalTitle());
     // As in the window, the title is the mode, and the composite title fits
     // only a square the composite pass made: the window would not print it.
-    const bool compositeCard = made.title == TForm1::CompositeTitle;
+    const bool compositeCard = made.title == TForm1::compositeTitle();
     if (compositeCard && !check.composite) {
         made.refusal = TForm1::notCalculatedMessage();
         return made;

@@ -115,7 +115,7 @@ void TForm1::createSquare()
         *labelMembers[i] = m_grid.labels[i];
     }
 
-    Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), PersonalTitle);
+    Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), personalTitle());
     Label21->setFont(sansSerifFont(15, true));
     // The title is the user's own text: an "&" in it is shown, not a mnemonic.
     Label21->setShowsMnemonic(false);
@@ -133,55 +133,57 @@ void TForm1::createSquare()
 
     connectHandler(Label7, &Label::clicked, this, &TForm1::Label7Click);
     Label7->setCursor(Qt::PointingHandCursor);
-    Label7->setToolTip(QStringLiteral("Click or press %1 to put a number of your own into box 4")
+    Label7->setToolTip(tr("Click or press %1 to put a number of your own into box 4")
                            .arg(CustomiseKey.toString(QKeySequence::NativeText)));
 }
 
 void TForm1::createInputs()
 {
-    Label22 = makeCaption(Panel1, {234, 25}, QStringLiteral("Added"));
-    Label20 = makeCaption(Panel1, {295, 25}, QStringLiteral("Name:"));
+    Label22 = makeCaption(Panel1, {234, 25}, tr("Added"));
+    Label20 = makeCaption(Panel1, {295, 25}, tr("Name:"));
     Edit5 = makeEdit(Panel1, {238, 46, 22, 21});
     // "Added" is part of the result: read in the normal text colour, never
     // edited or focused.
     Edit5->setReadOnly(true);
     Edit5->setFocusPolicy(Qt::NoFocus);
     Edit4 = makeEdit(Panel1, {294, 46, 129, 21}, MaximumNameLength);
-    Label1 = makeCaption(Panel1, {294, 75}, QStringLiteral("Day"));
-    Label2 = makeCaption(Panel1, {341, 76}, QStringLiteral("Month"));
-    Label3 = makeCaption(Panel1, {398, 76}, QStringLiteral("Year"));
+    Label1 = makeCaption(Panel1, {294, 75}, tr("Day"));
+    Label2 = makeCaption(Panel1, {341, 76}, tr("Month"));
+    Label3 = makeCaption(Panel1, {398, 76}, tr("Year"));
     Edit1 = makeEdit(Panel1, {293, 93, 22, 21}, 2);
     Edit2 = makeEdit(Panel1, {345, 93, 22, 21}, 2);
     // The year boxes take four digits; they grow into the free space on their right.
     Edit3 = makeEdit(Panel1, {399, 93, YearBoxWidth, 21}, 4);
-    Label26 = makeCaption(Panel1, {293, 135}, QStringLiteral("Partners Name:"));
+    Label26 = makeCaption(Panel1, {293, 135}, tr("Partners Name:"));
     Edit9 = makeEdit(Panel1, {293, 156, 129, 21}, MaximumNameLength);
-    Label23 = makeCaption(Panel1, {293, 188}, QStringLiteral("Day"));
-    Label24 = makeCaption(Panel1, {341, 189}, QStringLiteral("Month"));
-    Label25 = makeCaption(Panel1, {399, 189}, QStringLiteral("Year"));
+    Label23 = makeCaption(Panel1, {293, 188}, tr("Day"));
+    Label24 = makeCaption(Panel1, {341, 189}, tr("Month"));
+    Label25 = makeCaption(Panel1, {399, 189}, tr("Year"));
     Edit6 = makeEdit(Panel1, {293, 207, 22, 21}, 2);
     Edit7 = makeEdit(Panel1, {345, 207, 22, 21}, 2);
     Edit8 = makeEdit(Panel1, {399, 207, YearBoxWidth, 21}, 4);
-    Button1 = makeButton(Panel1, {88, 255, 75, 25}, QStringLiteral("Calculate"));
-    Button3 = makeButton(Panel1, {258, 271, 75, 25}, QStringLiteral("Print"));
-    Button2 = makeButton(Panel1, {357, 271, 75, 25}, QStringLiteral("Exit"));
+    Button1 = makeButton(Panel1, {88, 255, 75, 25}, tr("Calculate"));
+    Button3 = makeButton(Panel1, {258, 271, 75, 25}, tr("Print"));
+    Button2 = makeButton(Panel1, {357, 271, 75, 25}, tr("Exit"));
     m_behaviour->setDefaultButton(Button1);
 
     // Input boxes are read by their captions; the partner's are told apart by
     // their descriptions.
     const std::pair<QLineEdit *, const char *> inputNames[] = {
-        {Edit5, "Added"}, {Edit4, "Name"},  {Edit1, "Day"},
-        {Edit2, "Month"}, {Edit3, "Year"},  {Edit9, "Partners Name"},
-        {Edit6, "Day"},   {Edit7, "Month"}, {Edit8, "Year"}};
+        {Edit5, QT_TR_NOOP("Added")}, {Edit4, QT_TR_NOOP("Name")},
+        {Edit1, QT_TR_NOOP("Day")},   {Edit2, QT_TR_NOOP("Month")},
+        {Edit3, QT_TR_NOOP("Year")},  {Edit9, QT_TR_NOOP("Partners Name")},
+        {Edit6, QT_TR_NOOP("Day")},   {Edit7, QT_TR_NOOP("Month")},
+        {Edit8, QT_TR_NOOP("Year")}};
     for (const auto &[edit, name] : inputNames)
-        edit->setAccessibleName(QString::fromUtf8(name));
-    Edit1->setAccessibleDescription(QStringLiteral("Day of birth"));
-    Edit2->setAccessibleDescription(QStringLiteral("Month of birth"));
-    Edit3->setAccessibleDescription(QStringLiteral("Year of birth"));
-    Edit9->setAccessibleDescription(QStringLiteral("The partner's name"));
-    Edit6->setAccessibleDescription(QStringLiteral("The partner's day of birth"));
-    Edit7->setAccessibleDescription(QStringLiteral("The partner's month of birth"));
-    Edit8->setAccessibleDescription(QStringLiteral("The partner's year of birth"));
+        edit->setAccessibleName(tr(name));
+    Edit1->setAccessibleDescription(tr("Day of birth"));
+    Edit2->setAccessibleDescription(tr("Month of birth"));
+    Edit3->setAccessibleDescription(tr("Year of birth"));
+    Edit9->setAccessibleDescription(tr("The partner's name"));
+    Edit6->setAccessibleDescription(tr("The partner's day of birth"));
+    Edit7->setAccessibleDescription(tr("The partner's month of birth"));
+    Edit8->setAccessibleDescription(tr("The partner's year of birth"));
 
     for (QLineEdit *year : {Edit3, Edit8}) {
         year->setPlaceholderText(tr("yyyy"));
@@ -212,20 +214,20 @@ void TForm1::createInputs()
 void TForm1::createMenu()
 {
     MainMenu1 = menuBar();
-    Options1 = MainMenu1->addMenu(QStringLiteral("&Options"));
-    PersonalYantra1 = Options1->addAction(QStringLiteral("&Personal Yantra"));
-    Composite1 = Options1->addAction(QStringLiteral("&Composite Yantra"));
+    Options1 = MainMenu1->addMenu(tr("&Options"));
+    PersonalYantra1 = Options1->addAction(tr("&Personal Yantra"));
+    Composite1 = Options1->addAction(tr("&Composite Yantra"));
     Clients1 = Options1->addAction(tr("C&lients..."));
     Clients1->setShortcut(ClientsKey);
-    SaveAsPdf1 = Options1->addAction(QStringLiteral("&Save as PDF..."));
+    SaveAsPdf1 = Options1->addAction(tr("&Save as PDF..."));
     SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ExportPicture1 = Options1->addAction(tr("E&xport picture..."));
-    Exit1 = Options1->addAction(QStringLiteral("&Exit"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
-    Help2 = Help1->addAction(QStringLiteral("H&elp"));
+    Exit1 = Options1->addAction(tr("&Exit"));
+    Help1 = MainMenu1->addMenu(tr("&Help"));
+    Help2 = Help1->addAction(tr("H&elp"));
     HowItWorks1 = Help1->addAction(tr("How it &works..."));
     HowItWorks1->setShortcut(HowItWorksKey);
-    About1 = Help1->addAction(QStringLiteral("&About"));
+    About1 = Help1->addAction(tr("&About"));
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
@@ -424,8 +426,8 @@ QString TForm1::askSaveFileName(const QString &proposedPath)
 {
     if (m_saveDialog)
         return m_saveDialog(proposedPath);
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), proposedPath,
-                                        QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposedPath,
+                                        tr("PDF files (*.pdf)"));
 }
 
 // Box 4 opens the customisation dialog, modeless, with the current title.
@@ -447,7 +449,7 @@ void TForm1::Help2Click()
 {
     const QString document = findHelpDocument();
     if (document.isEmpty()) {
-        showErrorBox(QStringLiteral("The help document help.doc could not be found"));
+        showErrorBox(tr("The help document help.doc could not be found"));
         return;
     }
     const QString shownPath = QDir::toNativeSeparators(document);
@@ -456,8 +458,7 @@ void TForm1::Help2Click()
             showErrorBox(tr("The help document %1 could not be opened").arg(shownPath));
     };
     if (!m_documentLauncher->openDocument(document, failed))
-        showErrorBox(QStringLiteral("No program could be started to open the help document %1")
-                         .arg(shownPath));
+        showErrorBox(tr("No program could be started to open the help document %1").arg(shownPath));
 }
 
 // Export picture: the card Print would draw, as a PNG or SVG file.
@@ -490,7 +491,7 @@ void TForm1::setPartnerVisible(bool visible)
 void TForm1::PersonalYantra1Click()
 {
     setPartnerVisible(false);
-    Label21->setText(PersonalTitle);
+    Label21->setText(personalTitle());
     emit squareChanged();
     programSettings()->setValue(QStringLiteral("mode/composite"), false);
 }
@@ -498,7 +499,7 @@ void TForm1::PersonalYantra1Click()
 void TForm1::Composite1Click()
 {
     setPartnerVisible(true);
-    Label21->setText(CompositeTitle);
+    Label21->setText(compositeTitle());
     emit squareChanged();
     programSettings()->setValue(QStringLiteral("mode/composite"), true);
 }

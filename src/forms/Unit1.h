@@ -47,8 +47,10 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    static inline const QString CompositeTitle = QStringLiteral("Composite Yantra");
-    static inline const QString PersonalTitle = QStringLiteral("Personal Yantra");
+    // The mode titles in the desktop's language: the square is composite
+    // exactly when the title reads the composite one.
+    static QString compositeTitle() { return tr("Composite Yantra"); }
+    static QString personalTitle() { return tr("Personal Yantra"); }
     // Keys on top of the menus' underlined letters, which the menus do not show.
     static inline const QKeySequence CustomiseKey{Qt::Key_F2};
     static inline const QKeySequence HelpKey{Qt::Key_F1};
@@ -111,7 +113,7 @@ public:
 
     // Box 1 to box 16, in box order.
     std::array<Label *, 16> boxes() const { return m_grid.labels; }
-    bool isComposite() const { return Label21->text() == CompositeTitle; }
+    bool isComposite() const { return Label21->text() == compositeTitle(); }
     // Writes a computed square into the boxes and "Added".
     void showSquare(const amuletta::SquareTexts &square);
     // The customisation dialog's Insert: a new title and a square refilled

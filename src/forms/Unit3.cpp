@@ -185,7 +185,7 @@ void TForm3::sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget
 void TForm3::writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
 {
     if (m_printing)
-        throw PrinterError(PrinterError::PrintingInProgress);
+        throw PrinterError(PrinterError::PrintingInProgress());
     const QScopedValueRollback printing(m_printing, true);
     sendCards(next, perPage, target);
 }
@@ -211,7 +211,7 @@ TForm3::CardSource oneCard(const CardTexts &card)
 void TForm3::printSquareOf(const CardTexts &card, TForm5 &notice)
 {
     if (m_printing)
-        throw PrinterError(PrinterError::PrintingInProgress);
+        throw PrinterError(PrinterError::PrintingInProgress());
     // Showing the notice runs pending events, which may press Print again:
     // from here on such a Print finds this job open.
     const QScopedValueRollback printing(m_printing, true);

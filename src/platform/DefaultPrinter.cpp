@@ -69,9 +69,9 @@ void DefaultPrinter::printPages(const PagesDrawing &drawing)
     const PrintServer::Destination destination = PrintServer::defaultDestination();
     checkReply(destination.reply);
     if (destination.name.isEmpty())
-        throw PrinterError(PrinterError::NoDefaultPrinter);
+        throw PrinterError(PrinterError::NoDefaultPrinter());
     if (destination.stopped)
-        throw PrinterError(PrinterError::InvalidPrinter);
+        throw PrinterError(PrinterError::InvalidPrinter());
 
     // The whole page is spooled before anything is sent: a spool file that
     // cannot be written whole ends the command (FileWriteError) with no job.

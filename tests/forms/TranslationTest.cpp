@@ -1,6 +1,11 @@
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -8,6 +13,7 @@
 
 #include "BevelPanel.h"
 #include "Label.h"
+#include "PdfProbe.h"
 #include "ProgramTest.h"
 #include "Translations.h"
 
@@ -26,13 +32,16 @@ struct WindowRow {
 };
 
 const WindowRow WindowRows[] = {
+    {"main window", [] { return static_cast<QWidget *>(Form1); }},
     {"customisation dialog", [] { return static_cast<QWidget *>(Form4); }},
     {"printing notice", [] { return static_cast<QWidget *>(Form5); }},
     {"about box", [] { return static_cast<QWidget *>(Form6); }},
 };
 
-// Texts that are the same in every language: the program's name and version.
+// Texts that are the same in every language: the program's name and version;
+// and words German shares with English.
 const QStringList LanguageFree = {QStringLiteral("Amuletta 2.0")};
+const QStringList SameInGerman = {QStringLiteral("Name:"), QStringLiteral("Name")};
 
 // Every text a window shows or gives to assistive technology, each with what
 // it is and whose it is, in a fixed order.
@@ -49,8 +58,23 @@ QStringList textsOf(QWidget *window)
     QList<QWidget *> widgets{window};
     widgets += window->findChildren<QWidget *>();
     for (const QWidget *widget : widgets) {
+        // Another window it owns (the print sheet) is read on its own.
+        if (widget->window() != window)
+            continue;
         add(widget, "accessible name", widget->accessibleName());
         add(widget, "accessible description", widget->accessibleDescription());
+        add(widget, "tool tip", widget->toolTip());
+        if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            add(widget, "placeholder", edit->placeholderText());
+        // The menus' items, which are actions rather than widgets.
+        if (const auto *bar = qobject_cast<const QMenuBar *>(widget)) {
+            for (const QAction *menu : bar->actions()) {
+                add(widget, "menu", menu->text());
+                if (menu->menu())
+                    for (const QAction *item : menu->menu()->actions())
+                        add(widget, "item", item->text());
+            }
+        }
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             add(widget, "text", button->text());
         if (const auto *label = qobject_cast<const Label *>(widget))
@@ -124,7 +148,8 @@ private slots:
         QVERIFY(!english.isEmpty());
         QCOMPARE(shown.size(), english.size());
         for (int i = 0; i < english.size(); ++i) {
-            if (LanguageFree.contains(textPart(english[i]))) {
+            if (LanguageFree.contains(textPart(english[i])) ||
+                (m_language == QLocale::German && SameInGerman.contains(textPart(english[i])))) {
                 QCOMPARE(shown[i], english[i]);
                 continue;
             }
@@ -132,6 +157,61 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // The mode is the title, which now reads in the desktop's language: the
+    // composite square comes out as in English (12/5/75 with 1/1/80).
+    void modeSwitchWorks()
+    {
+        Form1->Composite1->trigger();
+        QVERIFY(Form1->isComposite());
+        QVERIFY(Form1->Edit9->isVisibleTo(Form1));
+        checkTranslated(QStringLiteral("Composite Yantra"), Form1->Label21->text());
+        typePerson({QStringLiteral("Anna"), QStringLiteral("12"), QStringLiteral("5"),
+                    QStringLiteral("75")});
+        typePartner({QStringLiteral("Ben"), QStringLiteral("1"), QStringLiteral("1"),
+                     QStringLiteral("80")});
+        Form1->Button1->click();
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(Form1->Label4->text(), QStringLiteral("6"));
+        QCOMPARE(Form1->Label7->text(), QStringLiteral("5"));
+        QCOMPARE(Form1->Edit5->text(), QStringLiteral("8"));
+        Form1->PersonalYantra1->trigger();
+        QVERIFY(!Form1->isComposite());
+        QVERIFY(!Form1->Edit9->isVisibleTo(Form1));
+    }
+
+    // A name and title in Devanagari reach the PDF as text, with the font
+    // embedded.
+    void devanagariCaptionIsPrinted()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("amulet.pdf"));
+        Form1->setSaveDialog([&](const QString &) { return file; });
+        const QString name = QStringLiteral("\u0905\u0928\u093F\u0924\u093E"); // Anita
+        typePerson({name, QStringLiteral("12"), QStringLiteral("5"), QStringLiteral("75")});
+        Form1->Button1->click();
+        Form1->SaveAsPdf1->trigger();
+        QCOMPARE(boxes().take(), QStringList());
+        // The PDF maps its glyphs back to text in the order they are drawn, in
+        // which a vowel sign such as i stands before its consonant: the word
+        // reads back with the name's letters, not always in their order.
+        const QString text = PdfProbe(file).text();
+        const auto letters = [](QString word) {
+            word.remove(QLatin1Char(','));
+            std::sort(word.begin(), word.end());
+            return word;
+        };
+        const QStringList words = text.split(QLatin1Char(' '));
+        QVERIFY2(std::any_of(words.begin(), words.end(),
+                             [&](const QString &word) { return letters(word) == letters(name); }),
+                 qPrintable(text));
+        if (m_language == QLocale::German)
+            QVERIFY2(text.contains(Form1->Label21->text()), qPrintable(text));
+        const QString fonts = QString::fromUtf8(PdfProbe::run(QStringLiteral("pdffonts"), {file}));
+        QVERIFY2(fonts.contains(
+                     QRegularExpression(QStringLiteral("Lohit\\S* +CID TrueType +\\S+ +yes"))),
+                 qPrintable(fonts));
     }
 
     // A box the customisation dialog raises: its text and its button.

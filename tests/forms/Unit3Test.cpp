@@ -276,9 +276,9 @@ private slots:
         QTest::addColumn<QStringList>("errorBoxes");
         QTest::newRow("job printed") << QString() << QStringList();
         QTest::newRow("no default printer")
-            << QString::fromStdString(PrinterError::NoDefaultPrinter)
+            << QString::fromStdString(PrinterError::NoDefaultPrinter())
             << QStringList{"There is no default printer currently selected."};
-        QTest::newRow("printer not valid") << QString::fromStdString(PrinterError::InvalidPrinter)
+        QTest::newRow("printer not valid") << QString::fromStdString(PrinterError::InvalidPrinter())
                                            << QStringList{"Printer selected is not valid."};
         QTest::newRow("job refused after it was sent")
             << "The printer refused the print job: Destination is not accepting jobs."
