@@ -181,11 +181,17 @@
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation><numerusform> und %n weitere</numerusform><numerusform> und %n weitere</numerusform></translation>
+        <translation>
+            <numerusform> und %n weitere</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n entries of %1 from the client book for good?</source>
-        <translation><numerusform>%n Eintrag von %1 endgültig aus dem Kundenbuch löschen?</numerusform><numerusform>%n Einträge von %1 endgültig aus dem Kundenbuch löschen?</numerusform></translation>
+        <translation>
+            <numerusform>%n Eintrag von %1 endgültig aus dem Kundenbuch löschen?</numerusform>
+            <numerusform>%n Einträge von %1 endgültig aus dem Kundenbuch löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export clients</source>

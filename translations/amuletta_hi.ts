@@ -181,11 +181,17 @@
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation><numerusform> और %n अन्य</numerusform></translation>
+        <translation>
+            <numerusform> और %n अन्य</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n entries of %1 from the client book for good?</source>
-        <translation><numerusform>ग्राहक पुस्तिका से %1 की %n प्रविष्टियाँ हमेशा के लिए हटाएँ?</numerusform></translation>
+        <translation>
+            <numerusform>ग्राहक पुस्तिका से %1 की %n प्रविष्टियाँ हमेशा के लिए हटाएँ?</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Export clients</source>

@@ -6,6 +6,7 @@
 #include "AmuletCheck.h"
 #include "BookError.h"
 #include "CsvReader.h"
+#include "InputProblemText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -45,45 +46,7 @@ QString tr(const char *text)
 // The main window's words for the shared check's codes.
 QString messageOf(amuletta::InputProblem problem, const std::string &text)
 {
-    using amuletta::InputProblem;
-    const auto window = [](const char *message) {
-        return QCoreApplication::translate("TForm1", message);
-    };
-    switch (problem) {
-    case InputProblem::NoName:
-        return window("Please enter name.");
-    case InputProblem::NoDay:
-        return window("Please enter birth day.");
-    case InputProblem::NoMonth:
-        return window("Please enter birth month.");
-    case InputProblem::NoYear:
-        return window("Please enter birth year.");
-    case InputProblem::BadDay:
-        return window("Please enter a valid birth day.");
-    case InputProblem::BadMonth:
-        return window("Please enter a valid birth month.");
-    case InputProblem::BadYear:
-        return window("Please enter a valid birth year.");
-    case InputProblem::NoPartnerName:
-        return window("Please enter partners name.");
-    case InputProblem::NoPartnerDay:
-        return window("Please enter partners birth day.");
-    case InputProblem::NoPartnerMonth:
-        return window("Please enter partners birth month.");
-    case InputProblem::NoPartnerYear:
-        return window("Please enter partners birth year.");
-    case InputProblem::BadPartnerDay:
-        return window("Please enter a valid partners birth day.");
-    case InputProblem::BadPartnerMonth:
-        return window("Please enter a valid partners birth month.");
-    case InputProblem::BadPartnerYear:
-        return window("Please enter a valid partners birth year.");
-    case InputProblem::NotAnInteger:
-        return window("'%1' is not a valid integer value").arg(QString::fromStdString(text));
-    case InputProblem::NoBox4:
-        return window("Please enter number, or press cancel.");
-    }
-    return {};
+    return inputProblemText(problem, QString::fromStdString(text));
 }
 
 // A refused row: its message.

@@ -126,7 +126,7 @@ private slots:
                                                   << "date is not day/month/year: 12-5-1975";
         QTest::newRow("box 4 not a number") << "box4"
                                             << "q7"
-                                            << "'q7' is not a valid integer value";
+                                            << "'q7' is not a valid integer value.";
         QTest::newRow("square not its inputs' square")
             << "square"
             << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16"
