@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -359,6 +360,52 @@ private slots:
         QCOMPARE(PdfProbe(all).pages(), pages);
         QCOMPARE(sortedWords(all), cardWords);
         QCOMPARE(keptEntries().size(), 3);
+    }
+
+    void pdfIsNamedAfterItsCards_data()
+    {
+        QTest::addColumn<bool>("several");
+        QTest::newRow("one entry") << false;
+        QTest::newRow("several entries") << true;
+    }
+
+    // One entry's file is proposed and titled as the main window's Save as
+    // PDF names that square; a file of several by what it holds.
+    void pdfIsNamedAfterItsCards()
+    {
+        QFETCH(bool, several);
+        keepThreeEntries();
+        // The newest entry is the square still on show.
+        QString mainProposal;
+        Form1->setSaveDialog([&mainProposal](const QString &proposed) {
+            mainProposal = proposed;
+            return QString();
+        });
+        Form1->SaveAsPdf1->trigger();
+        const QString expected =
+            several ? QStringLiteral("Client amulets.pdf") : QFileInfo(mainProposal).fileName();
+
+        ClientsWindow *clients = openClients();
+        if (several)
+            clients->list->selectAll();
+        else
+            clients->list->selectRow(0);
+        const QString saved = m_folder->filePath(QStringLiteral("cards.pdf"));
+        QString proposed;
+        clients->setPdfDialog([&proposed, saved](const QString &proposal) {
+            proposed = proposal;
+            return saved;
+        });
+        clients->pdfButton->click();
+
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(QFileInfo(proposed).fileName(), expected);
+        const QString info = QString::fromUtf8(PdfProbe::run(QStringLiteral("pdfinfo"), {saved}));
+        const QRegularExpressionMatch title =
+            QRegularExpression(QStringLiteral("^Title:[ \\t]*(.*)$"),
+                               QRegularExpression::MultilineOption)
+                .match(info);
+        QCOMPARE(title.captured(1), QFileInfo(expected).completeBaseName());
     }
 
     void cancelLeavesNothing_data()
