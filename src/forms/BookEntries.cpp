@@ -36,6 +36,17 @@ BookEntry entryOfPrintedSquare(const TForm1 &main, const TForm3 &sheet, BookEntr
     return entry;
 }
 
+CardTexts cardOfEntry(const BookEntry &entry, const QString &documentTitle)
+{
+    CardTexts card;
+    for (std::size_t i = 0; i < card.boxes.size() && qsizetype(i) < entry.boxes.size(); ++i)
+        card.boxes[i] = entry.boxes.at(qsizetype(i));
+    card.line1 = entry.caption1;
+    card.line2 = entry.caption2;
+    card.documentTitle = documentTitle;
+    return card;
+}
+
 void restoreEntry(TForm1 &main, const BookEntry &entry)
 {
     if (entry.composite)

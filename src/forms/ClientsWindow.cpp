@@ -9,17 +9,24 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "BookCsv.h"
 #include "BookEntries.h"
+#include "DefaultPrinter.h"
 #include "FileWriter.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
+#include "PdfPrintTarget.h"
 #include "ProgramSettings.h"
+#include "SaveProposal.h"
 #include "Unit1.h"
+#include "Unit3.h"
 
 namespace {
 
@@ -29,6 +36,12 @@ const QString FolderKey = QStringLiteral("clients/folder");
 
 // A confirmation names the clients; a long selection names the first few.
 constexpr int NamedClients = 5;
+
+const QString PdfSuffix = QStringLiteral(".pdf");
+
+// Thrown by a job's card source when the user cancels: the PDF file is then
+// not left behind, and the spooled print job is never sent.
+struct JobCancelled {};
 
 } // namespace
 
@@ -60,6 +73,13 @@ ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
     exportButton = new QPushButton(tr("&Export..."), this);
     importButton = new QPushButton(tr("&Import..."), this);
     closeButton = new QPushButton(tr("Close"), this);
+    auto *cardsLabel = new QLabel(tr("&Cards:"), this);
+    cardsPerPageBox = new QComboBox(this);
+    cardsPerPageBox->addItem(tr("One per page"), int(TForm3::CardsPerPage::One));
+    cardsPerPageBox->addItem(tr("Full sheet"), int(TForm3::CardsPerPage::Fit));
+    cardsLabel->setBuddy(cardsPerPageBox);
+    printButton = new QPushButton(tr("&Print"), this);
+    pdfButton = new QPushButton(tr("Save as PD&F..."), this);
 
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
@@ -69,9 +89,16 @@ ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
         buttonRow->addWidget(button);
     buttonRow->addStretch();
     buttonRow->addWidget(closeButton);
+    auto *printRow = new QHBoxLayout;
+    printRow->addWidget(cardsLabel);
+    printRow->addWidget(cardsPerPageBox);
+    printRow->addWidget(printButton);
+    printRow->addWidget(pdfButton);
+    printRow->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
     layout->addWidget(list);
+    layout->addLayout(printRow);
     layout->addLayout(buttonRow);
 
     // The model's sort() orders in SQL; the header only tells it what to.
@@ -83,6 +110,8 @@ ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
     connectHandler(deleteButton, &QPushButton::clicked, this, &ClientsWindow::deleteSelected);
     connectHandler(exportButton, &QPushButton::clicked, this, &ClientsWindow::exportEntries);
     connectHandler(importButton, &QPushButton::clicked, this, &ClientsWindow::importEntries);
+    connectHandler(printButton, &QPushButton::clicked, this, &ClientsWindow::printEntries);
+    connectHandler(pdfButton, &QPushButton::clicked, this, &ClientsWindow::saveEntriesAsPdf);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -251,4 +280,104 @@ void ClientsWindow::importEntries()
     for (const BookCsv::Refusal &refusal : result.refused)
         report << tr("Row %1: %2").arg(refusal.row).arg(refusal.message);
     showMessage(report.join(QLatin1Char('\n')));
+}
+
+// As selectedIds(), but in the order the list shows them, which is the order
+// the cards go out in.
+QList<qint64> ClientsWindow::selectedIdsInListOrder() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : list->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty())
+        return selectedIds();
+    std::sort(rows.begin(), rows.end());
+    QList<qint64> ids;
+    for (const int row : rows)
+        ids << m_model->entryId(row);
+    return ids;
+}
+
+// One entry's job goes by its client's name and title, as Save as PDF names
+// it in the main window; a job of several by what it holds.
+QString ClientsWindow::jobName(const QList<qint64> &ids, const QString &suffix)
+{
+    if (ids.size() == 1) {
+        if (const std::optional<BookEntry> entry = m_book->entry(ids.first()))
+            return proposedSaveName(entry->name, entry->title, suffix);
+    }
+    return proposedSaveName(QString(), tr("Client amulets"), suffix);
+}
+
+bool ClientsWindow::sendEntries(const QList<qint64> &ids,
+                                const std::function<void(const CardSource &)> &send)
+{
+    QProgressDialog progress(tr("Making the cards..."), tr("Cancel"), 0, int(ids.size()), this);
+    progress.setObjectName(QStringLiteral("CardsProgress"));
+    progress.setWindowTitle(applicationTitle());
+    // Modal, so that nothing else starts while it processes events.
+    progress.setWindowModality(Qt::WindowModal);
+    // Kept up and cancellable while the last page is written.
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    if (m_progressHook)
+        m_progressHook(progress);
+
+    const QString title = jobName(ids, QString());
+    qsizetype next = 0;
+    const CardSource cards = [&]() -> std::optional<CardTexts> {
+        for (;;) {
+            progress.setValue(int(next));
+            if (progress.wasCanceled())
+                throw JobCancelled{};
+            if (next == ids.size())
+                return std::nullopt;
+            // An entry deleted meanwhile is left out.
+            if (const std::optional<BookEntry> entry = m_book->entry(ids.at(next++)))
+                return cardOfEntry(*entry, title);
+        }
+    };
+    try {
+        send(cards);
+    } catch (const JobCancelled &) {
+        return false;
+    }
+    return true;
+}
+
+// The cards are reprints of kept entries: unlike the main window's Print and
+// Save as PDF, these commands add nothing to the book.
+void ClientsWindow::printEntries()
+{
+    const QList<qint64> ids = selectedIdsInListOrder();
+    if (ids.isEmpty())
+        return;
+    const auto perPage = TForm3::CardsPerPage(cardsPerPageBox->currentData().toInt());
+    sendEntries(ids, [&](const CardSource &cards) { Form3->printCards(cards, perPage); });
+}
+
+void ClientsWindow::saveEntriesAsPdf()
+{
+    const QList<qint64> ids = selectedIdsInListOrder();
+    if (ids.isEmpty())
+        return;
+    const QString proposal = QDir(rememberedFolder()).filePath(jobName(ids, PdfSuffix));
+    QString fileName;
+    for (;;) {
+        fileName = m_pdfDialog ? m_pdfDialog(proposal)
+                               : QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposal,
+                                                              tr("PDF files (*.pdf)"));
+        if (fileName.isEmpty())
+            return;
+        if (isAcceptableSaveName(fileName, PdfSuffix))
+            break;
+        // ".pdf" alone would be a hidden file with no name.
+        showMessage(tr("Please type a name for the file"));
+    }
+    fileName = withSuffix(fileName, PdfSuffix);
+    const auto perPage = TForm3::CardsPerPage(cardsPerPageBox->currentData().toInt());
+    PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
+    if (sendEntries(ids,
+                    [&](const CardSource &cards) { Form3->writeCards(cards, perPage, target); }))
+        rememberFolder(fileName);
 }

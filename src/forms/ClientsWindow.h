@@ -4,18 +4,24 @@
 // list, newest first, with a search box that filters as the user types.
 // Open (Enter or a double-click) puts an entry back into the main window,
 // which then prints the same page again; Delete removes entries for good
-// after a confirmation; Export and Import write and read CSV. Made on first
-// use and then only hidden, like the program's other windows.
+// after a confirmation; Export and Import write and read CSV; Print and Save
+// as PDF send the selected entries' cards as they were printed, one per page
+// or a full sheet, as one job or one file. Made on first use and then only
+// hidden, like the program's other windows.
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "BookModel.h"
+#include "CardTexts.h"
 #include "ClientBook.h"
 
 class TForm1;
@@ -34,6 +40,9 @@ public:
     QPushButton *deleteButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *importButton = nullptr;
+    QComboBox *cardsPerPageBox = nullptr; // one card per page, or a full sheet
+    QPushButton *printButton = nullptr;
+    QPushButton *pdfButton = nullptr;
     QPushButton *closeButton = nullptr;
 
     BookModel *model() const { return m_model.get(); }
@@ -42,6 +51,8 @@ public:
     void deleteSelected();
     void exportEntries();
     void importEntries();
+    void printEntries();
+    void saveEntriesAsPdf();
     // Shows the book as it is now, after an entry was added elsewhere.
     void refresh();
 
@@ -50,6 +61,12 @@ public:
     using FileDialog = std::function<QString(const QString &proposedPath)>;
     void setExportDialog(FileDialog dialog) { m_exportDialog = std::move(dialog); }
     void setImportDialog(FileDialog dialog) { m_importDialog = std::move(dialog); }
+    // Save as PDF asks the same way.
+    void setPdfDialog(FileDialog dialog) { m_pdfDialog = std::move(dialog); }
+    // Sees the progress dialog of a Print or Save as PDF job as it is made,
+    // before the first card; tests show it at once and cancel it.
+    using ProgressHook = std::function<void(QProgressDialog &progress)>;
+    void setProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,6 +74,12 @@ protected:
 
 private:
     QList<qint64> selectedIds() const;
+    QList<qint64> selectedIdsInListOrder() const;
+    QString jobName(const QList<qint64> &ids, const QString &suffix);
+    // Hands `send` the entries' cards one by one under a progress dialog;
+    // false when the user cancelled, which ends the job with nothing sent.
+    using CardSource = std::function<std::optional<CardTexts>()>;
+    bool sendEntries(const QList<qint64> &ids, const std::function<void(const CardSource &)> &send);
     QString rememberedFolder() const;
     void rememberFolder(const QString &fileName) const;
 
@@ -67,4 +90,6 @@ private:
     std::unique_ptr<BookModel> m_model;
     FileDialog m_exportDialog;
     FileDialog m_importDialog;
+    FileDialog m_pdfDialog;
+    ProgressHook m_progressHook;
 };

@@ -4,9 +4,13 @@
 #include <QHeaderView>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #include "ClientBook.h"
@@ -48,6 +52,18 @@ void makeSquare(Making making, const QString &name = QStringLiteral("Zoë & \"Bo
         Form1->Button1Click();
 }
 
+// How the selection goes out of the Clients window.
+enum class Output { Pdf, Print };
+
+QStringList sortedWords(const QString &fileName)
+{
+    QStringList words;
+    for (const PdfProbe::Word &word : PdfProbe(fileName).words())
+        words << word.text;
+    words.sort();
+    return words;
+}
+
 QByteArray contentsOf(const QString &fileName)
 {
     QFile file(fileName);
@@ -57,6 +73,8 @@ QByteArray contentsOf(const QString &fileName)
 } // namespace
 
 Q_DECLARE_METATYPE(Making)
+Q_DECLARE_METATYPE(Output)
+Q_DECLARE_METATYPE(TForm3::CardsPerPage)
 
 // The client book as the program uses it: every page that went out is kept,
 // and an entry opened from the Clients window prints the same page again.
@@ -83,6 +101,42 @@ private:
     {
         Form1->Clients1Click();
         return Form1->clientsWindow();
+    }
+
+    // Three kept entries, a composite among them, each saved alone first;
+    // the words of those files together are the words every card shows.
+    QStringList keepThreeEntries()
+    {
+        QStringList words;
+        const QList<std::pair<Making, QString>> made{
+            {Making::Personal, QStringLiteral("Anna")},
+            {Making::Composite, QStringLiteral("Ben")},
+            {Making::Customised, QStringLiteral("Chitra")}};
+        for (const auto &[making, name] : made) {
+            Form1->PersonalYantra1Click();
+            makeSquare(making, name);
+            const QString alone = m_folder->filePath(name + QStringLiteral(".pdf"));
+            saveAsPdf(alone);
+            words << sortedWords(alone);
+        }
+        words.sort();
+        return words;
+    }
+
+    // Sends every entry the Clients window lists; the PDF file, or the
+    // printer's stand-in, is `fileName`.
+    void sendAll(Output output, TForm3::CardsPerPage perPage, const QString &fileName)
+    {
+        ClientsWindow *clients = openClients();
+        clients->list->selectAll();
+        clients->cardsPerPageBox->setCurrentIndex(clients->cardsPerPageBox->findData(int(perPage)));
+        if (output == Output::Pdf) {
+            clients->setPdfDialog([fileName](const QString &) { return fileName; });
+            clients->pdfButton->click();
+        } else {
+            Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(fileName, A4));
+            clients->printButton->click();
+        }
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -276,6 +330,114 @@ private slots:
                  qPrintable(asked.first()));
         QCOMPARE(keptEntries().size(), confirmed ? 0 : 1);
         QCOMPARE(clients->model()->rowCount(), confirmed ? 0 : 1);
+    }
+
+    void selectionGoesOutAsOneJob_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::addColumn<TForm3::CardsPerPage>("perPage");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("PDF, one card per page") << Output::Pdf << TForm3::CardsPerPage::One << 3;
+        QTest::newRow("PDF, full sheet") << Output::Pdf << TForm3::CardsPerPage::Fit << 1;
+        QTest::newRow("print, one card per page")
+            << Output::Print << TForm3::CardsPerPage::One << 3;
+        QTest::newRow("print, full sheet") << Output::Print << TForm3::CardsPerPage::Fit << 1;
+    }
+
+    // Every selected entry's card as it was first printed, in one file or
+    // job; reprints are not kept again.
+    void selectionGoesOutAsOneJob()
+    {
+        QFETCH(Output, output);
+        QFETCH(TForm3::CardsPerPage, perPage);
+        QFETCH(int, pages);
+        const QStringList cardWords = keepThreeEntries();
+        QVERIFY(!cardWords.isEmpty());
+        const QString all = m_folder->filePath(QStringLiteral("all.pdf"));
+        sendAll(output, perPage, all);
+
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(PdfProbe(all).pages(), pages);
+        QCOMPARE(sortedWords(all), cardWords);
+        QCOMPARE(keptEntries().size(), 3);
+    }
+
+    void pdfIsNamedAfterItsCards_data()
+    {
+        QTest::addColumn<bool>("several");
+        QTest::newRow("one entry") << false;
+        QTest::newRow("several entries") << true;
+    }
+
+    // One entry's file is proposed and titled as the main window's Save as
+    // PDF names that square; a file of several by what it holds.
+    void pdfIsNamedAfterItsCards()
+    {
+        QFETCH(bool, several);
+        keepThreeEntries();
+        // The newest entry is the square still on show.
+        QString mainProposal;
+        Form1->setSaveDialog([&mainProposal](const QString &proposed) {
+            mainProposal = proposed;
+            return QString();
+        });
+        Form1->SaveAsPdf1->trigger();
+        const QString expected =
+            several ? QStringLiteral("Client amulets.pdf") : QFileInfo(mainProposal).fileName();
+
+        ClientsWindow *clients = openClients();
+        if (several)
+            clients->list->selectAll();
+        else
+            clients->list->selectRow(0);
+        const QString saved = m_folder->filePath(QStringLiteral("cards.pdf"));
+        QString proposed;
+        clients->setPdfDialog([&proposed, saved](const QString &proposal) {
+            proposed = proposal;
+            return saved;
+        });
+        clients->pdfButton->click();
+
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(QFileInfo(proposed).fileName(), expected);
+        const QString info = QString::fromUtf8(PdfProbe::run(QStringLiteral("pdfinfo"), {saved}));
+        const QRegularExpressionMatch title =
+            QRegularExpression(QStringLiteral("^Title:[ \\t]*(.*)$"),
+                               QRegularExpression::MultilineOption)
+                .match(info);
+        QCOMPARE(title.captured(1), QFileInfo(expected).completeBaseName());
+    }
+
+    void cancelLeavesNothing_data()
+    {
+        QTest::addColumn<Output>("output");
+        QTest::newRow("PDF") << Output::Pdf;
+        QTest::newRow("print") << Output::Print;
+    }
+
+    // Cancel in the progress dialog, half-way: no file, no job, no box.
+    void cancelLeavesNothing()
+    {
+        QFETCH(Output, output);
+        keepThreeEntries();
+        ClientsWindow *clients = openClients();
+        bool shown = false;
+        clients->setProgressHook([&shown](QProgressDialog &progress) {
+            progress.setMinimumDuration(0);
+            QTimer::singleShot(0, &progress, [&shown, &progress] {
+                shown = progress.isVisible();
+                progress.cancel();
+            });
+        });
+        const QString all = m_folder->filePath(QStringLiteral("all.pdf"));
+        sendAll(output, TForm3::CardsPerPage::One, all);
+
+        QVERIFY(shown);
+        QCOMPARE(boxes().take(), QStringList());
+        QVERIFY(!QFileInfo::exists(all));
+        QCOMPARE(
+            QDir(m_folder->path()).entryList({QStringLiteral("*all*")}, QDir::Files | QDir::Hidden),
+            QStringList());
     }
 
     // The mode, and the Clients window's size and columns, come back in the
