@@ -221,6 +221,50 @@
         <source>Row %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Karten:</translation>
+    </message>
+    <message>
+        <source>One per page</source>
+        <translation>Eine pro Seite</translation>
+    </message>
+    <message>
+        <source>Full sheet</source>
+        <translation>Ganzer Bogen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Client amulets</source>
+        <translation>Kundenamulette</translation>
+    </message>
+    <message>
+        <source>Making the cards...</source>
+        <translation>Die Karten werden erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

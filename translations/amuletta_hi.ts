@@ -221,6 +221,50 @@
         <source>Row %1: %2</source>
         <translation>पंक्ति %1: %2</translation>
     </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>कार्ड (&amp;C):</translation>
+    </message>
+    <message>
+        <source>One per page</source>
+        <translation>प्रति पेज एक</translation>
+    </message>
+    <message>
+        <source>Full sheet</source>
+        <translation>पूरी शीट</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>प्रिंट करें (&amp;P)</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>PDF के रूप में सहेजें (&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Client amulets</source>
+        <translation>ग्राहकों के ताबीज़</translation>
+    </message>
+    <message>
+        <source>Making the cards...</source>
+        <translation>कार्ड बनाए जा रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -191,7 +191,7 @@ int main(int argc, char *argv[])
         PdfPrintTarget target(folder.filePath(QStringLiteral("page.pdf")), a4);
         QElapsedTimer timer;
         timer.start();
-        Form3->writeSquareOf(*Form1, target);
+        Form3->writeSquareOf(Form1->cardTexts(), target);
         save.push_back(msSince(timer));
         timer.restart();
         book->add(entryOfPrintedSquare(*Form1, *Form3, BookEntry::Output::Saved,
