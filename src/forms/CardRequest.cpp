@@ -40,8 +40,8 @@ MadeCard makeCard(const CardRequest &request)
         made.refusal = inputProblemText(check);
         return made;
     }
-    made.title =
-        request.title.value_or(check.composite ? TForm1::compositeTitle() : TForm1::personalTitle());
+    made.title = request.title.value_or(check.composite ? TForm1::compositeTitle()
+                                                        : TForm1::personalTitle());
     // As in the window, the title is the mode, and the composite title fits
     // only a square the composite pass made: the window would not print it.
     const bool compositeCard = made.title == TForm1::compositeTitle();
