@@ -187,19 +187,29 @@ using DateOutcome = std::variant<std::optional<DateField>, std::string>;
 
 DateOutcome modelInvalidField(const Date &date)
 {
+    // A piece with anything but decimal digits after its leading blanks is
+    // its field's fault, never converted; plain digits beyond 32 bits fail
+    // to convert, the day's before the month's.
+    const auto plain = [](std::string_view text) {
+        const std::size_t start = text.find_first_not_of(' ');
+        return start != std::string_view::npos &&
+               text.substr(start).find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const bool dayPlain = plain(date.day), monthPlain = plain(date.month);
+    if (dayPlain && !modelNumber(date.day))
+        return date.day;
+    if (monthPlain && !modelNumber(date.month))
+        return date.month;
     const bool yearShape = date.year.size() <= 2 || isFourDigits(date.year);
     const std::string yearText = modelYearInCentury(date);
-    if (!modelNumber(date.day))
-        return date.day;
-    if (!modelNumber(date.month))
-        return date.month;
-    if (yearShape && !modelNumber(yearText))
-        return yearText;
-    const int64_t day = *modelNumber(date.day), month = *modelNumber(date.month);
+    const int64_t day = dayPlain ? *modelNumber(date.day) : 0;
+    const int64_t month = monthPlain ? *modelNumber(date.month) : 0;
     std::optional<int> year;
-    if (isFourDigits(date.year))
+    if (!plain(date.year) || !yearShape)
+        year = std::nullopt;
+    else if (isFourDigits(date.year))
         year = std::stoi(date.year);
-    else if (yearShape && *modelNumber(yearText) >= 0 && *modelNumber(yearText) <= 99)
+    else if (*modelNumber(yearText) >= 0 && *modelNumber(yearText) <= 99)
         year = 1900 + *modelNumber(yearText);
 
     using namespace std::chrono;
@@ -207,7 +217,7 @@ DateOutcome modelInvalidField(const Date &date)
     // With no year to go by, February may have its 29th.
     const int calendarYear = year.value_or(2000);
     const bool dayValid =
-        day >= 1 && day <= 31 &&
+        dayPlain && day >= 1 && day <= 31 &&
         (!monthValid || year_month_day{std::chrono::year{calendarYear},
                                        std::chrono::month{static_cast<unsigned>(month)},
                                        std::chrono::day{static_cast<unsigned>(day)}}
