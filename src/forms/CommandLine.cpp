@@ -131,16 +131,6 @@ QString failureText(const std::exception &error)
     return errorBoxText(QString::fromUtf8(error.what()));
 }
 
-// One card, then none.
-TForm3::CardSource single(CardTexts card)
-{
-    return [card = std::move(card), given = false]() mutable -> std::optional<CardTexts> {
-        if (std::exchange(given, true))
-            return std::nullopt;
-        return card;
-    };
-}
-
 // Sends the cards to the job's PDF file or to the default printer.
 void sendCards(TForm3 &sheet, const CommandLineJob &job, const TForm3::CardSource &cards)
 {
@@ -160,7 +150,7 @@ int runOne(const CommandLineJob &job, TForm3 &sheet)
         return ExitRefused;
     }
     try {
-        sendCards(sheet, job, single(std::move(*made.card)));
+        sendCards(sheet, job, TForm3::oneCard(std::move(*made.card)));
     } catch (const std::exception &error) {
         say(failureText(error));
         return ExitFailed;

@@ -195,18 +195,14 @@ void TForm3::printCards(const CardSource &next, CardsPerPage perPage)
     writeCards(next, perPage, *m_printTarget);
 }
 
-namespace {
-
-TForm3::CardSource oneCard(const CardTexts &card)
+TForm3::CardSource TForm3::oneCard(CardTexts card)
 {
-    return [card, given = false]() mutable -> std::optional<CardTexts> {
+    return [card = std::move(card), given = false]() mutable -> std::optional<CardTexts> {
         if (std::exchange(given, true))
             return std::nullopt;
         return card;
     };
 }
-
-} // namespace
 
 void TForm3::printSquareOf(const CardTexts &card, TForm5 &notice)
 {

@@ -53,6 +53,8 @@ public:
     enum class CardsPerPage { One, Fit };
     // The cards of a job, one per call; none when there are no more.
     using CardSource = std::function<std::optional<CardTexts>()>;
+    // One card, then none.
+    static CardSource oneCard(CardTexts card);
 
     // Draws the cards as one job on the target; nothing at all when the
     // source has no card. The source may throw to end the job (a file is then
