@@ -11,6 +11,7 @@
 #include "CreateWindows.h"
 #include "Fonts.h"
 #include "Handlers.h"
+#include "ProgramStyle.h"
 #include "Translations.h"
 #include "Unit1.h"
 
@@ -107,13 +108,15 @@ int main(int argc, char *argv[])
         return runCommandLineJob(*job);
     if (!optionsAreRight(application))
         return ExitUsage;
-    application.setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    application.setWindowIcon(QIcon(builtInPicture(QStringLiteral(":/icon.png"), "png")));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.amuletta.Amuletta"));
 
     // The windows are made once and live until the program ends; our own
-    // controls are readable by assistive technology from the first.
+    // controls are readable by assistive technology from the first, and the
+    // style draws the one picture that would load Qt's image plugins.
     installAccessibleFactory();
+    installProgramStyle();
     // A line edit lays its text out once in the application's font before it
     // takes its window's; with the windows' font in its place meanwhile, the
     // desktop's font is not loaded for that alone at start-up.

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QString BundledGaramond = QStringLiteral("Amuletta Garamond");
@@ -16,6 +18,21 @@ QFont makeFont(const QStringList &families, int pixelSize, bool bold)
     return font;
 }
 
+// Whether fontconfig knows a font of this family. The family list is read
+// as it stands, without asking fontconfig for aliases and substitutes, which
+// QFontDatabase::hasFamily() does at some millions of instructions a name.
+// A family found at more than one foundry is listed once per foundry, as
+// "Family [Foundry]".
+bool isInstalled(const QStringList &installedFamilies, const QString &family)
+{
+    const QString foundryPrefix = family + QStringLiteral(" [");
+    return std::any_of(installedFamilies.cbegin(), installedFamilies.cend(),
+                       [&](const QString &installed) {
+                           return installed.compare(family, Qt::CaseInsensitive) == 0 ||
+                                  installed.startsWith(foundryPrefix, Qt::CaseInsensitive);
+                       });
+}
+
 } // namespace
 
 // A family that is not installed is left out: Qt would ask fontconfig for its
@@ -24,10 +41,11 @@ QFont makeFont(const QStringList &families, int pixelSize, bool bold)
 QFont sansSerifFont(int pixelSize, bool bold)
 {
     static const QStringList families = [] {
+        const QStringList installedFamilies = QFontDatabase::families();
         QStringList installed;
         for (const QString &family :
              {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
-            if (QFontDatabase::hasFamily(family))
+            if (isInstalled(installedFamilies, family))
                 installed << family;
         }
         return installed << QStringLiteral("DejaVu Sans");

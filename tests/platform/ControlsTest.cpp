@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,6 +101,18 @@ private slots:
         // The ink is as wide as the shown text: the markers themselves are not drawn.
         const auto [first, last] = inkColumns(picture(label), qRgb(255, 255, 255));
         QVERIFY(qAbs((last - first + 1) - label->fontMetrics().horizontalAdvance(shown)) <= 2);
+    }
+
+    // The window font names only families that are installed, so the first of
+    // them is the one drawn (Debian has no "MS Sans Serif"; the package depends
+    // on fonts-liberation).
+    void windowFontNamesInstalledFamilies()
+    {
+        const QFont font = sansSerifFont(11, true);
+        QCOMPARE(font.families(),
+                 QStringList({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(QFontInfo(font).bold());
     }
 
     void captionTakesTheSizeOfItsText()

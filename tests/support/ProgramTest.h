@@ -6,6 +6,7 @@
 
 #include "AccessibleFactory.h"
 #include "BoxWatchedTest.h"
+#include "ProgramStyle.h"
 #include "ProgramWindows.h"
 
 // The base of the window tests: fresh windows for every test, made the way the
@@ -18,6 +19,7 @@ protected:
         armBoxWatcher();
         // As the program does at start.
         installAccessibleFactory();
+        installProgramStyle();
         createWindows();
         if (prepare)
             prepare();

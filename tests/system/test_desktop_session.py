@@ -437,6 +437,19 @@ class Session:
                           f"StartupWMClass {wanted}")
         self.say(f"WM_CLASS {found} matches StartupWMClass")
 
+    def check_start_up(self, window):
+        """The window icon is set, and no image plugin was loaded to read it."""
+        answer = subprocess.run(["xprop", "-id", str(window), "_NET_WM_ICON"], env=self.env, capture_output=True, text=True,
+                                timeout=STEP_TIMEOUT).stdout
+        size = re.findall(r"Icon \((\d+) x (\d+)\)", answer)
+        if size != [("32", "32")]:
+            raise Failure(f"the window icon is not the program's 32 x 32 one: {answer[:200]!r}")
+        with open(f"/proc/{self.app.pid}/maps", encoding="utf-8") as maps:
+            plugins = sorted({line.split()[-1] for line in maps if "/imageformats/" in line})
+        if plugins:
+            raise Failure(f"image plugins loaded by the first frame: {plugins}")
+        self.say("the window icon is 32 x 32 and no image plugin is loaded")
+
     def start_program(self):
         log = self.open_log("program.log")
         self.app = subprocess.Popen([self.program], cwd=self.help_dir, env=self.env,
@@ -600,6 +613,7 @@ class Session:
         if any(box_inks(start, panel)) or marks_in(start, panel, ADDED_RECT):
             raise Failure("the square or 'Added' is not empty at start")
         self.say(f"grid and panel in place; the menu bar is {panel[1] - win[1] - PANEL_TOP} px")
+        self.check_start_up(main_window)
 
         # There is no window manager to give the new window the keyboard focus;
         # do what one would. Inside the window the name box has the focus.
