@@ -1,17 +1,24 @@
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <functional>
 
 #include "BevelPanel.h"
+#include "ClientsWindow.h"
+#include "HowItWorksWindow.h"
 #include "Label.h"
 #include "PdfProbe.h"
 #include "ProgramTest.h"
@@ -36,12 +43,35 @@ const WindowRow WindowRows[] = {
     {"customisation dialog", [] { return static_cast<QWidget *>(Form4); }},
     {"printing notice", [] { return static_cast<QWidget *>(Form5); }},
     {"about box", [] { return static_cast<QWidget *>(Form6); }},
+    {"client book",
+     [] {
+         Form1->Clients1Click();
+         return static_cast<QWidget *>(Form1->clientsWindow());
+     }},
+    // With a square made, so that every step and group is told.
+    {"how it works",
+     [] {
+         typePerson({QStringLiteral("Anna"), QStringLiteral("12"), QStringLiteral("5"),
+                     QStringLiteral("75")});
+         Form1->Button1->click();
+         Form1->HowItWorks1Click();
+         QCoreApplication::processEvents();
+         return static_cast<QWidget *>(Form1->howItWorksWindow());
+     }},
 };
 
-// Texts that are the same in every language: the program's name and version;
-// and words German shares with English.
+// Texts that are the same in every language: the program's name and version,
+// and any text without a letter (numbers, dates); and words German shares
+// with English.
 const QStringList LanguageFree = {QStringLiteral("Amuletta 2.0")};
-const QStringList SameInGerman = {QStringLiteral("Name:"), QStringLiteral("Name")};
+
+bool isLanguageFree(const QString &text)
+{
+    return LanguageFree.contains(text) ||
+           std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+const QStringList SameInGerman = {QStringLiteral("Name:"), QStringLiteral("Name"),
+                                  QStringLiteral("Partner")};
 
 // Every text a window shows or gives to assistive technology, each with what
 // it is and whose it is, in a fixed order.
@@ -81,6 +111,21 @@ QStringList textsOf(QWidget *window)
             add(widget, "text", label->text());
         if (const auto *panel = qobject_cast<const BevelPanel *>(widget))
             add(widget, "caption", panel->caption());
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            add(widget, "text", label->text());
+        if (const auto *box = qobject_cast<const QComboBox *>(widget))
+            for (int i = 0; i < box->count(); ++i)
+                add(widget, "item", box->itemText(i));
+        if (const auto *table = qobject_cast<const QTableView *>(widget))
+            for (int i = 0; i < table->model()->columnCount(); ++i)
+                add(widget, "column", table->model()->headerData(i, Qt::Horizontal).toString());
+        if (const auto *list = qobject_cast<const QListWidget *>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                add(widget, "item", list->item(i)->text());
+        if (const auto *browser = qobject_cast<const QTextBrowser *>(widget))
+            for (const QString &line :
+                 browser->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                add(widget, "line", line);
     }
     return texts;
 }
@@ -103,6 +148,7 @@ class TranslationTest : public ProgramTest {
 
     QLocale::Language m_language = QLocale::AnyLanguage;
     QHash<QString, QStringList> m_english;
+    QTemporaryDir m_home;
 
     // A translated text is not the English one, keeps its mnemonic marks, and
     // is written in the language's script.
@@ -118,6 +164,10 @@ class TranslationTest : public ProgramTest {
 private slots:
     void initTestCase()
     {
+        // The client book and the settings in a folder of the test's own.
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
         // Qt reads LANG itself; the locale need not be installed on the system.
         m_language = QLocale::system().language();
         QVERIFY2(m_language == QLocale::German || m_language == QLocale::Hindi,
@@ -148,7 +198,7 @@ private slots:
         QVERIFY(!english.isEmpty());
         QCOMPARE(shown.size(), english.size());
         for (int i = 0; i < english.size(); ++i) {
-            if (LanguageFree.contains(textPart(english[i])) ||
+            if (isLanguageFree(textPart(english[i])) ||
                 (m_language == QLocale::German && SameInGerman.contains(textPart(english[i])))) {
                 QCOMPARE(shown[i], english[i]);
                 continue;
