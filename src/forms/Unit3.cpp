@@ -1,6 +1,5 @@
 #include "Unit3.h"
 
-#include <QPicture>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -114,18 +113,13 @@ void TForm3::setCard(const CardTexts &card)
 
 void TForm3::drawSheet(QPainter &painter, qreal scaleX, qreal scaleY)
 {
-    // Qt renders widgets straight onto a printer through a bitmap. Recorded as
-    // painting commands first, the sheet reaches any device as text and
-    // lines, drawn at the device's own resolution.
-    QPicture sheet;
-    render(&sheet, QPoint(), QRegion(), DrawWindowBackground | DrawChildren);
-    // A picture plays itself scaled from its resolution to the device's;
-    // take that out so the given scale is the whole of it.
-    const QPaintDevice &device = *painter.device();
+    // Every target is a PDF writer (the printer is sent a PDF spool file), so
+    // the sheet's controls paint themselves straight onto it, as text and
+    // lines at the writer's resolution. (Onto a QPrinter Qt would paint
+    // widgets through a bitmap.)
     painter.save();
-    painter.scale(scaleX * sheet.logicalDpiX() / device.logicalDpiX(),
-                  scaleY * sheet.logicalDpiY() / device.logicalDpiY());
-    painter.drawPicture(0, 0, sheet);
+    painter.scale(scaleX, scaleY);
+    render(&painter, QPoint(), QRegion(), DrawWindowBackground | DrawChildren);
     painter.restore();
 }
 
