@@ -113,10 +113,10 @@ void TForm3::setCard(const CardTexts &card)
 
 void TForm3::drawSheet(QPainter &painter, qreal scaleX, qreal scaleY)
 {
-    // Every target is a PDF writer (the printer is sent a PDF spool file), so
-    // the sheet's controls paint themselves straight onto it, as text and
-    // lines at the writer's resolution. (Onto a QPrinter Qt would paint
-    // widgets through a bitmap.)
+    // The sheet is drawn on PDF writers (the printer is sent a PDF spool
+    // file), SVG files and images, never on a QPrinter, onto which Qt would
+    // paint widgets through a bitmap: its controls paint themselves straight
+    // onto the device, as text and lines at the device's resolution.
     painter.save();
     painter.scale(scaleX, scaleY);
     render(&painter, QPoint(), QRegion(), DrawWindowBackground | DrawChildren);
