@@ -9,7 +9,7 @@
 
 namespace {
 
-// Two chevrons pointing the way the menus continue, in the colour of menu
+// Two chevrons pointing the way the menus continue, in the colour of button
 // text, at SIZE pixels square.
 QPixmap extensionArrow(int size, Qt::LayoutDirection direction, const QColor &colour)
 {
