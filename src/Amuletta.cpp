@@ -11,6 +11,7 @@
 #include "CreateWindows.h"
 #include "Fonts.h"
 #include "Handlers.h"
+#include "Image.h"
 #include "ProgramStyle.h"
 #include "Translations.h"
 #include "Unit1.h"

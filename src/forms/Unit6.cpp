@@ -40,7 +40,7 @@ TForm6::TForm6(QWidget *owner) : Form(owner, Qt::Dialog | Qt::FramelessWindowHin
 void TForm6::showEvent(QShowEvent *event)
 {
     if (Image1->picture().isNull())
-        Image1->setPicture(QPixmap(PicturePath));
+        Image1->setPicture(builtInPicture(PicturePath, "bmp"));
     Form::showEvent(event);
 }
 

@@ -1,6 +1,16 @@
 #include "Image.h"
 
+#include <QImageReader>
 #include <QPainter>
+
+QPixmap builtInPicture(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    // With the format given and guessing off, Qt's own reader for it is
+    // taken without asking the plugins first.
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 Image::Image(QWidget *parent) : QWidget(parent) {}
 

@@ -1,7 +1,6 @@
 #include "ProgramStyle.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -62,13 +61,4 @@ void installProgramStyle()
     if (!base)
         return;
     QApplication::setStyle(new ProgramStyle(base));
-}
-
-QPixmap builtInPicture(const QString &path, const char *format)
-{
-    QImageReader reader(path, format);
-    // With the format given and guessing off, Qt's own reader for it is
-    // taken without asking the plugins first.
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
 }

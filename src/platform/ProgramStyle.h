@@ -22,7 +22,3 @@ public:
 // Puts ProgramStyle over the application's style; a second call does nothing.
 // Call it before any window is made.
 void installProgramStyle();
-
-// A picture compiled into the program (a ":/" path) in a format Qt reads
-// itself (png, bmp, ...), read without asking the image-format plugins.
-QPixmap builtInPicture(const QString &path, const char *format);

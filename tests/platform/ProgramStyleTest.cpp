@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Image.h"
 #include "ProgramStyle.h"
 
 namespace {
