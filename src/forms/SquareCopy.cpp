@@ -139,7 +139,7 @@ void SquareCopy::exportPicture()
     Form3->setCard(card);
     const CardPicture picture = cardPicture();
     const QByteArray bytes =
-        svg ? picture.svg(card.documentTitle) : picture.png(CardPicture::ExportDpi);
+        svg ? picture.svg(card.documentTitle, cardText()) : picture.png(CardPicture::ExportDpi);
     writeFileWhole(fileName, [&bytes](QIODevice &file) { file.write(bytes); });
 }
 

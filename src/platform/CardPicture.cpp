@@ -2,9 +2,10 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <cmath>
+
+#include "SvgDrawing.h"
 
 namespace {
 
@@ -47,18 +48,13 @@ QByteArray CardPicture::png(int dpi) const
     return bytes;
 }
 
-QByteArray CardPicture::svg(const QString &title) const
+QByteArray CardPicture::svg(const QString &title, const QString &description) const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(m_sheetPixels);
-    generator.setViewBox(QRect(QPoint(), m_sheetPixels));
-    generator.setResolution(int(PrintTarget::ScreenDpi));
-    generator.setTitle(title);
-    QPainter painter(&generator);
+    SvgDrawing drawing(m_sheetPixels, int(PrintTarget::ScreenDpi));
+    drawing.setTitle(title);
+    drawing.setDescription(description);
+    QPainter painter(&drawing);
     m_drawing(painter, 1, 1);
     painter.end();
-    return bytes;
+    return drawing.svg();
 }

@@ -3,9 +3,10 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QMimeData>
-#include <QRegularExpression>
+#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,23 +39,6 @@ void calculate(bool composite)
     Form1->Button1Click();
 }
 
-// The texts of an SVG file's <text> elements, in order.
-QStringList svgTexts(const QString &file)
-{
-    QFile svg(file);
-    if (!svg.open(QIODevice::ReadOnly))
-        return {};
-    QStringList texts;
-    QXmlStreamReader reader(&svg);
-    while (reader.readNextStartElement() || !reader.atEnd()) {
-        if (reader.isStartElement() && reader.name() == QLatin1String("text"))
-            texts << reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        else if (!reader.isStartElement())
-            reader.readNext();
-    }
-    return texts;
-}
-
 // A text of the user's as the caption lines carry it: isolated from its
 // neighbours, so a right-to-left name keeps the line's order.
 QString isolated(const char *text)
@@ -75,6 +59,82 @@ bool hasInk(const QImage &image, const QRect &area)
             if (isInk(image.pixelColor(x, y)))
                 return true;
     return false;
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray output; // standard output and error
+};
+
+// A tool from the test packages (scripts/packages-test.txt); a missing one
+// fails the test.
+ToolRun runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, program.toUtf8() + " did not run (see scripts/packages-test.txt): " +
+                        process.errorString().toUtf8()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAll()};
+}
+
+struct SvgContent {
+    QString title;
+    QString description;
+    QHash<QString, int> elements; // how many of each
+    bool fontNamed = false;
+};
+
+SvgContent readSvg(const QString &file)
+{
+    SvgContent content;
+    QFile svg(file);
+    if (!svg.open(QIODevice::ReadOnly))
+        return content;
+    QXmlStreamReader reader(&svg);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = reader.name().toString();
+        ++content.elements[name];
+        for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+            if (attribute.name().startsWith(QLatin1String("font")))
+                content.fontNamed = true;
+        }
+        if (name == QLatin1String("title"))
+            content.title = reader.readElementText();
+        else if (name == QLatin1String("desc"))
+            content.description = reader.readElementText();
+    }
+    return content;
+}
+
+// At 300 dpi, a sixth of a millimetre.
+constexpr int InkReach = 2;
+constexpr int StrayInkAllowed = 0;
+
+// Pixels in the area that are ink in one picture while the other has not
+// even a grey pixel within `reach`.
+int strayInk(const QImage &one, const QImage &other, const QRect &area, int reach)
+{
+    int stray = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!isInk(one.pixelColor(x, y)))
+                continue;
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy) {
+                for (int dx = -reach; dx <= reach && !near; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    near = other.valid(p) && other.pixelColor(p).lightness() < 224;
+                }
+            }
+            stray += near ? 0 : 1;
+        }
+    }
+    return stray;
 }
 
 } // namespace
@@ -210,45 +270,99 @@ private slots:
                                        picture.height() - int(245 * scale))));
     }
 
-    // Vector lines and text that stays text, with the size of the card.
-    void exportWritesSvgWithText_data()
+    // The SVG drawing is valid SVG 1.1 whatever the user typed, and shows the
+    // card as the PNG does in a viewer without the program's fonts: the
+    // numbers and captions are glyph outlines, not text in a named font.
+    void exportedSvgShowsWhatThePngShows_data()
     {
         QTest::addColumn<bool>("composite");
-        QTest::addColumn<QStringList>("captions");
-        QTest::newRow("personal") << false << QStringList{"Anna, Personal Yantra"};
-        QTest::newRow("composite") << true << QStringList{"Composite Yantra", "Anna + Ben"};
+        QTest::addColumn<QString>("title"); // empty: the mode's own
+        QTest::addColumn<QString>("documentTitle");
+        QTest::addColumn<QStringList>("numbers"); // that must be on the card
+        QTest::newRow("personal") << false << QString() << "Anna - Personal Yantra"
+                                  << QStringList{"75", "76"};
+        // "&" and "<" are markup in XML; 154 and 155 are the widest numbers.
+        QTest::newRow("composite, own title and box 4")
+            << true << "Love & <Harmony>"
+            << "Anna - Love & <Harmony>" << QStringList{"154", "155", "156"};
     }
 
-    void exportWritesSvgWithText()
+    void exportedSvgShowsWhatThePngShows()
     {
         QFETCH(bool, composite);
-        QFETCH(QStringList, captions);
+        QFETCH(QString, title);
+        QFETCH(QString, documentTitle);
+        QFETCH(QStringList, numbers);
         QTemporaryDir folder;
         calculate(composite);
-        m_answer = folder.filePath(QStringLiteral("card.SVG"));
-
-        Form1->ExportPicture1->trigger();
-
-        QCOMPARE(boxes().take(), QStringList());
-        const QString file = folder.filePath(QStringLiteral("card.SVG"));
-        QSvgRenderer renderer(file);
-        QVERIFY(renderer.isValid());
-        // The card's size in its own pixels; its physical size is the printed one.
-        QCOMPARE(renderer.viewBox(), QRect(0, 0, 213, 272));
-        // The boxes in order, then the caption lines (line 1 is drawn last).
-        QStringList texts = svgTexts(file);
-        QCOMPARE(texts.mid(0, 16), boxTexts());
-        // The lines come as runs of text between the isolates around the
-        // user's texts; read back in order they make the lines, spaces aside.
-        const auto bare = [](QString text) {
-            return text.remove(QRegularExpression(QStringLiteral("[\\s\\x{2068}\\x{2069}]")));
-        };
-        QString lines = bare(texts.mid(16).join(QString()));
-        for (const QString &caption : captions) {
-            QVERIFY2(lines.contains(bare(caption)), qPrintable(lines));
-            lines.remove(bare(caption));
+        if (!title.isEmpty()) {
+            Form1->Label7Click();
+            Form4->Edit2->setText(title);
+            Form4->Edit1->setText(QStringLiteral("15"));
+            Form4->Button1Click();
         }
-        QCOMPARE(lines, QString());
+        for (const QString &number : numbers)
+            QVERIFY2(boxTexts().contains(number), qPrintable(boxTexts().join(u' ')));
+        const QString png = folder.filePath(QStringLiteral("card.png"));
+        const QString svg = folder.filePath(QStringLiteral("card.SVG"));
+        for (const QString &file : {png, svg}) {
+            m_proposed.clear();
+            m_answer = file;
+            Form1->ExportPicture1->trigger();
+            QCOMPARE(boxes().take(), QStringList());
+        }
+
+        // Checked against the DTD it names, which the XML catalogue finds
+        // on this machine: nothing is fetched.
+        const ToolRun xmllint = runTool(
+            QStringLiteral("xmllint"),
+            {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--valid"), svg});
+        QVERIFY2(xmllint.exitCode == 0, xmllint.output.constData());
+        QVERIFY2(xmllint.output.isEmpty(), xmllint.output.constData());
+        const SvgContent content = readSvg(svg);
+        QCOMPARE(content.title, documentTitle);
+        QCOMPARE(content.description, SquareCopy::cardText());
+        QCOMPARE(content.elements.value(QStringLiteral("text")), 0);
+        QVERIFY(content.elements.value(QStringLiteral("path")) > 16);
+        QVERIFY2(!content.fontNamed, "a font is named");
+        // The card's size in its own pixels; its physical size is the printed one.
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox(), QRect(0, 0, 213, 272));
+
+        // Drawn by another renderer at the PNG's resolution.
+        const QString drawn = folder.filePath(QStringLiteral("drawn.png"));
+        const ToolRun rsvg =
+            runTool(QStringLiteral("rsvg-convert"),
+                    {QStringLiteral("--dpi-x=300"), QStringLiteral("--dpi-y=300"),
+                     QStringLiteral("--format=png"), QStringLiteral("--output=") + drawn, svg});
+        QVERIFY2(rsvg.exitCode == 0, rsvg.output.constData());
+        const QImage exported(png);
+        const QImage other(drawn);
+        QCOMPARE(exported.size(), QSize(666, 850));
+        QVERIFY2(qAbs(other.width() - exported.width()) <= 1 &&
+                     qAbs(other.height() - exported.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(other.width()).arg(other.height())));
+
+        const qreal scale = 300.0 / 96;
+        QList<std::pair<QString, QRect>> areas;
+        for (int box = 0; box < 16; ++box)
+            areas.append(
+                {QStringLiteral("box %1").arg(box + 1),
+                 QRect(int((7 + 49 * (box % 4)) * scale), int((6 + 49 * (box / 4)) * scale),
+                       int(50 * scale), int(50 * scale))});
+        areas.append({QStringLiteral("captions"), QRect(0, int(209 * scale), exported.width() - 1,
+                                                        exported.height() - int(209 * scale) - 1)});
+        for (const auto &[name, area] : areas) {
+            // Ink in either picture that the other has nowhere near: a
+            // number cut short, drawn in another font or moved. Edges
+            // anti-aliased a little differently leave none.
+            const int stray = strayInk(exported, other, area, InkReach) +
+                              strayInk(other, exported, area, InkReach);
+            QVERIFY2(
+                stray <= StrayInkAllowed,
+                qPrintable(QStringLiteral("%1: %2 pixels of ink differ").arg(name).arg(stray)));
+        }
     }
 
     void exportAsksForCalculateFirst_data()
