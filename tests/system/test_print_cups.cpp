@@ -24,7 +24,6 @@
 #include "DefaultPrinter.h"
 #include "FileSizeLimited.h"
 #include "PdfProbe.h"
-#include "PrintServer.h"
 #include "ProgramWindows.h"
 
 namespace {
@@ -153,6 +152,11 @@ void calculateAnna()
     typePerson({"Anna", "12", "5", "75"});
     Form1->Button1Click();
 }
+
+// The program waits at most 5 s for the server (PrintServer::AnswerWaitMs);
+// checked with a wide margin, and not through the constant, so that a longer
+// wait in the program fails here.
+constexpr qint64 BoundCheckedMs = 8000;
 
 const char *DriverDescription = "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd";
 
@@ -442,21 +446,65 @@ private slots:
         QTest::newRow("Save as PDF") << false;
     }
 
-    // A stopped server accepts connections but answers nothing. The window
-    // keeps running its events (a timer fires, the notice is up) for the
-    // bounded wait, then Print ends in the box and Save as PDF writes the
-    // file on the locale's paper (A4 in the C locale the test runs in).
+    // A stopped server accepts connections but answers nothing: Print ends in
+    // the box, Save as PDF uses the locale's paper, both within the bound.
     void serverNotAnswering()
     {
         QFETCH(bool, print);
-        calculateAnna();
-        QTemporaryDir folder;
-        const QString saved = folder.filePath(QStringLiteral("amulet.pdf"));
-        Form1->setSaveDialog([&](const QString &) { return saved; });
         const pid_t pid = serverPid();
         QVERIFY(pid > 0);
         const ServerContinued continued(pid);
         QVERIFY(::kill(pid, SIGSTOP) == 0);
+        commandEndsInTime(print, Server::Stopped);
+    }
+
+    // Kills the server.
+    void serverGoneWhileTheJobIsSent()
+    {
+        Form3->setPrintTarget(std::make_unique<ServerKilledDuringJob>());
+        calculateAnna();
+
+        Form1->Button3->click();
+
+        QCOMPARE(boxes().take(),
+                 QStringList{"ErrorBox: The print server stopped while the job was sent."});
+        QVERIFY(!Form5->isVisible());
+    }
+
+    void serverNotRunning_data()
+    {
+        QTest::addColumn<bool>("print"); // else Save as PDF
+        QTest::newRow("Print") << true;
+        QTest::newRow("Save as PDF") << false;
+    }
+
+    // Last: the server is gone, and nothing listens where it was.
+    void serverNotRunning()
+    {
+        QFETCH(bool, print);
+        const pid_t pid = serverPid();
+        QVERIFY(pid > 0);
+        if (!processEnded(pid)) {
+            ::kill(pid, SIGTERM);
+            QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
+        }
+        commandEndsInTime(print, Server::Gone);
+    }
+
+private:
+    enum class Server { Stopped, Gone };
+
+    // Print or Save as PDF on Anna's square while the server is out of
+    // order. While the window waits for a stopped server it keeps running its
+    // events (a timer fires, the notice is up). Print ends in the box and Save
+    // as PDF writes the file on the locale's paper (A4 in the C locale the
+    // test runs in) without a box, both well within the bound.
+    void commandEndsInTime(bool print, Server server)
+    {
+        calculateAnna();
+        QTemporaryDir folder;
+        const QString saved = folder.filePath(QStringLiteral("amulet.pdf"));
+        Form1->setSaveDialog([&](const QString &) { return saved; });
 
         bool timerRan = false;
         bool noticeUp = false;
@@ -473,46 +521,22 @@ private slots:
         const qint64 waitedMs = waited.elapsed();
         qInfo("the command ended after %lld ms", waitedMs);
 
-        QVERIFY(timerRan);
-        QCOMPARE(noticeUp, print);
-        QVERIFY2(waitedMs < PrintServer::AnswerWaitMs + 2000,
-                 qPrintable(QString::number(waitedMs)));
+        if (server == Server::Stopped) {
+            QVERIFY(timerRan);
+            QCOMPARE(noticeUp, print);
+        }
+        QVERIFY2(waitedMs < BoundCheckedMs, qPrintable(QString::number(waitedMs)));
         if (print) {
-            QCOMPARE(boxes().take(), QStringList{"ErrorBox: The print server does not answer."});
+            QCOMPARE(boxes().take(),
+                     QStringList{server == Server::Stopped
+                                     ? "ErrorBox: The print server does not answer."
+                                     : "ErrorBox: The print server is not running."});
         } else {
             QCOMPARE(boxes().take(), QStringList());
             const QString info =
                 QString::fromUtf8(PdfProbe::run(QStringLiteral("pdfinfo"), {saved}));
             QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
         }
-        QVERIFY(!Form5->isVisible());
-    }
-
-    // Kills the server.
-    void serverGoneWhileTheJobIsSent()
-    {
-        Form3->setPrintTarget(std::make_unique<ServerKilledDuringJob>());
-        calculateAnna();
-
-        Form1->Button3->click();
-
-        QCOMPARE(boxes().take(),
-                 QStringList{"ErrorBox: The print server stopped while the job was sent."});
-        QVERIFY(!Form5->isVisible());
-    }
-
-    // Last: the server is gone.
-    void noReachableServer()
-    {
-        const pid_t pid = serverPid();
-        QVERIFY(pid > 0);
-        ::kill(pid, SIGTERM);
-        QTRY_VERIFY_WITH_TIMEOUT(processEnded(pid), 10000);
-        calculateAnna();
-
-        Form1->Button3->click();
-
-        QCOMPARE(boxes().take(), QStringList{"ErrorBox: The print server is not running."});
         QVERIFY(!Form5->isVisible());
     }
 };
