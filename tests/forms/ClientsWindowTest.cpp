@@ -15,11 +15,13 @@
 
 #include "ClientBook.h"
 #include "ClientsWindow.h"
+#include "FormBehaviour.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
+#include "Translations.h"
 
 namespace {
 
@@ -91,6 +93,20 @@ private:
         return book.entries();
     }
 
+    // Keeps one entry for each name, newest last.
+    void keepEntriesOf(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            makeSquare(Making::Personal, name);
+            saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
+        }
+    }
+
+    QList<QPushButton *> entryCommands(const ClientsWindow &clients) const
+    {
+        return {clients.openButton, clients.deleteButton, clients.printButton, clients.pdfButton};
+    }
+
     void saveAsPdf(const QString &fileName)
     {
         Form1->setSaveDialog([fileName](const QString &) { return fileName; });
@@ -142,6 +158,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
 
 private slots:
+    // As the program does on an English desktop: the texts with a count
+    // take their singular from the English catalogue.
+    void initTestCase() { installTranslations(QLocale(QLocale::English)); }
+
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
@@ -304,18 +324,30 @@ private slots:
 
     void deleteAsksNamingTheClient_data()
     {
+        QTest::addColumn<int>("entries");
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one entry, confirmed")
+            << 1 << true
+            << QStringLiteral("Delete 1 entry of Anna and अर्जुन from the client book for good?");
+        QTest::newRow("one entry, cancelled")
+            << 1 << false
+            << QStringLiteral("Delete 1 entry of Anna and अर्जुन from the client book for good?");
+        QTest::newRow("two entries of one couple, confirmed")
+            << 2 << true
+            << QStringLiteral("Delete 2 entries of Anna and अर्जुन from the client book for good?");
     }
 
     void deleteAsksNamingTheClient()
     {
+        QFETCH(int, entries);
         QFETCH(bool, confirmed);
+        QFETCH(QString, question);
         makeSquare(Making::Composite, QStringLiteral("Anna"));
-        saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
+        for (int i = 0; i < entries; ++i)
+            saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
         ClientsWindow *clients = openClients();
-        clients->list->selectRow(0);
+        clients->list->selectAll();
         if (confirmed) {
             boxes().setInspector([](QMessageBox &box) {
                 if (QAbstractButton *yes = box.button(QMessageBox::Yes))
@@ -324,12 +356,101 @@ private slots:
         }
         QTest::keyClick(clients->list, Qt::Key_Delete);
 
-        const QStringList asked = boxes().take(QStringLiteral("ConfirmBox"));
-        QCOMPARE(asked.size(), 1);
-        QVERIFY2(asked.first().contains(QStringLiteral("Anna and अर्जुन")),
-                 qPrintable(asked.first()));
-        QCOMPARE(keptEntries().size(), confirmed ? 0 : 1);
-        QCOMPARE(clients->model()->rowCount(), confirmed ? 0 : 1);
+        QCOMPARE(boxes().take(QStringLiteral("ConfirmBox")), QStringList{question});
+        QCOMPARE(keptEntries().size(), confirmed ? 0 : entries);
+        QCOMPARE(clients->model()->rowCount(), confirmed ? 0 : entries);
+    }
+
+    // Nothing selected, though a row may be current: the commands that act on
+    // entries are greyed, and called all the same they do nothing at all.
+    void commandsWaitForASelection_data()
+    {
+        QTest::addColumn<bool>("currentRow");
+        QTest::newRow("no current row") << false;
+        QTest::newRow("first row current, not selected") << true;
+    }
+
+    void commandsWaitForASelection()
+    {
+        QFETCH(bool, currentRow);
+        keepEntriesOf({QStringLiteral("Anna"), QStringLiteral("Ben")});
+        Form1->Edit4->setText(QStringLiteral("Somebody Else"));
+        ClientsWindow *clients = openClients();
+        if (currentRow)
+            clients->list->selectionModel()->setCurrentIndex(clients->model()->index(0, 0),
+                                                             QItemSelectionModel::NoUpdate);
+        QVERIFY(!clients->list->selectionModel()->hasSelection());
+        for (const QPushButton *button : entryCommands(*clients))
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+
+        const QString printed = m_folder->filePath(QStringLiteral("printed.pdf"));
+        Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(printed, A4));
+        bool pdfAsked = false;
+        clients->setPdfDialog([&pdfAsked](const QString &) {
+            pdfAsked = true;
+            return QString();
+        });
+        clients->printEntries();
+        clients->saveEntriesAsPdf();
+        clients->deleteSelected();
+        clients->openSelected();
+        QTest::keyClick(clients->searchBox, Qt::Key_Return);
+
+        QVERIFY(!QFileInfo::exists(printed));
+        QVERIFY(!pdfAsked);
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(keptEntries().size(), 2);
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("Somebody Else"));
+
+        clients->list->selectRow(1);
+        for (const QPushButton *button : entryCommands(*clients))
+            QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+        clients->printButton->click();
+        QCOMPARE(PdfProbe(printed).pages(), 1);
+        QVERIFY2(PdfProbe(printed).text().contains(QStringLiteral("Anna")),
+                 qPrintable(PdfProbe(printed).text()));
+    }
+
+    // The first match of a search is selected, so Enter opens the entry the
+    // user sees highlighted; Down goes into the list, Esc back, Esc again
+    // closes the window.
+    void searchSelectsTheFirstMatch()
+    {
+        keepEntriesOf({QStringLiteral("Zoë Adams"), QStringLiteral("Anna Berg"),
+                       QStringLiteral("zoe baker")});
+        Form1->Edit4->setText(QStringLiteral("Somebody Else"));
+        ClientsWindow *clients = openClients();
+        // qWaitForWindowActive() would already be satisfied by the main
+        // window, which owns it.
+        QTRY_COMPARE(QApplication::activeWindow(), clients);
+        QCOMPARE(QApplication::focusWidget(), clients->searchBox);
+
+        QTest::keyClicks(clients->searchBox, QStringLiteral("zoe"));
+        const QModelIndexList selected = clients->list->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 0);
+        QCOMPARE(clients->list->currentIndex().row(), 0);
+        const QString firstMatch =
+            clients->model()->data(clients->model()->index(0, BookModel::Name)).toString();
+        QCOMPARE(firstMatch, QStringLiteral("zoe baker"));
+        QVERIFY(clients->printButton->isEnabled());
+
+        QTest::keyClick(clients->searchBox, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), clients->list);
+        QCOMPARE(clients->list->selectionModel()->selectedRows(), selected);
+        QTest::keyClick(clients->list, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), clients->searchBox);
+        QVERIFY(clients->isVisible());
+
+        QTest::keyClick(clients->searchBox, Qt::Key_Return);
+        QCOMPARE(Form1->Edit4->text(), firstMatch);
+        QVERIFY(Form1->squareIsCurrent());
+
+        clients->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), clients);
+        clients->searchBox->setFocus();
+        QTest::keyClick(clients->searchBox, Qt::Key_Escape);
+        QVERIFY(!clients->isVisible());
     }
 
     void selectionGoesOutAsOneJob_data()
@@ -438,6 +559,37 @@ private slots:
         QCOMPARE(
             QDir(m_folder->path()).entryList({QStringLiteral("*all*")}, QDir::Files | QDir::Hidden),
             QStringList());
+    }
+
+    // A size and place kept from a larger screen, or from another one: the
+    // window comes back moved, and made smaller if it must, onto the screen
+    // that holds the main window.
+    void windowStaysOnTheMainWindowsScreen_data()
+    {
+        QTest::addColumn<QRect>("kept");
+        QTest::newRow("taller than the screen") << QRect(100, 200, 700, 2000);
+        QTest::newRow("off the right edge") << QRect(4000, 100, 700, 333);
+        QTest::newRow("above the screen") << QRect(10, -500, 700, 333);
+    }
+
+    void windowStaysOnTheMainWindowsScreen()
+    {
+        QFETCH(QRect, kept);
+        ClientsWindow *clients = openClients();
+        clients->setGeometry(kept);
+        clients->close();
+        closeWindows();
+
+        openWindows();
+        clients = openClients();
+        const QRect room = Form1->screen()->availableGeometry();
+        QVERIFY2(room.contains(clients->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(clients->frameGeometry().x())
+                                .arg(clients->frameGeometry().y())
+                                .arg(clients->frameGeometry().width())
+                                .arg(clients->frameGeometry().height())));
+        QCOMPARE(clients->width(), std::min(kept.width(), room.width()));
     }
 
     // The mode, and the Clients window's size and columns, come back in the
