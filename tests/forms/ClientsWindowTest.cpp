@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -562,34 +564,46 @@ private slots:
     }
 
     // A size and place kept from a larger screen, or from another one: the
-    // window comes back moved, and made smaller if it must, onto the screen
-    // that holds the main window.
+    // window comes back moved, and made shorter if it must, onto the screen
+    // that holds the main window (the test's screens: a large one, and a small
+    // one to its right).
     void windowStaysOnTheMainWindowsScreen_data()
     {
         QTest::addColumn<QRect>("kept");
-        QTest::newRow("taller than the screen") << QRect(100, 200, 700, 2000);
-        QTest::newRow("off the right edge") << QRect(4000, 100, 700, 333);
-        QTest::newRow("above the screen") << QRect(10, -500, 700, 333);
+        QTest::addColumn<bool>("mainOnSmallScreen");
+        QTest::newRow("taller than the screen") << QRect(100, 200, 700, 2000) << false;
+        QTest::newRow("off the right edge") << QRect(4000, 100, 700, 333) << false;
+        QTest::newRow("on the other screen") << QRect(100, 100, 700, 333) << true;
     }
 
     void windowStaysOnTheMainWindowsScreen()
     {
         QFETCH(QRect, kept);
+        QFETCH(bool, mainOnSmallScreen);
         ClientsWindow *clients = openClients();
         clients->setGeometry(kept);
         clients->close();
         closeWindows();
 
         openWindows();
+        if (mainOnSmallScreen) {
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            const auto small = std::find_if(screens.begin(), screens.end(), [](QScreen *screen) {
+                return screen->name() == QStringLiteral("Small 800x480");
+            });
+            QVERIFY(small != screens.end());
+            Form1->move((*small)->availableGeometry().topLeft());
+            QTRY_COMPARE(Form1->screen(), *small);
+        }
         clients = openClients();
         const QRect room = Form1->screen()->availableGeometry();
-        QVERIFY2(room.contains(clients->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                .arg(clients->frameGeometry().x())
-                                .arg(clients->frameGeometry().y())
-                                .arg(clients->frameGeometry().width())
-                                .arg(clients->frameGeometry().height())));
-        QCOMPARE(clients->width(), std::min(kept.width(), room.width()));
+        const QRect frame = clients->frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        QCOMPARE(clients->width(), kept.width());
     }
 
     // The mode, and the Clients window's size and columns, come back in the
