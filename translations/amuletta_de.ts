@@ -654,17 +654,23 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
         <translation>„Summe“ ist die magische Summe, von der 9 abgezogen wird, solange sie über 9 liegt: %1.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These numbers stand in more than one box: %1.</source>
-        <translation>Diese Zahlen stehen in mehr als einem Feld: %1.</translation>
+        <translation>
+            <numerusform>Diese Zahl steht in mehr als einem Feld: %1.</numerusform>
+            <numerusform>Diese Zahlen stehen in mehr als einem Feld: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>box %1 (%2)</source>
         <translation>Feld %1 (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These boxes hold a negative number: %1.</source>
-        <translation>Diese Felder enthalten eine negative Zahl: %1.</translation>
+        <translation>
+            <numerusform>Dieses Feld enthält eine negative Zahl: %1.</numerusform>
+            <numerusform>Diese Felder enthalten eine negative Zahl: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -673,10 +679,6 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>All %1 groups of four boxes below add up to the magic sum %2. Select one to mark its boxes on the square.</source>
         <translation>Alle %1 Gruppen aus vier Feldern unten ergeben zusammen die magische Summe %2. Wählen Sie eine aus, um ihre Felder auf dem Quadrat zu markieren.</translation>
-    </message>
-    <message>
-        <source>%1 of the %2 groups of four boxes below add up to the magic sum %3; the others are marked. Select one to mark its boxes on the square.</source>
-        <translation>%1 der %2 Gruppen aus vier Feldern unten ergeben zusammen die magische Summe %3; die übrigen sind markiert. Wählen Sie eine aus, um ihre Felder auf dem Quadrat zu markieren.</translation>
     </message>
     <message>
         <source>%1: %2: %3 = %4</source>
@@ -694,6 +696,13 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <source>Marked on the square: %1, %2.</source>
         <translation>Auf dem Quadrat markiert: %1, %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of the %1 groups of four boxes below add up to the magic sum %2; the others are marked. Select one to mark its boxes on the square.</source>
+        <translation>
+            <numerusform>%n der %1 Gruppen aus vier Feldern unten ergibt zusammen die magische Summe %2; die übrigen sind markiert. Wählen Sie eine aus, um ihre Felder auf dem Quadrat zu markieren.</numerusform>
+            <numerusform>%n der %1 Gruppen aus vier Feldern unten ergeben zusammen die magische Summe %2; die übrigen sind markiert. Wählen Sie eine aus, um ihre Felder auf dem Quadrat zu markieren.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>InputProblem</name>
@@ -703,7 +712,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
     <message>
         <source>Please enter birth day.</source>
-        <translation>Bitte geben Sie den Geburtstag ein.</translation>
+        <translation>Bitte geben Sie den Tag des Geburtsdatums ein.</translation>
     </message>
     <message>
         <source>Please enter birth month.</source>
@@ -715,7 +724,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
     <message>
         <source>Please enter a valid birth day.</source>
-        <translation>Bitte geben Sie einen gültigen Geburtstag ein.</translation>
+        <translation>Bitte geben Sie einen gültigen Tag des Geburtsdatums ein.</translation>
     </message>
     <message>
         <source>Please enter a valid birth month.</source>
@@ -731,7 +740,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
     <message>
         <source>Please enter partners birth day.</source>
-        <translation>Bitte geben Sie den Geburtstag des Partners ein.</translation>
+        <translation>Bitte geben Sie den Tag des Geburtsdatums des Partners ein.</translation>
     </message>
     <message>
         <source>Please enter partners birth month.</source>
@@ -743,7 +752,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
     <message>
         <source>Please enter a valid partners birth day.</source>
-        <translation>Bitte geben Sie einen gültigen Geburtstag des Partners ein.</translation>
+        <translation>Bitte geben Sie einen gültigen Tag des Geburtsdatums des Partners ein.</translation>
     </message>
     <message>
         <source>Please enter a valid partners birth month.</source>
@@ -866,7 +875,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
     <message>
         <source>Day of birth</source>
-        <translation>Geburtstag</translation>
+        <translation>Tag des Geburtsdatums</translation>
     </message>
     <message>
         <source>Month of birth</source>
@@ -882,7 +891,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
     <message>
         <source>The partner&apos;s day of birth</source>
-        <translation>Der Geburtstag des Partners</translation>
+        <translation>Der Tag des Geburtsdatums des Partners</translation>
     </message>
     <message>
         <source>The partner&apos;s month of birth</source>

@@ -5,11 +5,11 @@
     <name>AmuletCsv</name>
     <message>
         <source>The CSV input is empty: its first row must name the columns.</source>
-        <translation>CSV इनपुट खाली है: इसकी पहली पंक्ति में स्तंभों के नाम होने चाहिए.</translation>
+        <translation>CSV इनपुट खाली है: इसकी पहली पंक्ति में स्तंभों के नाम होने चाहिए।</translation>
     </message>
     <message>
         <source>The CSV input has no column &quot;%1&quot;.</source>
-        <translation>CSV इनपुट में &quot;%1&quot; स्तंभ नहीं है.</translation>
+        <translation>CSV इनपुट में &quot;%1&quot; स्तंभ नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -183,14 +183,14 @@
         <source> and %n more</source>
         <translation>
             <numerusform> और %n अन्य</numerusform>
-            <numerusform></numerusform>
+            <numerusform> और %n अन्य</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n entries of %1 from the client book for good?</source>
         <translation>
+            <numerusform>ग्राहक पुस्तिका से %1 की %n प्रविष्टि हमेशा के लिए हटाएँ?</numerusform>
             <numerusform>ग्राहक पुस्तिका से %1 की %n प्रविष्टियाँ हमेशा के लिए हटाएँ?</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -286,11 +286,11 @@
     </message>
     <message>
         <source>Cannot write into %1: it is not a folder.</source>
-        <translation>%1 में लिखा नहीं जा सकता: यह फ़ोल्डर नहीं है.</translation>
+        <translation>%1 में लिखा नहीं जा सकता: यह फ़ोल्डर नहीं है।</translation>
     </message>
     <message>
         <source>The CSV input has no rows.</source>
-        <translation>CSV इनपुट में कोई पंक्ति नहीं है.</translation>
+        <translation>CSV इनपुट में कोई पंक्ति नहीं है।</translation>
     </message>
     <message>
         <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
@@ -302,103 +302,103 @@ Without options it opens its window. With --pdf or --print it makes amulets with
 The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
 Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
 Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation>यंत्र ताबीज़ बनाता है: एक नाम और जन्मतिथि से, या दो से, चार-गुणा-चार के जादुई वर्ग.
-विकल्पों के बिना यह अपनी विंडो खोलता है. --pdf या --print के साथ यह बिना विंडो के ताबीज़ बनाता है:
+        <translation>यंत्र ताबीज़ बनाता है: एक नाम और जन्मतिथि से, या दो से, चार-गुणा-चार के जादुई वर्ग।
+विकल्पों के बिना यह अपनी विंडो खोलता है। --pdf या --print के साथ यह बिना विंडो के ताबीज़ बनाता है:
   Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
   Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
   Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
   Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-CSV फ़ाइल की पहली पंक्ति उसके स्तंभों के नाम बताती है: name और date (D/M/Y) आवश्यक हैं; partner, partner_date, box4 और title वैकल्पिक हैं.
-निकास स्थिति: 0 पूरा हुआ, 1 गलत विकल्प, 2 कोई इनपुट अस्वीकार हुआ, 3 कोई फ़ाइल या प्रिंटर विफल हुआ.
-Qt के मानक विकल्प, जैसे -platform और -style, भी स्वीकार किए जाते हैं.</translation>
+CSV फ़ाइल की पहली पंक्ति उसके स्तंभों के नाम बताती है: name और date (D/M/Y) आवश्यक हैं; partner, partner_date, box4 और title वैकल्पिक हैं।
+निकास स्थिति: 0 पूरा हुआ, 1 गलत विकल्प, 2 कोई इनपुट अस्वीकार हुआ, 3 कोई फ़ाइल या प्रिंटर विफल हुआ।
+Qt के मानक विकल्प, जैसे -platform और -style, भी स्वीकार किए जाते हैं।</translation>
     </message>
     <message>
         <source>Write the amulet as a PDF file.</source>
-        <translation>ताबीज़ को PDF फ़ाइल के रूप में लिखें.</translation>
+        <translation>ताबीज़ को PDF फ़ाइल के रूप में लिखें।</translation>
     </message>
     <message>
         <source>Print the amulet on the default printer.</source>
-        <translation>ताबीज़ को डिफ़ॉल्ट प्रिंटर पर प्रिंट करें.</translation>
+        <translation>ताबीज़ को डिफ़ॉल्ट प्रिंटर पर प्रिंट करें।</translation>
     </message>
     <message>
         <source>The person&apos;s name.</source>
-        <translation>व्यक्ति का नाम.</translation>
+        <translation>व्यक्ति का नाम।</translation>
     </message>
     <message>
         <source>The person&apos;s birth date.</source>
-        <translation>व्यक्ति की जन्मतिथि.</translation>
+        <translation>व्यक्ति की जन्मतिथि।</translation>
     </message>
     <message>
         <source>The partner&apos;s name (a composite amulet).</source>
-        <translation>साथी का नाम (संयुक्त ताबीज़).</translation>
+        <translation>साथी का नाम (संयुक्त ताबीज़)।</translation>
     </message>
     <message>
         <source>The partner&apos;s birth date.</source>
-        <translation>साथी की जन्मतिथि.</translation>
+        <translation>साथी की जन्मतिथि।</translation>
     </message>
     <message>
         <source>A number of your own for box 4.</source>
-        <translation>खाना 4 के लिए आपकी अपनी संख्या.</translation>
+        <translation>खाना 4 के लिए आपकी अपनी संख्या।</translation>
     </message>
     <message>
         <source>The title printed on the card.</source>
-        <translation>कार्ड पर छपने वाला शीर्षक.</translation>
+        <translation>कार्ड पर छपने वाला शीर्षक।</translation>
     </message>
     <message>
         <source>Make one amulet per row of a CSV file (- for standard input).</source>
-        <translation>CSV फ़ाइल की हर पंक्ति से एक ताबीज़ बनाएँ (मानक इनपुट के लिए -).</translation>
+        <translation>CSV फ़ाइल की हर पंक्ति से एक ताबीज़ बनाएँ (मानक इनपुट के लिए -)।</translation>
     </message>
     <message>
         <source>With --batch: write one PDF file per row into this folder.</source>
-        <translation>--batch के साथ: हर पंक्ति के लिए एक PDF फ़ाइल इस फ़ोल्डर में लिखें.</translation>
+        <translation>--batch के साथ: हर पंक्ति के लिए एक PDF फ़ाइल इस फ़ोल्डर में लिखें।</translation>
     </message>
     <message>
         <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks.</source>
-        <translation>--batch के साथ: हर पेज पर एक कार्ड (1, डिफ़ॉल्ट) या जितने समा सकें उतने, काटने के निशानों के साथ.</translation>
+        <translation>--batch के साथ: हर पेज पर एक कार्ड (1, डिफ़ॉल्ट) या जितने समा सकें उतने, काटने के निशानों के साथ।</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>अनपेक्षित आर्गुमेंट &apos;%1&apos;.</translation>
+        <translation>अनपेक्षित आर्गुमेंट &apos;%1&apos;।</translation>
     </message>
     <message>
         <source>Say where the amulets go: --pdf FILE, --print or, with --batch, --pdf-dir DIR.</source>
-        <translation>बताएँ कि ताबीज़ कहाँ जाएँ: --pdf FILE, --print या, --batch के साथ, --pdf-dir DIR.</translation>
+        <translation>बताएँ कि ताबीज़ कहाँ जाएँ: --pdf FILE, --print या, --batch के साथ, --pdf-dir DIR।</translation>
     </message>
     <message>
         <source>Give only one of --pdf, --print and --pdf-dir.</source>
-        <translation>--pdf, --print और --pdf-dir में से केवल एक दें.</translation>
+        <translation>--pdf, --print और --pdf-dir में से केवल एक दें।</translation>
     </message>
     <message>
         <source>--pdf needs a file name.</source>
-        <translation>--pdf के लिए फ़ाइल नाम चाहिए.</translation>
+        <translation>--pdf के लिए फ़ाइल नाम चाहिए।</translation>
     </message>
     <message>
         <source>--pdf-dir needs a folder.</source>
-        <translation>--pdf-dir के लिए फ़ोल्डर चाहिए.</translation>
+        <translation>--pdf-dir के लिए फ़ोल्डर चाहिए।</translation>
     </message>
     <message>
         <source>--batch needs a CSV file, or - for standard input.</source>
-        <translation>--batch के लिए CSV फ़ाइल चाहिए, या मानक इनपुट के लिए -.</translation>
+        <translation>--batch के लिए CSV फ़ाइल चाहिए, या मानक इनपुट के लिए -।</translation>
     </message>
     <message>
         <source>--batch takes the amulets from its CSV file: --name, --date, --partner, --partner-date, --box4 and --title do not go with it.</source>
-        <translation>--batch ताबीज़ अपनी CSV फ़ाइल से लेता है: --name, --date, --partner, --partner-date, --box4 और --title इसके साथ नहीं चलते.</translation>
+        <translation>--batch ताबीज़ अपनी CSV फ़ाइल से लेता है: --name, --date, --partner, --partner-date, --box4 और --title इसके साथ नहीं चलते।</translation>
     </message>
     <message>
         <source>--pdf-dir goes with --batch; for one amulet give --pdf FILE.</source>
-        <translation>--pdf-dir, --batch के साथ चलता है; एक ताबीज़ के लिए --pdf FILE दें.</translation>
+        <translation>--pdf-dir, --batch के साथ चलता है; एक ताबीज़ के लिए --pdf FILE दें।</translation>
     </message>
     <message>
         <source>--cards-per-page goes with --batch.</source>
-        <translation>--cards-per-page, --batch के साथ चलता है.</translation>
+        <translation>--cards-per-page, --batch के साथ चलता है।</translation>
     </message>
     <message>
         <source>--cards-per-page takes fit or 1.</source>
-        <translation>--cards-per-page, fit या 1 लेता है.</translation>
+        <translation>--cards-per-page, fit या 1 लेता है।</translation>
     </message>
     <message>
         <source>--pdf-dir makes one card per file; --cards-per-page does not go with it.</source>
-        <translation>--pdf-dir हर फ़ाइल में एक कार्ड बनाता है; --cards-per-page इसके साथ नहीं चलता.</translation>
+        <translation>--pdf-dir हर फ़ाइल में एक कार्ड बनाता है; --cards-per-page इसके साथ नहीं चलता।</translation>
     </message>
 </context>
 <context>
@@ -409,27 +409,27 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>The row has more than %1 fields.</source>
-        <translation>पंक्ति में %1 से अधिक फ़ील्ड हैं.</translation>
+        <translation>पंक्ति में %1 से अधिक फ़ील्ड हैं।</translation>
     </message>
     <message>
         <source>The text is not valid UTF-8.</source>
-        <translation>पाठ मान्य UTF-8 नहीं है.</translation>
+        <translation>पाठ मान्य UTF-8 नहीं है।</translation>
     </message>
     <message>
         <source>A quoted field is not closed before the end of the input.</source>
-        <translation>उद्धरण चिह्नों वाला एक फ़ील्ड इनपुट के अंत से पहले बंद नहीं हुआ.</translation>
+        <translation>उद्धरण चिह्नों वाला एक फ़ील्ड इनपुट के अंत से पहले बंद नहीं हुआ।</translation>
     </message>
     <message>
         <source>The row contains a NUL byte.</source>
-        <translation>पंक्ति में एक NUL बाइट है.</translation>
+        <translation>पंक्ति में एक NUL बाइट है।</translation>
     </message>
     <message>
         <source>The row is longer than %1 bytes.</source>
-        <translation>पंक्ति %1 बाइट से लंबी है.</translation>
+        <translation>पंक्ति %1 बाइट से लंबी है।</translation>
     </message>
     <message>
         <source>A closing quote is followed by text before the next comma.</source>
-        <translation>बंद करने वाले उद्धरण चिह्न के बाद अगले अल्पविराम से पहले पाठ है.</translation>
+        <translation>बंद करने वाले उद्धरण चिह्न के बाद अगले अल्पविराम से पहले पाठ है।</translation>
     </message>
 </context>
 <context>
@@ -544,27 +544,27 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>The day %1, the month %2, the year %3 and the century %4, written one after the other, give %5.</source>
-        <translation>दिन %1, महीना %2, वर्ष %3 और शताब्दी %4 को एक के बाद एक लिखने पर %5 मिलता है.</translation>
+        <translation>दिन %1, महीना %2, वर्ष %3 और शताब्दी %4 को एक के बाद एक लिखने पर %5 मिलता है।</translation>
     </message>
     <message>
         <source>Its digits add up to %1.</source>
-        <translation>इसके अंकों का योग %1 है.</translation>
+        <translation>इसके अंकों का योग %1 है।</translation>
     </message>
     <message>
         <source>Read as one number it is %1.</source>
-        <translation>एक संख्या के रूप में पढ़ने पर यह %1 है.</translation>
+        <translation>एक संख्या के रूप में पढ़ने पर यह %1 है।</translation>
     </message>
     <message>
         <source>Taking away 9 while the number is above 9: %1.</source>
-        <translation>संख्या 9 से बड़ी रहने तक 9 घटाने पर: %1.</translation>
+        <translation>संख्या 9 से बड़ी रहने तक 9 घटाने पर: %1।</translation>
     </message>
     <message>
         <source>Taking away 9 while the number is above 9 leaves %1.</source>
-        <translation>संख्या 9 से बड़ी रहने तक 9 घटाने पर %1 बचता है.</translation>
+        <translation>संख्या 9 से बड़ी रहने तक 9 घटाने पर %1 बचता है।</translation>
     </message>
     <message>
         <source>The date root is %1.</source>
-        <translation>तिथि मूलांक %1 है.</translation>
+        <translation>तिथि मूलांक %1 है।</translation>
     </message>
     <message>
         <source>How it works</source>
@@ -580,15 +580,15 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>There is no square yet. Type a name and a birth date and press Calculate; this window then shows how the square is made.</source>
-        <translation>अभी कोई वर्ग नहीं है. कोई नाम और जन्मतिथि लिखें और गणना करें दबाएँ; तब यह विंडो दिखाएगी कि वर्ग कैसे बनता है.</translation>
+        <translation>अभी कोई वर्ग नहीं है। कोई नाम और जन्मतिथि लिखें और गणना करें दबाएँ; तब यह विंडो दिखाएगी कि वर्ग कैसे बनता है।</translation>
     </message>
     <message>
         <source>The square on show is out of date: the name, a date, the mode or the title changed after it was made. Press Calculate to make it again. Until then only its groups are shown.</source>
-        <translation>दिखाया गया वर्ग पुराना है: इसके बनने के बाद नाम, कोई तिथि, मोड या शीर्षक बदल गया. इसे फिर से बनाने के लिए गणना करें दबाएँ. तब तक केवल इसके समूह दिखाए जाएँगे.</translation>
+        <translation>दिखाया गया वर्ग पुराना है: इसके बनने के बाद नाम, कोई तिथि, मोड या शीर्षक बदल गया। इसे फिर से बनाने के लिए गणना करें दबाएँ। तब तक केवल इसके समूह दिखाए जाएँगे।</translation>
     </message>
     <message>
         <source>The square on show, made from the name and dates as they read now.</source>
-        <translation>दिखाया गया वर्ग, जो नाम और तिथियों के मौजूदा रूप से बना है.</translation>
+        <translation>दिखाया गया वर्ग, जो नाम और तिथियों के मौजूदा रूप से बना है।</translation>
     </message>
     <message>
         <source>Date root</source>
@@ -600,15 +600,15 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Box 1 is the month (%1), box 2 the day (%2), box 3 the year in its century (%3).</source>
-        <translation>खाना 1 महीना (%1) है, खाना 2 दिन (%2), खाना 3 शताब्दी के भीतर वर्ष (%3).</translation>
+        <translation>खाना 1 महीना (%1) है, खाना 2 दिन (%2), खाना 3 शताब्दी के भीतर वर्ष (%3)।</translation>
     </message>
     <message>
         <source>Box 4 is the date root (%1).</source>
-        <translation>खाना 4 तिथि मूलांक (%1) है.</translation>
+        <translation>खाना 4 तिथि मूलांक (%1) है।</translation>
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the date root %2.</source>
-        <translation>खाना 4 में %1 है, आपकी अपनी संख्या, जो डालें से तिथि मूलांक %2 की जगह डाली गई है.</translation>
+        <translation>खाना 4 में %1 है, आपकी अपनी संख्या, जो डालें से तिथि मूलांक %2 की जगह डाली गई है।</translation>
     </message>
     <message>
         <source>Date root of %1</source>
@@ -616,15 +616,15 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
-        <translation>हर खाना दोनों व्यक्तियों के मानों का योग है: खाना 1 महीनों का, %1 + %2 = %3; खाना 2 दिनों का, %4 + %5 = %6; खाना 3 वर्षों का, %7 + %8 = %9.</translation>
+        <translation>हर खाना दोनों व्यक्तियों के मानों का योग है: खाना 1 महीनों का, %1 + %2 = %3; खाना 2 दिनों का, %4 + %5 = %6; खाना 3 वर्षों का, %7 + %8 = %9।</translation>
     </message>
     <message>
         <source>Box 4 is the sum of the date roots, %1 + %2 = %3, not reduced again.</source>
-        <translation>खाना 4 तिथि मूलांकों का योग है, %1 + %2 = %3, जिसे फिर से छोटा नहीं किया जाता.</translation>
+        <translation>खाना 4 तिथि मूलांकों का योग है, %1 + %2 = %3, जिसे फिर से छोटा नहीं किया जाता।</translation>
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the sum of the date roots %2.</source>
-        <translation>खाना 4 में %1 है, आपकी अपनी संख्या, जो डालें से तिथि मूलांकों के योग %2 की जगह डाली गई है.</translation>
+        <translation>खाना 4 में %1 है, आपकी अपनी संख्या, जो डालें से तिथि मूलांकों के योग %2 की जगह डाली गई है।</translation>
     </message>
     <message>
         <source>Boxes 5 to 16: offset step %1</source>
@@ -632,7 +632,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Each box is a box of the base row plus or minus a multiple of the offset step: 1 for one person, 2 for two, and 1 again after Insert.</source>
-        <translation>हर खाना आधार पंक्ति के किसी खाने में अंतर-चरण का कोई गुणज जोड़कर या घटाकर बनता है: एक व्यक्ति के लिए 1, दो के लिए 2, और डालें के बाद फिर 1.</translation>
+        <translation>हर खाना आधार पंक्ति के किसी खाने में अंतर-चरण का कोई गुणज जोड़कर या घटाकर बनता है: एक व्यक्ति के लिए 1, दो के लिए 2, और डालें के बाद फिर 1।</translation>
     </message>
     <message>
         <source>Box %1 = box %2 %3 = %4</source>
@@ -640,7 +640,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Boxes 5 to 16 do not follow from boxes 1 to 4 with either offset step.</source>
-        <translation>खाने 5 से 16 किसी भी अंतर-चरण से खाने 1 से 4 से नहीं निकलते.</translation>
+        <translation>खाने 5 से 16 किसी भी अंतर-चरण से खाने 1 से 4 से नहीं निकलते।</translation>
     </message>
     <message>
         <source>Magic sum and &quot;Added&quot;</source>
@@ -648,23 +648,29 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Boxes 1 to 4 add up to %1 = %2, the magic sum.</source>
-        <translation>खाने 1 से 4 का योग %1 = %2 है, यही जादुई योग है.</translation>
+        <translation>खाने 1 से 4 का योग %1 = %2 है, यही जादुई योग है।</translation>
     </message>
     <message>
         <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
-        <translation>&quot;योग&quot; जादुई योग है, जिसमें से 9 तब तक घटाया जाता है जब तक वह 9 से बड़ा है: %1.</translation>
+        <translation>&quot;योग&quot; जादुई योग है, जिसमें से 9 तब तक घटाया जाता है जब तक वह 9 से बड़ा है: %1।</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These numbers stand in more than one box: %1.</source>
-        <translation>ये संख्याएँ एक से अधिक खानों में हैं: %1.</translation>
+        <translation>
+            <numerusform>यह संख्या एक से अधिक खानों में है: %1।</numerusform>
+            <numerusform>ये संख्याएँ एक से अधिक खानों में हैं: %1।</numerusform>
+        </translation>
     </message>
     <message>
         <source>box %1 (%2)</source>
         <translation>खाना %1 (%2)</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>These boxes hold a negative number: %1.</source>
-        <translation>इन खानों में ऋणात्मक संख्या है: %1.</translation>
+        <translation>
+            <numerusform>इस खाने में ऋणात्मक संख्या है: %1।</numerusform>
+            <numerusform>इन खानों में ऋणात्मक संख्याएँ हैं: %1।</numerusform>
+        </translation>
     </message>
     <message>
         <source>Notes</source>
@@ -672,11 +678,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>All %1 groups of four boxes below add up to the magic sum %2. Select one to mark its boxes on the square.</source>
-        <translation>नीचे दिए चार खानों के सभी %1 समूहों का योग जादुई योग %2 है. वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें.</translation>
-    </message>
-    <message>
-        <source>%1 of the %2 groups of four boxes below add up to the magic sum %3; the others are marked. Select one to mark its boxes on the square.</source>
-        <translation>नीचे दिए चार खानों के %2 समूहों में से %1 का योग जादुई योग %3 है; बाकी चिह्नित हैं. वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें.</translation>
+        <translation>नीचे दिए चार खानों के सभी %1 समूहों का योग जादुई योग %2 है। वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें।</translation>
     </message>
     <message>
         <source>%1: %2: %3 = %4</source>
@@ -688,70 +690,77 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Select a group to mark its boxes on the square.</source>
-        <translation>वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें.</translation>
+        <translation>वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें।</translation>
     </message>
     <message>
         <source>Marked on the square: %1, %2.</source>
-        <translation>वर्ग पर चिह्नित: %1, %2.</translation>
+        <translation>वर्ग पर चिह्नित: %1, %2।</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 groups of four boxes below add up to the magic sum %2; the others are marked. Select one to mark its boxes on the square.</source>
+        <translation>
+            <numerusform>नीचे दिए चार खानों के %1 समूहों में से %n का योग जादुई योग %2 है; बाकी चिह्नित हैं। वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें।</numerusform>
+            <numerusform>नीचे दिए चार खानों के %1 समूहों में से %n का योग जादुई योग %2 है; बाकी चिह्नित हैं। वर्ग पर किसी समूह के खाने चिह्नित करने के लिए उसे चुनें।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>InputProblem</name>
     <message>
         <source>Please enter name.</source>
-        <translation>कृपया नाम दर्ज करें.</translation>
+        <translation>कृपया नाम दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter birth day.</source>
-        <translation>कृपया जन्म का दिन दर्ज करें.</translation>
+        <translation>कृपया जन्म का दिन दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter birth month.</source>
-        <translation>कृपया जन्म का महीना दर्ज करें.</translation>
+        <translation>कृपया जन्म का महीना दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter birth year.</source>
-        <translation>कृपया जन्म का वर्ष दर्ज करें.</translation>
+        <translation>कृपया जन्म का वर्ष दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter a valid birth day.</source>
-        <translation>कृपया जन्म का मान्य दिन दर्ज करें.</translation>
+        <translation>कृपया जन्म का मान्य दिन दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter a valid birth month.</source>
-        <translation>कृपया जन्म का मान्य महीना दर्ज करें.</translation>
+        <translation>कृपया जन्म का मान्य महीना दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter a valid birth year.</source>
-        <translation>कृपया जन्म का मान्य वर्ष दर्ज करें.</translation>
+        <translation>कृपया जन्म का मान्य वर्ष दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter partners name.</source>
-        <translation>कृपया साथी का नाम दर्ज करें.</translation>
+        <translation>कृपया साथी का नाम दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter partners birth day.</source>
-        <translation>कृपया साथी के जन्म का दिन दर्ज करें.</translation>
+        <translation>कृपया साथी के जन्म का दिन दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter partners birth month.</source>
-        <translation>कृपया साथी के जन्म का महीना दर्ज करें.</translation>
+        <translation>कृपया साथी के जन्म का महीना दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter partners birth year.</source>
-        <translation>कृपया साथी के जन्म का वर्ष दर्ज करें.</translation>
+        <translation>कृपया साथी के जन्म का वर्ष दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter a valid partners birth day.</source>
-        <translation>कृपया साथी के जन्म का मान्य दिन दर्ज करें.</translation>
+        <translation>कृपया साथी के जन्म का मान्य दिन दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter a valid partners birth month.</source>
-        <translation>कृपया साथी के जन्म का मान्य महीना दर्ज करें.</translation>
+        <translation>कृपया साथी के जन्म का मान्य महीना दर्ज करें।</translation>
     </message>
     <message>
         <source>Please enter a valid partners birth year.</source>
-        <translation>कृपया साथी के जन्म का मान्य वर्ष दर्ज करें.</translation>
+        <translation>कृपया साथी के जन्म का मान्य वर्ष दर्ज करें।</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -759,7 +768,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>Please enter number, or press cancel.</source>
-        <translation>कृपया संख्या दर्ज करें, या रद्द करें दबाएँ.</translation>
+        <translation>कृपया संख्या दर्ज करें, या रद्द करें दबाएँ।</translation>
     </message>
 </context>
 <context>
@@ -894,7 +903,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>yyyy</source>
-        <translation>वववव</translation>
+        <translation>वर्ष</translation>
     </message>
     <message>
         <source>Two digits mean a year of the 1900s (75 is 1975); four digits give any century (2005)</source>
@@ -946,7 +955,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>The details have changed since the square was made. Please press Calculate.</source>
-        <translation>वर्ग बनने के बाद विवरण बदल गए हैं. कृपया गणना करें दबाएँ.</translation>
+        <translation>वर्ग बनने के बाद विवरण बदल गए हैं। कृपया गणना करें दबाएँ।</translation>
     </message>
     <message>
         <source>Out of date: the details have changed since the square was made</source>
@@ -982,7 +991,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
     <message>
         <source>The amulet went out, but it was not kept in the client book. %1</source>
-        <translation>ताबीज़ तैयार हो गया, पर ग्राहक पुस्तिका में दर्ज नहीं हुआ. %1</translation>
+        <translation>ताबीज़ तैयार हो गया, पर ग्राहक पुस्तिका में दर्ज नहीं हुआ। %1</translation>
     </message>
     <message>
         <source>Composite Yantra</source>

@@ -20,6 +20,8 @@
 #include "BookEntries.h"
 #include "DefaultPrinter.h"
 #include "FileWriter.h"
+#include "Fonts.h"
+#include "FormBehaviour.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
@@ -51,6 +53,8 @@ ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
 {
     setWindowTitle(tr("Clients"));
     setObjectName(QStringLiteral("clientsWindow"));
+    // The desktop's size, with the program's families for Latin text.
+    setFont(inProgramFamilies(font()));
 
     auto *searchLabel = new QLabel(tr("&Search:"), this);
     searchBox = new QLineEdit(this);
@@ -102,8 +106,19 @@ ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
     layout->addLayout(buttonRow);
 
     // The model's sort() orders in SQL; the header only tells it what to.
-    connect(searchBox, &QLineEdit::textChanged, this,
-            [this](const QString &text) { runGuarded([&] { m_model->setSearch(text); }); });
+    connect(searchBox, &QLineEdit::textChanged, this, [this](const QString &text) {
+        runGuarded([&] {
+            m_model->setSearch(text);
+            if (!text.isEmpty())
+                selectRow(0);
+        });
+    });
+    // The commands that act on entries wait for the user to select one.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ClientsWindow::showSelectionState);
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this,
+            &ClientsWindow::showSelectionState);
+    showSelectionState();
     connect(list, &QAbstractItemView::doubleClicked, this,
             [this] { runGuarded([this] { openSelected(); }); });
     connectHandler(openButton, &QPushButton::clicked, this, &ClientsWindow::openSelected);
@@ -120,8 +135,11 @@ ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
 
     resize(640, 400);
     const auto settings = programSettings();
-    restoreGeometry(settings->value(GeometryKey).toByteArray());
-    list->horizontalHeader()->restoreState(settings->value(ColumnsKey).toByteArray());
+    m_placed = restoreGeometry(settings->value(GeometryKey).toByteArray());
+    // Columns as the user left them, or else as wide as their headings and
+    // the first entries in this language.
+    if (!list->horizontalHeader()->restoreState(settings->value(ColumnsKey).toByteArray()))
+        list->resizeColumnsToContents();
     // A restored header may sort by another column; the list follows it.
     const QHeaderView *header = list->horizontalHeader();
     m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
@@ -138,10 +156,53 @@ void ClientsWindow::refresh()
     m_model->refresh();
 }
 
-// Enter in the search box or the list opens the entry; Delete in the list
-// deletes it.
+// Wholly on the main window's screen: where it was left, or at first over
+// the main window.
+void ClientsWindow::showOnMainScreen()
+{
+    if (!isVisible()) {
+        if (!m_placed) {
+            m_placed = true;
+            QRect frame = frameGeometry();
+            frame.moveCenter(m_main.frameGeometry().center());
+            move(frame.topLeft());
+        }
+        keepOnScreen(*this, ownersScreen(*this));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ClientsWindow::selectRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    list->selectionModel()->setCurrentIndex(
+        m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list->scrollTo(list->currentIndex());
+}
+
+void ClientsWindow::showSelectionState()
+{
+    const bool selected = list->selectionModel()->hasSelection();
+    for (QPushButton *button : {openButton, deleteButton, printButton, pdfButton})
+        button->setEnabled(selected);
+}
+
+// Enter in the search box or the list opens the selected entry; Delete in
+// the list deletes it. Down in the search box goes into the list, Esc in the
+// list back to the search box; Esc anywhere else closes the window.
 bool ClientsWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // The list takes Esc itself, before the window's Esc would close it.
+    if (event->type() == QEvent::ShortcutOverride && watched == list) {
+        const auto *override = static_cast<QKeyEvent *>(event);
+        if (override->key() == Qt::Key_Escape && override->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -150,6 +211,16 @@ bool ClientsWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (key == Qt::Key_Delete && watched == list) {
             runGuarded([this] { deleteSelected(); });
+            return true;
+        }
+        if (key == Qt::Key_Down && watched == searchBox && m_model->rowCount() > 0) {
+            if (!list->selectionModel()->hasSelection())
+                selectRow(0);
+            list->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (key == Qt::Key_Escape && watched == list) {
+            searchBox->setFocus(Qt::ShortcutFocusReason);
             return true;
         }
     }
@@ -164,26 +235,32 @@ void ClientsWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-// The selected rows, or the current one, or the first when the search left
-// one row in view and nothing is chosen.
+// The rows the user sees selected, in the order the list shows them, which
+// is the order the cards go out in. Nothing else: a row that is only current,
+// or the first one, is never taken in their place.
 QList<qint64> ClientsWindow::selectedIds() const
 {
-    QList<qint64> ids;
+    QList<int> rows;
     for (const QModelIndex &index : list->selectionModel()->selectedRows())
-        ids << m_model->entryId(index.row());
-    if (ids.isEmpty() && list->currentIndex().isValid())
-        ids << m_model->entryId(list->currentIndex().row());
-    if (ids.isEmpty() && m_model->rowCount() > 0)
-        ids << m_model->entryId(0);
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QList<qint64> ids;
+    for (const int row : rows)
+        ids << m_model->entryId(row);
     return ids;
 }
 
+// Opens the selected entry, the current one among several.
 void ClientsWindow::openSelected()
 {
     const QList<qint64> ids = selectedIds();
     if (ids.isEmpty())
         return;
-    const std::optional<BookEntry> entry = m_book->entry(ids.first());
+    const QModelIndex current = list->currentIndex();
+    const qint64 id = current.isValid() && list->selectionModel()->isRowSelected(current.row())
+                          ? m_model->entryId(current.row())
+                          : ids.first();
+    const std::optional<BookEntry> entry = m_book->entry(id);
     if (!entry)
         return;
     m_main.activateWindow();
@@ -193,11 +270,7 @@ void ClientsWindow::openSelected()
 
 void ClientsWindow::deleteSelected()
 {
-    QList<qint64> ids;
-    for (const QModelIndex &index : list->selectionModel()->selectedRows())
-        ids << m_model->entryId(index.row());
-    if (ids.isEmpty() && list->currentIndex().isValid())
-        ids << m_model->entryId(list->currentIndex().row());
+    const QList<qint64> ids = selectedIds();
     if (ids.isEmpty())
         return;
     const QList<BookEntry> entries = m_book->entries(ids);
@@ -282,22 +355,6 @@ void ClientsWindow::importEntries()
     showMessage(report.join(QLatin1Char('\n')));
 }
 
-// As selectedIds(), but in the order the list shows them, which is the order
-// the cards go out in.
-QList<qint64> ClientsWindow::selectedIdsInListOrder() const
-{
-    QList<int> rows;
-    for (const QModelIndex &index : list->selectionModel()->selectedRows())
-        rows << index.row();
-    if (rows.isEmpty())
-        return selectedIds();
-    std::sort(rows.begin(), rows.end());
-    QList<qint64> ids;
-    for (const int row : rows)
-        ids << m_model->entryId(row);
-    return ids;
-}
-
 // One entry's job goes by its client's name and title, as Save as PDF names
 // it in the main window; a job of several by what it holds.
 QString ClientsWindow::jobName(const QList<qint64> &ids, const QString &suffix)
@@ -349,7 +406,7 @@ bool ClientsWindow::sendEntries(const QList<qint64> &ids,
 // Save as PDF, these commands add nothing to the book.
 void ClientsWindow::printEntries()
 {
-    const QList<qint64> ids = selectedIdsInListOrder();
+    const QList<qint64> ids = selectedIds();
     if (ids.isEmpty())
         return;
     const auto perPage = TForm3::CardsPerPage(cardsPerPageBox->currentData().toInt());
@@ -358,7 +415,7 @@ void ClientsWindow::printEntries()
 
 void ClientsWindow::saveEntriesAsPdf()
 {
-    const QList<qint64> ids = selectedIdsInListOrder();
+    const QList<qint64> ids = selectedIds();
     if (ids.isEmpty())
         return;
     const QString proposal = QDir(rememberedFolder()).filePath(jobName(ids, PdfSuffix));

@@ -1,10 +1,13 @@
 #pragma once
 
 // The Clients window (Options > Clients..., Ctrl+L): the client book as a
-// list, newest first, with a search box that filters as the user types.
-// Open (Enter or a double-click) puts an entry back into the main window,
-// which then prints the same page again; Delete removes entries for good
-// after a confirmation; Export and Import write and read CSV; Print and Save
+// list, newest first until the user sorts it otherwise (the sort is kept
+// with the columns), with a search box that filters as the user types.
+// The commands act on the entries the user selected, and wait while none
+// is; the first match of a search is selected. Open (Enter or a
+// double-click) puts an entry back into the main window, which then prints
+// the same page again; Delete removes entries for good after a
+// confirmation; Export and Import write and read CSV; Print and Save
 // as PDF send the selected entries' cards as they were printed, one per page
 // or a full sheet, as one job or one file. Made on first use and then only
 // hidden, like the program's other windows.
@@ -55,6 +58,10 @@ public:
     void saveEntriesAsPdf();
     // Shows the book as it is now, after an entry was added elsewhere.
     void refresh();
+    // Shows the window, or brings it forward: the first time over the main
+    // window, then where it was left; always wholly on the main window's
+    // screen.
+    void showOnMainScreen();
 
     // Export and Import ask for the file through these (an empty answer
     // cancels); tests answer in place of the dialogs.
@@ -74,7 +81,9 @@ protected:
 
 private:
     QList<qint64> selectedIds() const;
-    QList<qint64> selectedIdsInListOrder() const;
+    void selectRow(int row);
+    // Open, Delete, Print and Save as PDF only while an entry is selected.
+    void showSelectionState();
     QString jobName(const QList<qint64> &ids, const QString &suffix);
     // Hands `send` the entries' cards one by one under a progress dialog;
     // false when the user cancelled, which ends the job with nothing sent.
@@ -92,4 +101,5 @@ private:
     FileDialog m_importDialog;
     FileDialog m_pdfDialog;
     ProgressHook m_progressHook;
+    bool m_placed = false;
 };

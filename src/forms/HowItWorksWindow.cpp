@@ -1,6 +1,7 @@
 #include "HowItWorksWindow.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "Fonts.h"
+#include "FormBehaviour.h"
 #include "Unit1.h"
 #include "Yantra.h"
 #include "YantraGroups.h"
@@ -163,6 +166,8 @@ HowItWorksWindow::HowItWorksWindow(TForm1 &main)
     : QWidget(&main, Qt::Window), m_main(main), m_highlight(main)
 {
     setObjectName(QStringLiteral("howItWorks"));
+    // The desktop's size, with the program's families for Latin text.
+    setFont(inProgramFamilies(font()));
     setWindowTitle(QCoreApplication::translate("HowItWorksWindow", "How it works"));
     setMinimumWidth(300);
     resize(440, 640);
@@ -211,13 +216,14 @@ HowItWorksWindow::HowItWorksWindow(TForm1 &main)
 
 void HowItWorksWindow::showBesideMain()
 {
+    const QScreen *screen = ownersScreen(*this);
     if (!m_placed) {
         m_placed = true;
         // On the side with room for it, narrowed to the room when neither
         // side has enough; over the main window only on a very small screen.
         constexpr int Gap = 8;
         const QRect mainFrame = m_main.frameGeometry();
-        const QRect room = m_main.screen() ? m_main.screen()->availableGeometry() : QRect();
+        const QRect room = screen ? screen->availableGeometry() : QRect();
         const int rightRoom = room.right() - mainFrame.right() - Gap;
         const int leftRoom = mainFrame.left() - Gap - room.left();
         const bool right = !room.isValid() || rightRoom >= width() || rightRoom >= leftRoom;
@@ -227,6 +233,10 @@ void HowItWorksWindow::showBesideMain()
         move(right ? mainFrame.right() + 1 + Gap : mainFrame.left() - Gap - width(),
              mainFrame.top());
     }
+    // Wholly on the main window's screen: moved up or in, and shorter or
+    // narrower only when the screen is smaller than the window.
+    if (!isVisible())
+        keepOnScreen(*this, screen);
     show();
     raise();
     activateWindow();
@@ -236,6 +246,16 @@ void HowItWorksWindow::showEvent(QShowEvent *event)
 {
     refresh();
     QWidget::showEvent(event);
+}
+
+void HowItWorksWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The steps and the list leave Esc to the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HowItWorksWindow::hideEvent(QHideEvent *event)
@@ -268,8 +288,10 @@ void HowItWorksWindow::refresh()
 void HowItWorksWindow::showSteps(bool current)
 {
     const std::optional<BoxValues> values = valuesOf(m_main);
+    // Without a current square the note above says why there are no steps.
+    m_steps->setVisible(current && values);
     if (!current || !values) {
-        m_steps->setHtml(paragraph(m_status->text()));
+        m_steps->clear();
         return;
     }
     const BoxValues &boxes = *values;
@@ -386,7 +408,7 @@ void HowItWorksWindow::showSteps(bool current)
         QStringList values;
         for (const int64_t value : repeated)
             values << number(value);
-        notes << tr("These numbers stand in more than one box: %1.")
+        notes << tr("These numbers stand in more than one box: %1.", nullptr, int(repeated.size()))
                      .arg(values.join(QStringLiteral(", ")));
     }
     const std::vector<int> negative = amuletta::NegativeBoxes(boxes);
@@ -394,8 +416,8 @@ void HowItWorksWindow::showSteps(bool current)
         QStringList places;
         for (const int box : negative)
             places << tr("box %1 (%2)").arg(box).arg(boxes[std::size_t(box - 1)]);
-        notes
-            << tr("These boxes hold a negative number: %1.").arg(places.join(QStringLiteral(", ")));
+        notes << tr("These boxes hold a negative number: %1.", nullptr, int(negative.size()))
+                     .arg(places.join(QStringLiteral(", ")));
     }
     if (!notes.isEmpty()) {
         html += heading(tr("Notes"));
@@ -430,10 +452,10 @@ void HowItWorksWindow::showGroups()
                                     .arg(groups.size())
                                     .arg(magic));
     else
-        m_groupSummary->setText(tr("%1 of the %2 groups of four boxes below add up to the magic "
-                                   "sum %3; the others are marked. Select one to mark its boxes "
-                                   "on the square.")
-                                    .arg(groups.size() - off)
+        m_groupSummary->setText(tr("%n of the %1 groups of four boxes below add up to the magic "
+                                   "sum %2; the others are marked. Select one to mark its boxes "
+                                   "on the square.",
+                                   nullptr, int(groups.size() - off))
                                     .arg(groups.size())
                                     .arg(magic));
     m_groupSummary->show();

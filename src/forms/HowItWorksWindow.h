@@ -5,10 +5,11 @@
 // for the date root's steps, each box's derivation and the sums of the
 // equal-sum groups, and writes them as text a screen reader reads: the steps
 // in a text view, the groups in a list. Selecting a group marks its four
-// boxes on the main window and names it here; closing the window or
+// boxes on the main window and names it here; closing the window (Esc) or
 // deselecting takes the marks away. It follows the square as it changes and
-// says when the square is missing or out of date. It only reads: nothing here
-// changes the square. The main window makes it on first use.
+// says when the square is missing or out of date, leaving the steps out then.
+// It only reads: nothing here changes the square. The main window makes it on
+// first use and shows it wholly on the main window's screen.
 
 #include <QLabel>
 #include <QListWidget>
@@ -27,7 +28,9 @@ public:
     explicit HowItWorksWindow(TForm1 &main);
 
     // Shows the window to the right of the main window (to its left when the
-    // screen has no room there) the first time, then where it was left.
+    // screen has no room there) the first time, then where it was left; moved,
+    // and made smaller if it must be, to stand wholly on the main window's
+    // screen.
     void showBesideMain();
 
     // Reads the main window again now; changes there arrive on their own a
@@ -44,6 +47,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showSelectedGroup();

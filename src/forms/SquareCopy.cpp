@@ -12,6 +12,7 @@
 
 #include "CardPicture.h"
 #include "FileWriter.h"
+#include "Fonts.h"
 #include "Handlers.h"
 #include "MessageBoxes.h"
 #include "SaveProposal.h"
@@ -75,6 +76,7 @@ QMenu *SquareCopy::squareMenu()
     if (!m_squareMenu) {
         m_squareMenu = new QMenu(&m_main);
         m_squareMenu->setObjectName(QStringLiteral("squareMenu"));
+        m_squareMenu->setFont(inProgramFamilies(m_squareMenu->font()));
         // The key is shown, not bound: the window's Copy already takes it.
         QAction *copyItem = m_squareMenu->addAction(
             tr("&Copy") + QLatin1Char('\t') +

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <QActionGroup>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -228,6 +229,23 @@ void TForm1::createMenu()
     HowItWorks1 = Help1->addAction(tr("How it &works..."));
     HowItWorks1->setShortcut(HowItWorksKey);
     About1 = Help1->addAction(tr("&About"));
+    // The menus open as windows of their own, in the desktop's font; Latin
+    // text such as "Ctrl+L" takes the program's families there too.
+    for (QMenu *menu : {Options1, Help1})
+        menu->setFont(inProgramFamilies(menu->font()));
+
+    // The mode items are radio items: the one checked is the mode the title
+    // says is on (a title of the user's own makes a personal square).
+    auto *modes = new QActionGroup(this);
+    for (QAction *mode : {PersonalYantra1, Composite1}) {
+        mode->setCheckable(true);
+        modes->addAction(mode);
+    }
+    const auto showMode = [this] {
+        (isComposite() ? Composite1 : PersonalYantra1)->setChecked(true);
+    };
+    connect(Label21, &Label::textChanged, this, showMode);
+    showMode();
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
@@ -535,9 +553,7 @@ void TForm1::Clients1Click()
         clientBook();
         m_clientsWindow = new ClientsWindow(*this, m_clientBook);
     }
-    m_clientsWindow->show();
-    m_clientsWindow->raise();
-    m_clientsWindow->activateWindow();
+    m_clientsWindow->showOnMainScreen();
 }
 
 void TForm1::changeEvent(QEvent *event)

@@ -53,6 +53,12 @@ QFont sansSerifFont(int pixelSize, bool bold)
     return makeFont(families, pixelSize, bold);
 }
 
+QFont inProgramFamilies(QFont font)
+{
+    font.setFamilies(sansSerifFont(11).families());
+    return font;
+}
+
 // Only an installed font named exactly "Garamond" comes before the bundled
 // one; the serif at the end serves if the bundled font could not be loaded.
 QFont garamondFont(int pixelSize, bool bold)

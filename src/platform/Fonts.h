@@ -10,6 +10,12 @@
 QFont sansSerifFont(int pixelSize, bool bold = false);
 QFont garamondFont(int pixelSize, bool bold = false);
 
+// `font` in the program's sans-serif families, at its own size and weight:
+// for menus and windows that keep the desktop's size. The desktop's own
+// family may be a Devanagari face (under a Hindi desktop), which would draw
+// Latin letters and signs too ("Ctrl+L") with its own, wider spacing.
+QFont inProgramFamilies(QFont font);
+
 // Registers the bundled Garamond the first time a font that may fall back to
 // it is about to draw; later calls and other fonts cost a comparison.
 void loadBundledFontFor(const QFont &font);

@@ -15,17 +15,20 @@ bool isEnglish(const QString &uiLanguage)
 }
 
 // The program's catalogue for the first of the desktop's languages that has
-// one, unless English comes first.
+// one, unless English comes first; English has one for its plural forms.
 QTranslator *programTranslator(const QLocale &locale)
 {
     for (const QString &uiLanguage : locale.uiLanguages()) {
         if (isEnglish(uiLanguage))
-            return nullptr;
+            break;
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(QLocale(uiLanguage), QStringLiteral("amuletta"), QStringLiteral("_"),
                              QStringLiteral(":/i18n")))
             return translator.release();
     }
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral(":/i18n/amuletta_en.qm")))
+        return english.release();
     return nullptr;
 }
 
@@ -44,6 +47,8 @@ void installTranslations(const QLocale &locale)
         return;
     program->setParent(application);
     QCoreApplication::installTranslator(program);
+    if (QLocale(program->language()).language() == QLocale::English)
+        return;
 
     // Qt's texts in the language the program's catalogue is in, so that a
     // dialog never mixes two languages the desktop asked for.

@@ -11,6 +11,7 @@
 //
 // Installs the translators on the running application, before any window is
 // made; a second call does nothing. English, the language of the program's
-// texts, loads nothing: a desktop that lists English before a language the
-// program knows stays English.
+// texts, loads only the catalogue of its plural forms ("1 entry",
+// "2 entries"): a desktop that lists English before a language the program
+// knows stays English.
 void installTranslations(const QLocale &locale = QLocale::system());

@@ -1,11 +1,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,11 +17,13 @@
 
 #include "ClientBook.h"
 #include "ClientsWindow.h"
+#include "FormBehaviour.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
+#include "Translations.h"
 
 namespace {
 
@@ -91,6 +95,20 @@ private:
         return book.entries();
     }
 
+    // Keeps one entry for each name, newest last.
+    void keepEntriesOf(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            makeSquare(Making::Personal, name);
+            saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
+        }
+    }
+
+    QList<QPushButton *> entryCommands(const ClientsWindow &clients) const
+    {
+        return {clients.openButton, clients.deleteButton, clients.printButton, clients.pdfButton};
+    }
+
     void saveAsPdf(const QString &fileName)
     {
         Form1->setSaveDialog([fileName](const QString &) { return fileName; });
@@ -142,6 +160,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
 
 private slots:
+    // As the program does on an English desktop: the texts with a count
+    // take their singular from the English catalogue.
+    void initTestCase() { installTranslations(QLocale(QLocale::English)); }
+
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
@@ -304,18 +326,30 @@ private slots:
 
     void deleteAsksNamingTheClient_data()
     {
+        QTest::addColumn<int>("entries");
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("confirmed") << true;
-        QTest::newRow("cancelled") << false;
+        QTest::addColumn<QString>("question");
+        QTest::newRow("one entry, confirmed")
+            << 1 << true
+            << QStringLiteral("Delete 1 entry of Anna and अर्जुन from the client book for good?");
+        QTest::newRow("one entry, cancelled")
+            << 1 << false
+            << QStringLiteral("Delete 1 entry of Anna and अर्जुन from the client book for good?");
+        QTest::newRow("two entries of one couple, confirmed")
+            << 2 << true
+            << QStringLiteral("Delete 2 entries of Anna and अर्जुन from the client book for good?");
     }
 
     void deleteAsksNamingTheClient()
     {
+        QFETCH(int, entries);
         QFETCH(bool, confirmed);
+        QFETCH(QString, question);
         makeSquare(Making::Composite, QStringLiteral("Anna"));
-        saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
+        for (int i = 0; i < entries; ++i)
+            saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
         ClientsWindow *clients = openClients();
-        clients->list->selectRow(0);
+        clients->list->selectAll();
         if (confirmed) {
             boxes().setInspector([](QMessageBox &box) {
                 if (QAbstractButton *yes = box.button(QMessageBox::Yes))
@@ -324,12 +358,101 @@ private slots:
         }
         QTest::keyClick(clients->list, Qt::Key_Delete);
 
-        const QStringList asked = boxes().take(QStringLiteral("ConfirmBox"));
-        QCOMPARE(asked.size(), 1);
-        QVERIFY2(asked.first().contains(QStringLiteral("Anna and अर्जुन")),
-                 qPrintable(asked.first()));
-        QCOMPARE(keptEntries().size(), confirmed ? 0 : 1);
-        QCOMPARE(clients->model()->rowCount(), confirmed ? 0 : 1);
+        QCOMPARE(boxes().take(QStringLiteral("ConfirmBox")), QStringList{question});
+        QCOMPARE(keptEntries().size(), confirmed ? 0 : entries);
+        QCOMPARE(clients->model()->rowCount(), confirmed ? 0 : entries);
+    }
+
+    // Nothing selected, though a row may be current: the commands that act on
+    // entries are greyed, and called all the same they do nothing at all.
+    void commandsWaitForASelection_data()
+    {
+        QTest::addColumn<bool>("currentRow");
+        QTest::newRow("no current row") << false;
+        QTest::newRow("first row current, not selected") << true;
+    }
+
+    void commandsWaitForASelection()
+    {
+        QFETCH(bool, currentRow);
+        keepEntriesOf({QStringLiteral("Anna"), QStringLiteral("Ben")});
+        Form1->Edit4->setText(QStringLiteral("Somebody Else"));
+        ClientsWindow *clients = openClients();
+        if (currentRow)
+            clients->list->selectionModel()->setCurrentIndex(clients->model()->index(0, 0),
+                                                             QItemSelectionModel::NoUpdate);
+        QVERIFY(!clients->list->selectionModel()->hasSelection());
+        for (const QPushButton *button : entryCommands(*clients))
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+
+        const QString printed = m_folder->filePath(QStringLiteral("printed.pdf"));
+        Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(printed, A4));
+        bool pdfAsked = false;
+        clients->setPdfDialog([&pdfAsked](const QString &) {
+            pdfAsked = true;
+            return QString();
+        });
+        clients->printEntries();
+        clients->saveEntriesAsPdf();
+        clients->deleteSelected();
+        clients->openSelected();
+        QTest::keyClick(clients->searchBox, Qt::Key_Return);
+
+        QVERIFY(!QFileInfo::exists(printed));
+        QVERIFY(!pdfAsked);
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(keptEntries().size(), 2);
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("Somebody Else"));
+
+        clients->list->selectRow(1);
+        for (const QPushButton *button : entryCommands(*clients))
+            QVERIFY2(button->isEnabled(), qPrintable(button->text()));
+        clients->printButton->click();
+        QCOMPARE(PdfProbe(printed).pages(), 1);
+        QVERIFY2(PdfProbe(printed).text().contains(QStringLiteral("Anna")),
+                 qPrintable(PdfProbe(printed).text()));
+    }
+
+    // The first match of a search is selected, so Enter opens the entry the
+    // user sees highlighted; Down goes into the list, Esc back, Esc again
+    // closes the window.
+    void searchSelectsTheFirstMatch()
+    {
+        keepEntriesOf({QStringLiteral("Zoë Adams"), QStringLiteral("Anna Berg"),
+                       QStringLiteral("zoe baker")});
+        Form1->Edit4->setText(QStringLiteral("Somebody Else"));
+        ClientsWindow *clients = openClients();
+        // qWaitForWindowActive() would already be satisfied by the main
+        // window, which owns it.
+        QTRY_COMPARE(QApplication::activeWindow(), clients);
+        QCOMPARE(QApplication::focusWidget(), clients->searchBox);
+
+        QTest::keyClicks(clients->searchBox, QStringLiteral("zoe"));
+        const QModelIndexList selected = clients->list->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), 0);
+        QCOMPARE(clients->list->currentIndex().row(), 0);
+        const QString firstMatch =
+            clients->model()->data(clients->model()->index(0, BookModel::Name)).toString();
+        QCOMPARE(firstMatch, QStringLiteral("zoe baker"));
+        QVERIFY(clients->printButton->isEnabled());
+
+        QTest::keyClick(clients->searchBox, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), clients->list);
+        QCOMPARE(clients->list->selectionModel()->selectedRows(), selected);
+        QTest::keyClick(clients->list, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), clients->searchBox);
+        QVERIFY(clients->isVisible());
+
+        QTest::keyClick(clients->searchBox, Qt::Key_Return);
+        QCOMPARE(Form1->Edit4->text(), firstMatch);
+        QVERIFY(Form1->squareIsCurrent());
+
+        clients->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), clients);
+        clients->searchBox->setFocus();
+        QTest::keyClick(clients->searchBox, Qt::Key_Escape);
+        QVERIFY(!clients->isVisible());
     }
 
     void selectionGoesOutAsOneJob_data()
@@ -438,6 +561,49 @@ private slots:
         QCOMPARE(
             QDir(m_folder->path()).entryList({QStringLiteral("*all*")}, QDir::Files | QDir::Hidden),
             QStringList());
+    }
+
+    // A size and place kept from a larger screen, or from another one: the
+    // window comes back moved, and made shorter if it must, onto the screen
+    // that holds the main window (the test's screens: a large one, and a small
+    // one to its right).
+    void windowStaysOnTheMainWindowsScreen_data()
+    {
+        QTest::addColumn<QRect>("kept");
+        QTest::addColumn<bool>("mainOnSmallScreen");
+        QTest::newRow("taller than the screen") << QRect(100, 200, 700, 2000) << false;
+        QTest::newRow("off the right edge") << QRect(4000, 100, 700, 333) << false;
+        QTest::newRow("on the other screen") << QRect(100, 100, 700, 333) << true;
+    }
+
+    void windowStaysOnTheMainWindowsScreen()
+    {
+        QFETCH(QRect, kept);
+        QFETCH(bool, mainOnSmallScreen);
+        ClientsWindow *clients = openClients();
+        clients->setGeometry(kept);
+        clients->close();
+        closeWindows();
+
+        openWindows();
+        if (mainOnSmallScreen) {
+            const QList<QScreen *> screens = QGuiApplication::screens();
+            const auto small = std::find_if(screens.begin(), screens.end(), [](QScreen *screen) {
+                return screen->name() == QStringLiteral("Small 800x480");
+            });
+            QVERIFY(small != screens.end());
+            Form1->move((*small)->availableGeometry().topLeft());
+            QTRY_COMPARE(Form1->screen(), *small);
+        }
+        clients = openClients();
+        const QRect room = Form1->screen()->availableGeometry();
+        const QRect frame = clients->frameGeometry();
+        QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        QCOMPARE(clients->width(), kept.width());
     }
 
     // The mode, and the Clients window's size and columns, come back in the

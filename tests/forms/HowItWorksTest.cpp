@@ -1,10 +1,13 @@
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "HowItWorksWindow.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
+#include "Translations.h"
 #include "YantraGroups.h"
 
 namespace {
@@ -20,6 +23,40 @@ QStringList stepLines(const HowItWorksWindow &view)
     return view.stepsView()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// How often the window shows `text` where the user reads it.
+int timesShown(const HowItWorksWindow &view, const QString &text)
+{
+    int times = 0;
+    if (view.statusLabel()->isVisibleTo(&view))
+        times += int(view.statusLabel()->text().count(text));
+    if (view.stepsView()->isVisibleTo(&view))
+        times += int(view.stepsView()->toPlainText().count(text));
+    return times;
+}
+
+QString placeOf(const QRect &frame)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(frame.x())
+        .arg(frame.y())
+        .arg(frame.width())
+        .arg(frame.height());
+}
+
+// Where the main window stands on its screen.
+enum class MainAt { Centre, RightEdge };
+
+// The test's screens (tests/forms/two-screens.json), by name.
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+const QString LargeScreen = QStringLiteral("Large 1280x900");
+const QString SmallScreen = QStringLiteral("Small 800x480");
+
 // A point inside box `box`'s outline and outside its number's label.
 QPoint insideOutline(int box)
 {
@@ -30,12 +67,22 @@ QPoint insideOutline(int box)
 
 } // namespace
 
+Q_DECLARE_METATYPE(MainAt)
+
 // "How it works..." explains the square on show beside the main window, marks
 // a selected group on the square and follows the square as it changes.
 class HowItWorksTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
+    // As the program does on an English desktop: the notes with a count take
+    // their singular from the English catalogue.
+    void initTestCase()
+    {
+        installTranslations(QLocale(QLocale::English));
+        QVERIFY(screenNamed(LargeScreen) && screenNamed(SmallScreen));
+    }
+
     void init() { openWindows(); }
     void cleanup() { closeWindows(); }
 
@@ -263,6 +310,7 @@ private slots:
         const QString current =
             QStringLiteral("The square on show, made from the name and dates as they read now.");
         QCOMPARE(view.statusLabel()->text(), none);
+        QCOMPARE(timesShown(view, none), 1);
         QCOMPARE(view.groupList()->count(), 0);
 
         typePerson(Anna);
@@ -272,7 +320,7 @@ private slots:
 
         Form1->Edit1->setText(QStringLiteral("13"));
         QTRY_COMPARE(view.statusLabel()->text(), stale);
-        QCOMPARE(stepLines(view), QStringList{stale});
+        QCOMPARE(timesShown(view, stale), 1);
         QCOMPARE(view.groupList()->count(), 44);
         Form1->Edit1->setText(QStringLiteral("12"));
         QTRY_COMPARE(view.statusLabel()->text(), current);
@@ -295,16 +343,77 @@ private slots:
         QVERIFY(stepLines(view).contains(QStringLiteral("Box 6 = box 4 + 2 = 44")));
     }
 
-    // A January date gives a negative box; the note names it.
+    // A January or February date gives negative boxes; the note names them,
+    // in the singular for one.
+    void notesNameNegativeBoxes_data()
+    {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("two boxes")
+            << "1"
+            << "These boxes hold a negative number: box 7 (-1), box 14 (-2).";
+        QTest::newRow("one box") << "2"
+                                 << "This box holds a negative number: box 14 (-1).";
+    }
+
     void notesNameNegativeBoxes()
     {
-        typePerson({QStringLiteral("Jan"), QStringLiteral("10"), QStringLiteral("1"),
-                    QStringLiteral("1985")});
+        QFETCH(QString, month);
+        QFETCH(QString, note);
+        typePerson({QStringLiteral("Jan"), QStringLiteral("10"), month, QStringLiteral("1985")});
         Form1->Button1Click();
         Form1->HowItWorks1Click();
-        QVERIFY(stepLines(*Form1->howItWorksWindow())
-                    .contains(QStringLiteral(
-                        "These boxes hold a negative number: box 7 (-1), box 14 (-2).")));
+        const QStringList lines = stepLines(*Form1->howItWorksWindow());
+        QVERIFY2(lines.contains(note), qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
+    // The window opens wholly on the screen that holds the main window:
+    // beside it where there is room, moved up or in where there is not, and
+    // shorter on a screen less tall than the window.
+    void opensWhollyOnTheMainWindowsScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<MainAt>("mainAt");
+        QTest::addColumn<bool>("besideMain");
+        QTest::newRow("1280x900, main window centred") << LargeScreen << MainAt::Centre << true;
+        QTest::newRow("1280x900, main window at the right edge")
+            << LargeScreen << MainAt::RightEdge << true;
+        QTest::newRow("800x480, main window centred") << SmallScreen << MainAt::Centre << false;
+    }
+
+    void opensWhollyOnTheMainWindowsScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(MainAt, mainAt);
+        QFETCH(bool, besideMain);
+        const QRect room = screenNamed(screen)->availableGeometry();
+        QRect mainFrame = Form1->frameGeometry();
+        mainFrame.moveCenter(room.center());
+        if (mainAt == MainAt::RightEdge)
+            mainFrame.moveRight(room.right());
+        Form1->move(mainFrame.topLeft());
+        QTRY_COMPARE(Form1->screen(), screenNamed(screen));
+
+        Form1->HowItWorks1Click();
+        const HowItWorksWindow *view = Form1->howItWorksWindow();
+        QVERIFY(view->isVisible());
+        QVERIFY2(room.contains(view->frameGeometry()), qPrintable(placeOf(view->frameGeometry())));
+        QCOMPARE(view->frameGeometry().intersects(Form1->frameGeometry()), !besideMain);
+    }
+
+    // Shown again after the main window went to the other screen, it follows.
+    void reopensOnTheMainWindowsNewScreen()
+    {
+        Form1->HowItWorks1Click();
+        HowItWorksWindow *view = Form1->howItWorksWindow();
+        QCOMPARE(view->screen(), screenNamed(LargeScreen));
+        view->close();
+        const QRect small = screenNamed(SmallScreen)->availableGeometry();
+        Form1->move(small.topLeft());
+        QTRY_COMPARE(Form1->screen(), screenNamed(SmallScreen));
+
+        Form1->HowItWorks1Click();
+        QVERIFY2(small.contains(view->frameGeometry()), qPrintable(placeOf(view->frameGeometry())));
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "ClientsWindow.h"
+#include "HowItWorksWindow.h"
 #include "PrintTarget.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
@@ -108,6 +110,18 @@ private slots:
         QTest::newRow("a letter leaves the about box open")
             << "about"
             << "" << QKeySequence(Qt::Key_A) << "nothing";
+        QTest::newRow("Esc in the steps closes How it works")
+            << "how it works"
+            << "steps" << esc << "how it works closed";
+        QTest::newRow("Esc in the group list closes How it works")
+            << "how it works"
+            << "groups" << esc << "how it works closed";
+        QTest::newRow("Esc in the search box closes the Clients window")
+            << "clients"
+            << "search" << esc << "clients closed";
+        QTest::newRow("Esc on the Close button closes the Clients window")
+            << "clients"
+            << "Close" << esc << "clients closed";
     }
 
     void keyHasItsEffect()
@@ -125,13 +139,29 @@ private slots:
         } else if (window == QStringLiteral("about")) {
             Form1->About1Click();
             active = Form6;
+        } else if (window == QStringLiteral("how it works")) {
+            Form1->HowItWorks1Click();
+            active = Form1->howItWorksWindow();
+        } else if (window == QStringLiteral("clients")) {
+            Form1->Clients1Click();
+            active = Form1->clientsWindow();
         }
         // qWaitForWindowActive() would already be satisfied by the main
         // window, which owns the others.
         QTRY_COMPARE(QApplication::activeWindow(), active);
-        const QHash<QString, QWidget *> controls{
-            {"name", Form1->Edit4},   {"day", Form1->Edit1},         {"month", Form1->Edit2},
-            {"Exit", Form1->Button2}, {"Calculate", Form1->Button1}, {"number", Form4->Edit1}};
+        QHash<QString, QWidget *> controls{{"name", Form1->Edit4},        {"day", Form1->Edit1},
+                                           {"month", Form1->Edit2},       {"Exit", Form1->Button2},
+                                           {"Calculate", Form1->Button1}, {"number", Form4->Edit1}};
+        const HowItWorksWindow *view = Form1->howItWorksWindow();
+        if (view) {
+            controls.insert(QStringLiteral("steps"), view->stepsView());
+            controls.insert(QStringLiteral("groups"), view->groupList());
+        }
+        const ClientsWindow *clients = Form1->clientsWindow();
+        if (clients) {
+            controls.insert(QStringLiteral("search"), clients->searchBox);
+            controls.insert(QStringLiteral("Close"), clients->closeButton);
+        }
         QWidget *target = active;
         if (!focus.isEmpty()) {
             target = controls.value(focus);
@@ -142,6 +172,8 @@ private slots:
         const QStringList square = boxTexts();
         const bool dialogWasOpen = Form4->isVisible();
         const bool aboutWasOpen = Form6->isVisible();
+        const bool viewWasOpen = view && view->isVisible();
+        const bool clientsWereOpen = clients && clients->isVisible();
 
         QTest::keySequence(target, key);
         QCoreApplication::processEvents();
@@ -153,6 +185,10 @@ private slots:
             seen << QStringLiteral("dialog closed");
         if (aboutWasOpen && !Form6->isVisible())
             seen << QStringLiteral("about closed");
+        if (viewWasOpen && !view->isVisible())
+            seen << QStringLiteral("how it works closed");
+        if (clientsWereOpen && !clients->isVisible())
+            seen << QStringLiteral("clients closed");
         if (!m_opened.isEmpty())
             seen << QStringLiteral("help opened");
         if (m_pages > 0)

@@ -1,5 +1,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGlyphRun>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <functional>
@@ -141,6 +144,19 @@ bool hasDevanagari(const QString &text)
                        [](QChar c) { return c.unicode() >= 0x0900 && c.unicode() <= 0x097F; });
 }
 
+// The families that draw `text` in `font`, in the order of its runs.
+QStringList familiesDrawing(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList families;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        families << run.rawFont().familyName();
+    return families;
+}
+
 } // namespace
 
 class TranslationTest : public ProgramTest {
@@ -150,15 +166,34 @@ class TranslationTest : public ProgramTest {
     QHash<QString, QStringList> m_english;
     QTemporaryDir m_home;
 
-    // A translated text is not the English one, keeps its mnemonic marks, and
-    // is written in the language's script.
+    // A translated text is not the English one, keeps its mnemonic marks, has
+    // no double blank, and is written in the language's script, with the
+    // danda ending a Hindi sentence.
     void checkTranslated(const QString &english, const QString &shown)
     {
         QVERIFY2(shown != english, qPrintable(QStringLiteral("left in English: ") + english));
         QVERIFY2(shown.count(QLatin1Char('&')) == english.count(QLatin1Char('&')),
                  qPrintable(QStringLiteral("mnemonic marks differ: ") + english + " -> " + shown));
-        if (m_language == QLocale::Hindi)
+        QVERIFY2(!shown.contains(QStringLiteral("  ")) || english.contains(QStringLiteral("  ")),
+                 qPrintable(QStringLiteral("double blank: ") + shown));
+        if (m_language == QLocale::Hindi) {
             QVERIFY2(hasDevanagari(shown), qPrintable(QStringLiteral("not Hindi: ") + shown));
+            static const QRegularExpression fullStop(QStringLiteral("(?<!\\.)\\.(\\s|$)"));
+            QVERIFY2(!shown.contains(fullStop),
+                     qPrintable(QStringLiteral("full stop in place of the danda: ") + shown));
+        }
+    }
+
+    bool german() const { return m_language == QLocale::German; }
+
+    void keepAnEntryOf(const QString &name)
+    {
+        const QString file = m_home.filePath(QStringLiteral("amulet.pdf"));
+        Form1->setSaveDialog([file](const QString &) { return file; });
+        typePerson({name, QStringLiteral("12"), QStringLiteral("5"), QStringLiteral("75")});
+        Form1->Button1->click();
+        Form1->SaveAsPdf1->trigger();
+        QCOMPARE(boxes().take(), QStringList());
     }
 
 private slots:
@@ -262,6 +297,101 @@ private slots:
         QVERIFY2(fonts.contains(
                      QRegularExpression(QStringLiteral("Lohit\\S* +CID TrueType +\\S+ +yes"))),
                  qPrintable(fonts));
+    }
+
+    // Texts with a count take the language's singular and plural.
+    void countsTakeSingularAndPlural()
+    {
+        keepAnEntryOf(QStringLiteral("Zora"));
+        keepAnEntryOf(QStringLiteral("Zora"));
+        Form1->Clients1Click();
+        ClientsWindow *clients = Form1->clientsWindow();
+        // Other tests here keep entries too.
+        clients->searchBox->setText(QStringLiteral("Zora"));
+        QCOMPARE(clients->model()->rowCount(), 2);
+        // The confirmation is answered Cancel, its default button.
+        clients->list->selectRow(0);
+        clients->deleteSelected();
+        clients->list->selectAll();
+        clients->deleteSelected();
+        const QStringList asked = boxes().take(QStringLiteral("ConfirmBox"));
+        const QStringList questions =
+            german() ? QStringList{"1 Eintrag von Zora endgültig aus dem Kundenbuch löschen?",
+                                   "2 Einträge von Zora endgültig aus dem Kundenbuch löschen?"}
+                     : QStringList{"ग्राहक पुस्तिका से Zora की 1 प्रविष्टि हमेशा के लिए हटाएँ?",
+                                   "ग्राहक पुस्तिका से Zora की 2 प्रविष्टियाँ हमेशा के लिए हटाएँ?"};
+        QCOMPARE(asked, questions);
+
+        // Dates in February give one negative box, in January two.
+        QStringList notes;
+        for (const char *month : {"2", "1"}) {
+            typePerson({QStringLiteral("Jan"), QStringLiteral("10"), QLatin1String(month),
+                        QStringLiteral("1985")});
+            Form1->Button1->click();
+            Form1->HowItWorks1Click();
+            Form1->howItWorksWindow()->refresh();
+            const QStringList lines = Form1->howItWorksWindow()->stepsView()->toPlainText().split(
+                QLatin1Char('\n'), Qt::SkipEmptyParts);
+            notes << lines.last();
+        }
+        const QStringList expected =
+            german() ? QStringList{"Dieses Feld enthält eine negative Zahl: Feld 14 (-1).",
+                                   "Diese Felder enthalten eine negative Zahl: Feld 7 (-1), "
+                                   "Feld 14 (-2)."}
+                     : QStringList{"इस खाने में ऋणात्मक संख्या है: खाना 14 (-1)।",
+                                   "इन खानों में ऋणात्मक संख्याएँ हैं: खाना 7 (-1), खाना 14 (-2)।"};
+        QCOMPARE(notes, expected);
+    }
+
+    // "Geburtstag" is a birthday; the message names the day of the date.
+    // The year box's grey hint reads "year" in the language.
+    void dateFieldsAreNamed()
+    {
+        typePerson({QStringLiteral("Anna"), QStringLiteral("31"), QStringLiteral("4"),
+                    QStringLiteral("75")});
+        Form1->Button1->click();
+        const QString dayMessage =
+            german() ? QStringLiteral("Bitte geben Sie einen gültigen Tag des Geburtsdatums ein.")
+                     : QStringLiteral("कृपया जन्म का मान्य दिन दर्ज करें।");
+        QCOMPARE(boxes().take(QStringLiteral("MessageBox")), QStringList{dayMessage});
+        const QString yearHint = german() ? QStringLiteral("JJJJ") : QStringLiteral("वर्ष");
+        QCOMPARE(Form1->Edit3->placeholderText(), yearHint);
+    }
+
+    // Each column of the client book is at least as wide as its heading and
+    // the entries in view, whatever the language.
+    void clientColumnsFitTheirContents()
+    {
+        keepAnEntryOf(QStringLiteral("Anna"));
+        Form1->Clients1Click();
+        const ClientsWindow *clients = Form1->clientsWindow();
+        const QHeaderView *header = clients->list->horizontalHeader();
+        const QAbstractItemView *view = clients->list;
+        // The last column takes the room that is left.
+        for (int column = 0; column + 1 < header->count(); ++column) {
+            const int needed =
+                std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+            QVERIFY2(header->sectionSize(column) >= needed,
+                     qPrintable(QStringLiteral("column %1: %2 < %3")
+                                    .arg(column)
+                                    .arg(header->sectionSize(column))
+                                    .arg(needed)));
+        }
+    }
+
+    // The menus and the program's newer windows draw Latin text, such as the
+    // menu's "Ctrl+L", in the program's Latin face: a Devanagari face draws
+    // "+" with a wide gap after it.
+    void latinTextIsDrawnInTheLatinFace()
+    {
+        const QString latin = familiesDrawing(QStringLiteral("Ctrl+L"), Form1->font()).value(0);
+        QVERIFY(!latin.isEmpty());
+        Form1->HowItWorks1Click();
+        Form1->Clients1Click();
+        const QList<const QWidget *> drawers{Form1->Options1, Form1->Help1,
+                                             Form1->howItWorksWindow(), Form1->clientsWindow()};
+        for (const QWidget *drawer : drawers)
+            QCOMPARE(familiesDrawing(QStringLiteral("Ctrl+L"), drawer->font()), QStringList{latin});
     }
 
     // A box the customisation dialog raises: its text and its button.

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QActionGroup>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -339,6 +340,49 @@ private slots:
         Form1->Label21->setText(QStringLiteral("composite yantra"));
         Form1->Button1->click();
         QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+    }
+
+    // The mode items are radio items with the mode the title says is on
+    // checked; they keep their texts and take no shortcut.
+    void modeItemsShowTheModeOn()
+    {
+        const QActionGroup *modes = Form1->PersonalYantra1->actionGroup();
+        QVERIFY(modes);
+        QVERIFY(modes->isExclusive());
+        QCOMPARE(modes->actions(), (QList<QAction *>{Form1->PersonalYantra1, Form1->Composite1}));
+        const auto checkedItem = [] {
+            QStringList checked;
+            for (const QAction *item : {Form1->PersonalYantra1, Form1->Composite1})
+                if (item->isChecked())
+                    checked << item->text();
+            return checked.join(QStringLiteral(", "));
+        };
+        const QString personal = QStringLiteral("&Personal Yantra");
+        const QString composite = QStringLiteral("&Composite Yantra");
+        QCOMPARE(checkedItem(), personal);
+
+        Form1->Composite1->trigger();
+        QCOMPARE(checkedItem(), composite);
+        Form1->Composite1->trigger();
+        QCOMPARE(checkedItem(), composite);
+
+        // A title of the user's own makes the square personal.
+        typePerson(Anna);
+        typePartner(Ben);
+        Form1->Button1->click();
+        Form1->Label7Click();
+        Form4->Edit2->setText(QStringLiteral("For Luck"));
+        Form4->Edit1->setText(QStringLiteral("7"));
+        Form4->Button1->click();
+        QCOMPARE(Form1->Label21->text(), QStringLiteral("For Luck"));
+        QCOMPARE(checkedItem(), personal);
+
+        Form1->Composite1->trigger();
+        QCOMPARE(checkedItem(), composite);
+        Form1->PersonalYantra1->trigger();
+        QCOMPARE(checkedItem(), personal);
+        for (const QAction *item : {Form1->PersonalYantra1, Form1->Composite1})
+            QVERIFY(item->shortcut().isEmpty());
     }
 
     // The title is the user's text: "Health & Wealth" shows its "&", drawn
