@@ -149,19 +149,28 @@ QString insertStatement()
         .arg(QLatin1String(EntryColumns));
 }
 
-// An entry equal in every column; made_at's index finds it.
+// The values of EntryColumns, then search_key.
+QVariantList valuesWithKeyOf(const BookEntry &entry)
+{
+    QVariantList values = valuesOf(entry);
+    values << ClientBook::searchKey(entry.name) + QLatin1Char('\n') +
+                  ClientBook::searchKey(entry.partnerName);
+    return values;
+}
+
+// An entry equal in every column; the index on made_at and search_key
+// finds it.
 QString findStatement()
 {
-    const QStringList columns = QString::fromLatin1(EntryColumns).split(QStringLiteral(", "));
+    QStringList columns = QString::fromLatin1(EntryColumns).split(QStringLiteral(", "));
+    columns << QStringLiteral("search_key");
     return QStringLiteral("SELECT 1 FROM entry WHERE %1 = ? LIMIT 1")
         .arg(columns.join(QStringLiteral(" = ? AND ")));
 }
 
 bool insertEntry(QSqlQuery &insert, const BookEntry &entry)
 {
-    QVariantList values = valuesOf(entry);
-    values << ClientBook::searchKey(entry.name) + QLatin1Char('\n') +
-                  ClientBook::searchKey(entry.partnerName);
+    const QVariantList values = valuesWithKeyOf(entry);
     for (int i = 0; i < values.size(); ++i)
         insert.bindValue(i, values.at(i));
     return insert.exec();
@@ -453,6 +462,11 @@ void ClientBook::bringUpToDate(QSqlDatabase &db)
             cannotOpen(tr("it was made by a newer version of Amuletta"));
         for (int step = from; step < SchemaVersion; ++step)
             Migrations[step](db, run);
+        // For Import's look-up of entries already kept: a file may give
+        // thousands of rows one time, which made_at alone would all visit.
+        // Older versions of the program leave an index they do not know.
+        execute(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS entry_made_at_key ON entry (made_at, search_key)"));
         if (from < SchemaVersion) {
             // PRAGMA takes no bound values; both numbers are our own constants.
             execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
@@ -568,7 +582,7 @@ ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &
             cannotWrite(db, insert.lastError());
         for (;;) {
             for (const BookEntry &entry : std::as_const(batch)) {
-                const QVariantList values = valuesOf(entry);
+                const QVariantList values = valuesWithKeyOf(entry);
                 for (int i = 0; i < values.size(); ++i)
                     find.bindValue(i, values.at(i));
                 if (!find.exec())
