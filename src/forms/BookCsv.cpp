@@ -195,25 +195,33 @@ Reader::Reader(QIODevice &in) : m_reader(in) {}
 
 void Reader::refuse(const QString &reason) const
 {
-    throw BookError(tr("The file is not a client book export: %1").arg(reason).toStdString());
+    throw BookError(
+        QCoreApplication::translate("BookCsv", "The file is not a client book export: %1")
+            .arg(reason)
+            .toStdString());
 }
 
 void Reader::readHeader()
 {
     if (!m_reader.readRecord(m_columns)) {
         if (m_reader.hasError())
-            refuse(tr("row %1: %2").arg(m_reader.recordNumber()).arg(m_reader.errorString()));
-        refuse(tr("it is empty"));
+            refuse(QCoreApplication::translate("BookCsv", "row %1: %2")
+                       .arg(m_reader.recordNumber())
+                       .arg(m_reader.errorString()));
+        refuse(QCoreApplication::translate("BookCsv", "it is empty"));
     }
     const QStringList expected = header();
     for (const QString &column : expected) {
         if (m_columns.count(column) != 1)
-            refuse(m_columns.contains(column) ? tr("the column %1 is there twice").arg(column)
-                                              : tr("it has no column %1").arg(column));
+            refuse(m_columns.contains(column)
+                       ? QCoreApplication::translate("BookCsv", "the column %1 is there twice")
+                             .arg(column)
+                       : QCoreApplication::translate("BookCsv", "it has no column %1").arg(column));
     }
     for (const QString &column : std::as_const(m_columns)) {
         if (!expected.contains(column))
-            refuse(tr("it has a column %1 of its own").arg(column));
+            refuse(QCoreApplication::translate("BookCsv", "it has a column %1 of its own")
+                       .arg(column));
     }
 }
 
@@ -222,11 +230,13 @@ bool Reader::next(Row &row)
     QStringList fields;
     if (!m_reader.readRecord(fields)) {
         if (m_reader.hasError())
-            refuse(tr("row %1: %2").arg(m_reader.recordNumber()).arg(m_reader.errorString()));
+            refuse(QCoreApplication::translate("BookCsv", "row %1: %2")
+                       .arg(m_reader.recordNumber())
+                       .arg(m_reader.errorString()));
         return false;
     }
     if (fields.size() != m_columns.size())
-        refuse(tr("row %1 has %2 fields, not %3")
+        refuse(QCoreApplication::translate("BookCsv", "row %1 has %2 fields, not %3")
                    .arg(m_reader.recordNumber())
                    .arg(fields.size())
                    .arg(m_columns.size()));

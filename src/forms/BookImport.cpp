@@ -11,18 +11,16 @@ namespace {
 // Rows checked between two writes to the book.
 constexpr int BatchRows = 500;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BookImport", text);
-}
-
 } // namespace
 
 QString ImportReport::summary() const
 {
     if (alreadyKept == 0)
-        return tr("Imported %1; refused %2").arg(imported).arg(refused);
-    return tr("Imported %1; already in the book %2; refused %3")
+        return QCoreApplication::translate("BookImport", "Imported %1; refused %2")
+            .arg(imported)
+            .arg(refused);
+    return QCoreApplication::translate("BookImport",
+                                       "Imported %1; already in the book %2; refused %3")
         .arg(imported)
         .arg(alreadyKept)
         .arg(refused);
@@ -44,14 +42,18 @@ ImportReport importBookCsv(QIODevice &in, ClientBook &book, QIODevice &refusals,
                 batch << std::move(*row.entry);
             } else {
                 ++report.refused;
-                const QString line = tr("Row %1: %2").arg(row.number).arg(row.refusal);
+                const QString line = QCoreApplication::translate("BookImport", "Row %1: %2")
+                                         .arg(row.number)
+                                         .arg(row.refusal);
                 if (report.firstRefusals.size() < ImportReport::ShownRefusals)
                     report.firstRefusals << line;
                 const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
                 if (refusals.write(bytes) != bytes.size())
-                    throw std::runtime_error(tr("The import's report cannot be written: %1")
-                                                 .arg(refusals.errorString())
-                                                 .toStdString());
+                    throw std::runtime_error(
+                        QCoreApplication::translate("BookImport",
+                                                    "The import's report cannot be written: %1")
+                            .arg(refusals.errorString())
+                            .toStdString());
             }
             rowRead(++rows);
         }
