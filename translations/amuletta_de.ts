@@ -44,6 +44,25 @@
     </message>
 </context>
 <context>
+    <name>BookImport</name>
+    <message>
+        <source>Imported %1; refused %2</source>
+        <translation>Importiert: %1; abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1; already in the book %2; refused %3</source>
+        <translation>Importiert: %1; schon im Buch: %2; abgelehnt: %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The import&apos;s report cannot be written: %1</source>
+        <translation>Der Bericht des Imports kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookModel</name>
     <message>
         <source>Cannot read the client book %1: %2</source>
@@ -132,6 +151,22 @@
         <source>Cannot read the client book %1: %2</source>
         <translation>Das Kundenbuch %1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>der Datenträger hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>The client book %1 cannot be written: %2</source>
+        <translation>Das Kundenbuch %1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -214,14 +249,6 @@
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Imported %1; refused %2</source>
-        <translation>Importiert: %1; abgelehnt: %2</translation>
-    </message>
-    <message>
-        <source>Row %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
         <source>&amp;Cards:</source>
         <translation>&amp;Karten:</translation>
     </message>
@@ -264,6 +291,38 @@
     <message>
         <source>Please type a name for the file</source>
         <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
+    </message>
+    <message>
+        <source>The import&apos;s report cannot be written: %1</source>
+        <translation>Der Bericht des Imports kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Importing clients...</source>
+        <translation>Kunden werden importiert...</translation>
+    </message>
+    <message>
+        <source>Importing clients... Rows read: %1</source>
+        <translation>Kunden werden importiert... Gelesene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>%1 more refused rows are in the full report.</source>
+        <translation>Weitere %1 abgelehnte Zeilen stehen im vollständigen Bericht.</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Bericht speichern...</translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation>Importbericht</translation>
+    </message>
+    <message>
+        <source>Save import report</source>
+        <translation>Importbericht speichern</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -821,6 +880,13 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>Export picture</source>
         <translation>Bild exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>StreamInput</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>

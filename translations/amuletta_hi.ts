@@ -44,6 +44,25 @@
     </message>
 </context>
 <context>
+    <name>BookImport</name>
+    <message>
+        <source>Imported %1; refused %2</source>
+        <translation>आयात किए गए: %1; अस्वीकार किए गए: %2</translation>
+    </message>
+    <message>
+        <source>Imported %1; already in the book %2; refused %3</source>
+        <translation>आयात किए गए: %1; पहले से पुस्तिका में: %2; अस्वीकार किए गए: %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>The import&apos;s report cannot be written: %1</source>
+        <translation>आयात की रिपोर्ट लिखी नहीं जा सकती: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookModel</name>
     <message>
         <source>Cannot read the client book %1: %2</source>
@@ -132,6 +151,22 @@
         <source>Cannot read the client book %1: %2</source>
         <translation>ग्राहक पुस्तिका %1 पढ़ी नहीं जा सकती: %2</translation>
     </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>फ़ोल्डर केवल-पठन है</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>डिवाइस पर कोई जगह नहीं बची है</translation>
+    </message>
+    <message>
+        <source>the disk reported an error</source>
+        <translation>डिस्क ने एक त्रुटि बताई</translation>
+    </message>
+    <message>
+        <source>The client book %1 cannot be written: %2</source>
+        <translation>ग्राहक पुस्तिका %1 लिखी नहीं जा सकती: %2</translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -214,14 +249,6 @@
         <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
     </message>
     <message>
-        <source>Imported %1; refused %2</source>
-        <translation>आयात किए गए: %1; अस्वीकार किए गए: %2</translation>
-    </message>
-    <message>
-        <source>Row %1: %2</source>
-        <translation>पंक्ति %1: %2</translation>
-    </message>
-    <message>
         <source>&amp;Cards:</source>
         <translation>कार्ड (&amp;C):</translation>
     </message>
@@ -264,6 +291,38 @@
     <message>
         <source>Please type a name for the file</source>
         <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
+    </message>
+    <message>
+        <source>The import&apos;s report cannot be written: %1</source>
+        <translation>आयात की रिपोर्ट लिखी नहीं जा सकती: %1</translation>
+    </message>
+    <message>
+        <source>Importing clients...</source>
+        <translation>ग्राहक आयात किए जा रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Importing clients... Rows read: %1</source>
+        <translation>ग्राहक आयात किए जा रहे हैं... पढ़ी गई पंक्तियाँ: %1</translation>
+    </message>
+    <message>
+        <source>%1 more refused rows are in the full report.</source>
+        <translation>%1 और अस्वीकार की गई पंक्तियाँ पूरी रिपोर्ट में हैं.</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>रिपोर्ट सहेजें...</translation>
+    </message>
+    <message>
+        <source>Import report</source>
+        <translation>आयात रिपोर्ट</translation>
+    </message>
+    <message>
+        <source>Save import report</source>
+        <translation>आयात रिपोर्ट सहेजें</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>टेक्स्ट फ़ाइलें (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -821,6 +880,13 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>Export picture</source>
         <translation>चित्र निर्यात करें</translation>
+    </message>
+</context>
+<context>
+    <name>StreamInput</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>रद्द किया गया</translation>
     </message>
 </context>
 <context>

@@ -5,14 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -35,6 +40,140 @@ constexpr const char *EntryColumns =
 const char *outputCode(BookEntry::Output output)
 {
     return output == BookEntry::Output::Saved ? "saved" : "printed";
+}
+
+// What a statement that failed was up against when it is not the file's
+// contents: the folder, or the disk.
+enum class Cause { Contents, ReadOnlyFolder, NoSpace, DiskError };
+
+Cause causeOf(int code, int systemError)
+{
+    const int primary = code & 0xff;
+    if (primary == SQLITE_FULL)
+        return Cause::NoSpace;
+    if (code == SQLITE_READONLY_DIRECTORY)
+        return Cause::ReadOnlyFolder;
+    // SQLite keeps the system's error number for these two only.
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)
+        return Cause::Contents;
+    switch (systemError) {
+    // A file that may not grow further (a quota, the process's file size
+    // limit) stops the book as a full disk does.
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return Cause::NoSpace;
+    case EROFS:
+        return Cause::ReadOnlyFolder;
+    case EIO:
+        return Cause::DiskError;
+    default:
+        return primary == SQLITE_IOERR ? Cause::DiskError : Cause::Contents;
+    }
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The files SQLite keeps beside the book, and the book's size and time: when
+// they change while the book is checked, another program was at it.
+struct FilesBeside {
+    bool log = false;   // -wal
+    bool index = false; // -shm
+    qint64 size = 0;
+    QDateTime modified;
+
+    bool operator==(const FilesBeside &) const = default;
+};
+
+FilesBeside filesBeside(const QString &fileName)
+{
+    const QFileInfo book(fileName);
+    return {QFileInfo::exists(fileName + QStringLiteral("-wal")),
+            QFileInfo::exists(fileName + QStringLiteral("-shm")), book.size(), book.lastModified()};
+}
+
+// How the checks open the book so that no byte of it changes. With a -wal
+// and its -shm, the -shm is only read (SQLite then reads the log into memory
+// of its own when no other program has the book open). Without a -wal the
+// file holds every change and is read as it stands, making no -wal or -shm.
+// A -wal without its -shm needs one made, which a refusal removes again.
+QString checkUri(const QString &fileName, const FilesBeside &beside)
+{
+    const QString uri =
+        QStringLiteral("file:") +
+        QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(fileName).absoluteFilePath(), "/"));
+    if (!beside.log)
+        return uri + QStringLiteral("?mode=ro&immutable=1");
+    if (beside.index)
+        return uri + QStringLiteral("?mode=ro&readonly_shm=1");
+    return uri + QStringLiteral("?mode=ro");
+}
+
+// The values of an entry's columns, in the order of EntryColumns.
+QVariantList valuesOf(const BookEntry &entry)
+{
+    // A null text would be bound as NULL, which the columns refuse.
+    const auto notNull = [](const QString &text) {
+        return text.isNull() ? QStringLiteral("") : text;
+    };
+    return {entry.madeAt.toUTC().toString(Qt::ISODateWithMs),
+            QString::fromLatin1(outputCode(entry.output)),
+            notNull(entry.destination),
+            notNull(entry.name),
+            notNull(entry.day),
+            notNull(entry.month),
+            notNull(entry.year),
+            entry.composite ? 1 : 0,
+            notNull(entry.partnerName),
+            notNull(entry.partnerDay),
+            notNull(entry.partnerMonth),
+            notNull(entry.partnerYear),
+            notNull(entry.title),
+            notNull(entry.box4),
+            entry.boxes.join(QLatin1Char(' ')),
+            notNull(entry.added),
+            notNull(entry.caption1),
+            notNull(entry.caption2)};
+}
+
+QString insertStatement()
+{
+    return QStringLiteral("INSERT INTO entry (%1, search_key) VALUES "
+                          "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .arg(QLatin1String(EntryColumns));
+}
+
+// The values of EntryColumns, then search_key.
+QVariantList valuesWithKeyOf(const BookEntry &entry)
+{
+    QVariantList values = valuesOf(entry);
+    values << ClientBook::searchKey(entry.name) + QLatin1Char('\n') +
+                  ClientBook::searchKey(entry.partnerName);
+    return values;
+}
+
+// An entry equal in every column; the index on made_at and search_key
+// finds it.
+QString findStatement()
+{
+    QStringList columns = QString::fromLatin1(EntryColumns).split(QStringLiteral(", "));
+    columns << QStringLiteral("search_key");
+    return QStringLiteral("SELECT 1 FROM entry WHERE %1 = ? LIMIT 1")
+        .arg(columns.join(QStringLiteral(" = ? AND ")));
+}
+
+bool insertEntry(QSqlQuery &insert, const BookEntry &entry)
+{
+    const QVariantList values = valuesWithKeyOf(entry);
+    for (int i = 0; i < values.size(); ++i)
+        insert.bindValue(i, values.at(i));
+    return insert.exec();
 }
 
 // Version 0 to 1: the first schema. made_at is UTC in ISO 8601 with
@@ -144,6 +283,13 @@ void ClientBook::cannotOpen(const QString &reason) const
 void ClientBook::open()
 {
     checkFile();
+    if (checkContents()) {
+        // An empty file taken as the book holds names and birth dates from
+        // now on, like a new one; SQLite gives its -wal and -shm these rights.
+        QFile adopted(m_fileName);
+        if (!adopted.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+            cannotOpen(adopted.errorString());
+    }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(m_fileName);
@@ -152,8 +298,17 @@ void ClientBook::open()
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
         try {
             if (!db.open())
-                cannotOpen(reasonOf(db.lastError()));
-            checkContents(db);
+                cannotOpen(db, db.lastError());
+            // Deleted entries are overwritten, not left in free pages.
+            QSqlQuery secure(db);
+            if (!secure.exec(QStringLiteral("PRAGMA secure_delete = ON")))
+                cannotOpen(db, secure.lastError());
+            QSqlQuery wal(db);
+            if (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !wal.next())
+                cannotOpen(db, wal.lastError());
+            if (wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+                cannotOpen(tr("its journal cannot be set up (%1)").arg(wal.value(0).toString()));
+            wal.finish();
             bringUpToDate(db);
         } catch (...) {
             db.close();
@@ -176,6 +331,11 @@ void ClientBook::checkFile()
             cannotOpen(tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // The book's -wal and -shm are made beside it. As for the file below, a
+    // folder marked read-only is not written, whatever the user's rights.
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isWritable() || !(folderInfo.permissions() & QFile::WriteOwner))
+        cannotBeWritten(tr("the folder is read-only"));
     if (!file.exists()) {
         QFile created(m_fileName);
         // Another Amuletta may have made it a moment ago; that one is fine.
@@ -195,23 +355,70 @@ void ClientBook::checkFile()
         cannotOpen(tr("the file is read-only"));
 }
 
-// Only reads until the book is known to be ours, whole and not newer.
-void ClientBook::checkContents(QSqlDatabase &db)
+// Every check runs on a connection that can neither write nor checkpoint, so
+// that a book refused here keeps every byte of its file, -wal and -shm, and
+// nothing is left beside it. True when the file is empty and becomes the book.
+bool ClientBook::checkContents()
 {
-    const auto readNumber = [&](const char *statement, QString *failure) -> qint64 {
+    for (int attempt = 1;; ++attempt) {
+        const FilesBeside before = filesBeside(m_fileName);
+        try {
+            return checkContentsOnce(checkUri(m_fileName, before));
+        } catch (const BookError &) {
+            if (before.log && !before.index)
+                QFile::remove(m_fileName + QStringLiteral("-shm"));
+            // Read without locks, the file may have been changed by another
+            // Amuletta while the checks ran: they read it again.
+            if (attempt < 3 && filesBeside(m_fileName) != before)
+                continue;
+            throw;
+        }
+    }
+}
+
+bool ClientBook::checkContentsOnce(const QString &uri)
+{
+    const QString name = m_connectionName + QStringLiteral("-check");
+    bool empty = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(uri);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=10000"));
+        try {
+            if (!db.open())
+                cannotOpen(db, db.lastError());
+            // Read-only, it cannot checkpoint anyway; closing must not try.
+            if (sqlite3 *handle = handleOf(db))
+                sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            empty = checkOn(db);
+        } catch (...) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return empty;
+}
+
+// Only reads: whether the book is ours, whole and not newer.
+bool ClientBook::checkOn(QSqlDatabase &db)
+{
+    const auto readNumber = [&](const char *statement) -> qint64 {
         QSqlQuery query(db);
         if (!query.exec(QString::fromLatin1(statement)) || !query.next()) {
-            *failure = reasonOf(query.lastError());
-            return -1;
+            throwIfFolderOrDisk(db, query.lastError());
+            cannotOpen(
+                tr("it is not an Amuletta client book (%1)").arg(reasonOf(query.lastError())));
         }
         return query.value(0).toLongLong();
     };
-    QString failure;
-    const qint64 version = readNumber("PRAGMA user_version", &failure);
-    const qint64 application = readNumber("PRAGMA application_id", &failure);
-    const qint64 objects = readNumber("SELECT count(*) FROM sqlite_schema", &failure);
-    if (!failure.isEmpty())
-        cannotOpen(tr("it is not an Amuletta client book (%1)").arg(failure));
+    const qint64 version = readNumber("PRAGMA user_version");
+    const qint64 application = readNumber("PRAGMA application_id");
+    const qint64 objects = readNumber("SELECT count(*) FROM sqlite_schema");
     const bool empty = version == 0 && application == 0 && objects == 0;
     if (!empty && application != ApplicationId)
         cannotOpen(tr("it is not an Amuletta client book"));
@@ -219,35 +426,28 @@ void ClientBook::checkContents(QSqlDatabase &db)
         cannotOpen(tr("it was made by a newer version of Amuletta"));
 
     QSqlQuery check(db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+    if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
+        throwIfFolderOrDisk(db, check.lastError());
         cannotOpen(tr("it is damaged (%1)").arg(reasonOf(check.lastError())));
+    }
     QStringList problems;
     while (check.next())
         problems << check.value(0).toString();
     if (problems != QStringList{QStringLiteral("ok")})
         cannotOpen(tr("it is damaged (%1)").arg(problems.join(QStringLiteral("; "))));
-
-    // Deleted entries are overwritten, not left in free pages.
-    QSqlQuery secure(db);
-    if (!secure.exec(QStringLiteral("PRAGMA secure_delete = ON")))
-        cannotOpen(reasonOf(secure.lastError()));
-    QSqlQuery wal(db);
-    if (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !wal.next())
-        cannotOpen(reasonOf(wal.lastError()));
-    if (wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-        cannotOpen(tr("its journal cannot be set up (%1)").arg(wal.value(0).toString()));
+    return empty;
 }
 
 void ClientBook::bringUpToDate(QSqlDatabase &db)
 {
     const auto run = [&](QSqlQuery &query) {
         if (!query.exec())
-            cannotOpen(reasonOf(query.lastError()));
+            cannotOpen(db, query.lastError());
     };
     const auto execute = [&](const QString &statement) {
         QSqlQuery query(db);
         if (!query.exec(statement))
-            cannotOpen(reasonOf(query.lastError()));
+            cannotOpen(db, query.lastError());
         return query;
     };
     // IMMEDIATE: a second Amuletta starting at the same moment waits here,
@@ -257,8 +457,16 @@ void ClientBook::bringUpToDate(QSqlDatabase &db)
         QSqlQuery version = execute(QStringLiteral("PRAGMA user_version"));
         const int from = version.next() ? version.value(0).toInt() : 0;
         version.finish();
+        // Made newer by another program since the checks read it.
+        if (from > SchemaVersion)
+            cannotOpen(tr("it was made by a newer version of Amuletta"));
         for (int step = from; step < SchemaVersion; ++step)
             Migrations[step](db, run);
+        // For Import's look-up of entries already kept: a file may give
+        // thousands of rows one time, which made_at alone would all visit.
+        // Older versions of the program leave an index they do not know.
+        execute(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS entry_made_at_key ON entry (made_at, search_key)"));
         if (from < SchemaVersion) {
             // PRAGMA takes no bound values; both numbers are our own constants.
             execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
@@ -276,58 +484,54 @@ void ClientBook::inTransaction(const std::function<void(QSqlDatabase &db)> &chan
     QSqlDatabase db = database();
     QSqlQuery begin(db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        cannotWrite(begin.lastError());
+        cannotWrite(db, begin.lastError());
     try {
         change(db);
         QSqlQuery commit(db);
         if (!commit.exec(QStringLiteral("COMMIT")))
-            cannotWrite(commit.lastError());
+            cannotWrite(db, commit.lastError());
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
 }
 
-void ClientBook::insert(QSqlDatabase &db, const BookEntry &entry)
+void ClientBook::cannotOpen(const QSqlDatabase &db, const QSqlError &error) const
 {
-    // A null text would be bound as NULL, which the columns refuse.
-    const auto notNull = [](const QString &text) {
-        return text.isNull() ? QStringLiteral("") : text;
-    };
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO entry (%1, search_key) VALUES "
-                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                      .arg(QLatin1String(EntryColumns)));
-    const QVariant values[] = {entry.madeAt.toUTC().toString(Qt::ISODateWithMs),
-                               QString::fromLatin1(outputCode(entry.output)),
-                               notNull(entry.destination),
-                               notNull(entry.name),
-                               notNull(entry.day),
-                               notNull(entry.month),
-                               notNull(entry.year),
-                               entry.composite ? 1 : 0,
-                               notNull(entry.partnerName),
-                               notNull(entry.partnerDay),
-                               notNull(entry.partnerMonth),
-                               notNull(entry.partnerYear),
-                               notNull(entry.title),
-                               notNull(entry.box4),
-                               entry.boxes.join(QLatin1Char(' ')),
-                               notNull(entry.added),
-                               notNull(entry.caption1),
-                               notNull(entry.caption2),
-                               searchKey(entry.name) + QLatin1Char('\n') +
-                                   searchKey(entry.partnerName)};
-    for (int i = 0; i < int(std::size(values)); ++i)
-        query.bindValue(i, values[i]);
-    if (!query.exec())
-        cannotWrite(query.lastError());
+    throwIfFolderOrDisk(db, error);
+    cannotOpen(reasonOf(error));
 }
 
-void ClientBook::cannotWrite(const QSqlError &error) const
+void ClientBook::cannotWrite(const QSqlDatabase &db, const QSqlError &error) const
 {
+    throwIfFolderOrDisk(db, error);
     throw BookError(tr("Cannot write to the client book %1: %2")
                         .arg(QDir::toNativeSeparators(m_fileName), reasonOf(error))
+                        .toStdString());
+}
+
+// A full disk or a failing one is not the book's fault: the box says so,
+// so that nobody deletes a good book for it.
+void ClientBook::throwIfFolderOrDisk(const QSqlDatabase &db, const QSqlError &error) const
+{
+    sqlite3 *handle = handleOf(db);
+    const int code = handle ? sqlite3_extended_errcode(handle) : error.nativeErrorCode().toInt();
+    switch (causeOf(code, handle ? sqlite3_system_errno(handle) : 0)) {
+    case Cause::Contents:
+        return;
+    case Cause::ReadOnlyFolder:
+        cannotBeWritten(tr("the folder is read-only"));
+    case Cause::NoSpace:
+        cannotBeWritten(tr("No space left on device"));
+    case Cause::DiskError:
+        cannotBeWritten(tr("the disk reported an error"));
+    }
+}
+
+void ClientBook::cannotBeWritten(const QString &cause) const
+{
+    throw BookError(tr("The client book %1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(m_fileName), cause)
                         .toStdString());
 }
 
@@ -335,7 +539,9 @@ qint64 ClientBook::add(const BookEntry &entry)
 {
     qint64 id = 0;
     inTransaction([&](QSqlDatabase &db) {
-        insert(db, entry);
+        QSqlQuery insert(db);
+        if (!insert.prepare(insertStatement()) || !insertEntry(insert, entry))
+            cannotWrite(db, insert.lastError());
         QSqlQuery last(db);
         if (last.exec(QStringLiteral("SELECT last_insert_rowid()")) && last.next())
             id = last.value(0).toLongLong();
@@ -346,9 +552,58 @@ qint64 ClientBook::add(const BookEntry &entry)
 void ClientBook::addAll(const QList<BookEntry> &entries)
 {
     inTransaction([&](QSqlDatabase &db) {
-        for (const BookEntry &entry : entries)
-            insert(db, entry);
+        QSqlQuery insert(db);
+        if (!insert.prepare(insertStatement()))
+            cannotWrite(db, insert.lastError());
+        for (const BookEntry &entry : entries) {
+            if (!insertEntry(insert, entry))
+                cannotWrite(db, insert.lastError());
+        }
     });
+}
+
+ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &batch)> &nextBatch)
+{
+    Added result;
+    QList<BookEntry> batch;
+    bool more = nextBatch(batch);
+    // Nothing is locked while no entry has come yet.
+    while (batch.isEmpty() && more)
+        more = nextBatch(batch);
+    if (batch.isEmpty())
+        return result;
+    inTransaction([&](QSqlDatabase &db) {
+        QSqlQuery find(db);
+        find.setForwardOnly(true);
+        QSqlQuery insert(db);
+        if (!find.prepare(findStatement()))
+            cannotWrite(db, find.lastError());
+        if (!insert.prepare(insertStatement()))
+            cannotWrite(db, insert.lastError());
+        for (;;) {
+            for (const BookEntry &entry : std::as_const(batch)) {
+                const QVariantList values = valuesWithKeyOf(entry);
+                for (int i = 0; i < values.size(); ++i)
+                    find.bindValue(i, values.at(i));
+                if (!find.exec())
+                    cannotWrite(db, find.lastError());
+                const bool kept = find.next();
+                find.finish();
+                if (kept) {
+                    ++result.alreadyKept;
+                    continue;
+                }
+                if (!insertEntry(insert, entry))
+                    cannotWrite(db, insert.lastError());
+                ++result.added;
+            }
+            batch.clear();
+            if (!more)
+                break;
+            more = nextBatch(batch);
+        }
+    });
+    return result;
 }
 
 void ClientBook::remove(const QList<qint64> &ids)
@@ -359,13 +614,14 @@ void ClientBook::remove(const QList<qint64> &ids)
         for (const qint64 id : ids) {
             query.bindValue(0, id);
             if (!query.exec())
-                cannotWrite(query.lastError());
+                cannotWrite(db, query.lastError());
         }
     });
 }
 
-void ClientBook::cannotRead(const QSqlError &error) const
+void ClientBook::cannotRead(const QSqlDatabase &db, const QSqlError &error) const
 {
+    throwIfFolderOrDisk(db, error);
     throw BookError(tr("Cannot read the client book %1: %2")
                         .arg(QDir::toNativeSeparators(m_fileName), reasonOf(error))
                         .toStdString());
@@ -389,7 +645,7 @@ QList<BookEntry> ClientBook::entries(const QList<qint64> &ids)
     QList<BookEntry> result;
     if (ids.isEmpty()) {
         if (!query.exec(select + QStringLiteral(" ORDER BY made_at DESC, id DESC")))
-            cannotRead(query.lastError());
+            cannotRead(db, query.lastError());
         while (query.next())
             result << entryOf(query);
         return result;
@@ -398,7 +654,7 @@ QList<BookEntry> ClientBook::entries(const QList<qint64> &ids)
     for (const qint64 id : ids) {
         query.bindValue(0, id);
         if (!query.exec())
-            cannotRead(query.lastError());
+            cannotRead(db, query.lastError());
         if (query.next())
             result << entryOf(query);
     }
@@ -410,9 +666,10 @@ QList<BookEntry> ClientBook::entries(const QList<qint64> &ids)
 
 qint64 ClientBook::count()
 {
-    QSqlQuery query(database());
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM entry")) || !query.next())
-        cannotRead(query.lastError());
+        cannotRead(db, query.lastError());
     return query.value(0).toLongLong();
 }
 

@@ -7,7 +7,9 @@
 // Nothing is opened until the first call that needs the file, so making a
 // ClientBook costs nothing at start-up. A file the book cannot use (not
 // SQLite, another program's, damaged, read-only, from a newer version) is
-// refused with a BookError and left exactly as it was.
+// refused with a BookError and left exactly as it was, with its -wal and
+// -shm; a folder or a disk that cannot take the book's writes is named as
+// the cause.
 
 #include <QList>
 #include <QSqlDatabase>
@@ -45,6 +47,17 @@ public:
     void addAll(const QList<BookEntry> &entries);
     void remove(const QList<qint64> &ids);
 
+    // Adds entries batch by batch as one change: `nextBatch` fills the next
+    // batch and returns false after the last. An entry equal in every field
+    // to one in the book (one of an earlier batch included) is not added but
+    // counted. An exception from `nextBatch` takes back every batch before
+    // it. The book is locked for writing from the first batch on.
+    struct Added {
+        qint64 added = 0;
+        qint64 alreadyKept = 0;
+    };
+    Added addNew(const std::function<bool(QList<BookEntry> &batch)> &nextBatch);
+
     std::optional<BookEntry> entry(qint64 id);
     // The given entries, or every entry when none is given; newest first.
     QList<BookEntry> entries(const QList<qint64> &ids = {});
@@ -60,13 +73,17 @@ public:
 private:
     void open();
     void checkFile();
-    void checkContents(QSqlDatabase &db);
+    bool checkContents();
+    bool checkContentsOnce(const QString &uri);
+    bool checkOn(QSqlDatabase &db);
     void bringUpToDate(QSqlDatabase &db);
     void inTransaction(const std::function<void(QSqlDatabase &db)> &change);
-    void insert(QSqlDatabase &db, const BookEntry &entry);
     [[noreturn]] void cannotOpen(const QString &reason) const;
-    [[noreturn]] void cannotRead(const QSqlError &error) const;
-    [[noreturn]] void cannotWrite(const QSqlError &error) const;
+    [[noreturn]] void cannotOpen(const QSqlDatabase &db, const QSqlError &error) const;
+    [[noreturn]] void cannotRead(const QSqlDatabase &db, const QSqlError &error) const;
+    [[noreturn]] void cannotWrite(const QSqlDatabase &db, const QSqlError &error) const;
+    void throwIfFolderOrDisk(const QSqlDatabase &db, const QSqlError &error) const;
+    [[noreturn]] void cannotBeWritten(const QString &cause) const;
 
     QString m_fileName;
     QString m_connectionName;

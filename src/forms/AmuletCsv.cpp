@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "BookCsv.h"
+
 namespace {
 
 const QString NameColumn = QStringLiteral("name");
@@ -46,9 +48,11 @@ std::optional<CardRequest> AmuletCsv::next()
             m_error = m_reader.errorString();
         return std::nullopt;
     }
+    // The book's export guards texts a spreadsheet would run; they read
+    // back as they were typed.
     const auto cell = [&](const QString &column) -> QString {
         const qsizetype index = m_columns.value(column, -1);
-        return index >= 0 && index < fields.size() ? fields[index] : QString();
+        return index >= 0 && index < fields.size() ? BookCsv::textOf(fields[index]) : QString();
     };
     const auto optionalCell = [&](const QString &column) -> std::optional<QString> {
         QString text = cell(column);

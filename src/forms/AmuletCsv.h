@@ -13,8 +13,9 @@
 // columns in any order and case: "name" and "date" (D/M/Y) are required;
 // "partner", "partner_date", "box4" and "title" are optional, and an empty
 // box4 or title cell is as if the column were not there. Other columns are
-// ignored, so the client book's export reads back as it is. Rows are read
-// one at a time.
+// ignored, so the client book's export reads back as it is (with the
+// apostrophe it puts before a formula's first character taken off again).
+// Rows are read one at a time.
 class AmuletCsv {
 public:
     explicit AmuletCsv(QIODevice &in);

@@ -49,6 +49,17 @@ QString messageOf(amuletta::InputProblem problem, const std::string &text)
     return inputProblemText(problem, QString::fromStdString(text));
 }
 
+// Whether a spreadsheet would run the text, or the text after its
+// apostrophes at the start, as a formula.
+bool runsAsFormula(const QString &text)
+{
+    static const QString starts = QStringLiteral("=+-@\t\r");
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == QLatin1Char('\''))
+        ++first;
+    return first < text.size() && starts.contains(text.at(first));
+}
+
 // A refused row: its message.
 struct RowProblem {
     QString message;
@@ -160,7 +171,7 @@ void write(QIODevice &out, const QList<BookEntry> &entries)
     const auto writeRecord = [&](const QStringList &fields) {
         QStringList quoted;
         for (const QString &text : fields)
-            quoted << field(text);
+            quoted << field(cellOf(text));
         const QByteArray line = (quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
         if (out.write(line) != line.size())
             throw std::runtime_error(out.errorString().toStdString());
@@ -170,49 +181,77 @@ void write(QIODevice &out, const QList<BookEntry> &entries)
         writeRecord(recordOf(entry));
 }
 
-ImportResult read(QIODevice &in)
+QString cellOf(const QString &text)
 {
-    const auto refuse = [](const QString &reason) {
-        throw BookError(tr("The file is not a client book export: %1").arg(reason).toStdString());
-    };
-    CsvReader reader(in);
-    QStringList columns;
-    if (!reader.readRecord(columns)) {
-        if (reader.hasError())
-            refuse(tr("row %1: %2").arg(reader.recordNumber()).arg(reader.errorString()));
-        refuse(tr("it is empty"));
+    return runsAsFormula(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString textOf(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) && runsAsFormula(cell) ? cell.mid(1) : cell;
+}
+
+Reader::Reader(QIODevice &in) : m_reader(in) {}
+
+void Reader::refuse(const QString &reason) const
+{
+    throw BookError(
+        QCoreApplication::translate("BookCsv", "The file is not a client book export: %1")
+            .arg(reason)
+            .toStdString());
+}
+
+void Reader::readHeader()
+{
+    if (!m_reader.readRecord(m_columns)) {
+        if (m_reader.hasError())
+            refuse(QCoreApplication::translate("BookCsv", "row %1: %2")
+                       .arg(m_reader.recordNumber())
+                       .arg(m_reader.errorString()));
+        refuse(QCoreApplication::translate("BookCsv", "it is empty"));
     }
     const QStringList expected = header();
     for (const QString &column : expected) {
-        if (columns.count(column) != 1)
-            refuse(columns.contains(column) ? tr("the column %1 is there twice").arg(column)
-                                            : tr("it has no column %1").arg(column));
+        if (m_columns.count(column) != 1)
+            refuse(m_columns.contains(column)
+                       ? QCoreApplication::translate("BookCsv", "the column %1 is there twice")
+                             .arg(column)
+                       : QCoreApplication::translate("BookCsv", "it has no column %1").arg(column));
     }
-    for (const QString &column : columns) {
+    for (const QString &column : std::as_const(m_columns)) {
         if (!expected.contains(column))
-            refuse(tr("it has a column %1 of its own").arg(column));
+            refuse(QCoreApplication::translate("BookCsv", "it has a column %1 of its own")
+                       .arg(column));
     }
+}
 
-    ImportResult result;
+bool Reader::next(Row &row)
+{
     QStringList fields;
-    while (reader.readRecord(fields)) {
-        if (fields.size() != columns.size())
-            refuse(tr("row %1 has %2 fields, not %3")
-                       .arg(reader.recordNumber())
-                       .arg(fields.size())
-                       .arg(columns.size()));
-        QHash<QString, QString> row;
-        for (int i = 0; i < columns.size(); ++i)
-            row.insert(columns.at(i), fields.at(i));
-        try {
-            result.entries << entryOfRow(row);
-        } catch (const RowProblem &problem) {
-            result.refused.append({reader.recordNumber(), problem.message});
-        }
+    if (!m_reader.readRecord(fields)) {
+        if (m_reader.hasError())
+            refuse(QCoreApplication::translate("BookCsv", "row %1: %2")
+                       .arg(m_reader.recordNumber())
+                       .arg(m_reader.errorString()));
+        return false;
     }
-    if (reader.hasError())
-        refuse(tr("row %1: %2").arg(reader.recordNumber()).arg(reader.errorString()));
-    return result;
+    if (fields.size() != m_columns.size())
+        refuse(QCoreApplication::translate("BookCsv", "row %1 has %2 fields, not %3")
+                   .arg(m_reader.recordNumber())
+                   .arg(fields.size())
+                   .arg(m_columns.size()));
+    QHash<QString, QString> cells;
+    for (int i = 0; i < m_columns.size(); ++i)
+        cells.insert(m_columns.at(i), textOf(fields.at(i)));
+    row.number = m_reader.recordNumber();
+    row.refusal.clear();
+    try {
+        row.entry = entryOfRow(cells);
+    } catch (const RowProblem &problem) {
+        row.entry.reset();
+        row.refusal = problem.message;
+    }
+    return true;
 }
 
 } // namespace BookCsv

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -10,14 +11,21 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 
 #include "BookCsv.h"
 #include "BookEntries.h"
+#include "BookImport.h"
 #include "DefaultPrinter.h"
 #include "FileWriter.h"
 #include "Fonts.h"
@@ -27,6 +35,7 @@
 #include "PdfPrintTarget.h"
 #include "ProgramSettings.h"
 #include "SaveProposal.h"
+#include "StreamInput.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -44,6 +53,13 @@ const QString PdfSuffix = QStringLiteral(".pdf");
 // Thrown by a job's card source when the user cancels: the PDF file is then
 // not left behind, and the spooled print job is never sent.
 struct JobCancelled {};
+
+// Thrown in Import's thread when the user cancels: the book takes back what
+// the import added.
+struct ImportCancelled {};
+
+// How often Import's progress dialog shows how far the import is.
+constexpr int ImportProgressMs = 100;
 
 } // namespace
 
@@ -327,12 +343,20 @@ void ClientsWindow::exportEntries()
     for (const QModelIndex &index : list->selectionModel()->selectedRows())
         ids << m_model->entryId(index.row());
     const QList<BookEntry> entries = m_book->entries(ids);
-    writeFileWhole(fileName, [&](QIODevice &file) { BookCsv::write(file, entries); });
+    // Names and birth dates of clients: the owner's only, like the book.
+    writeFileWhole(
+        fileName, [&](QIODevice &file) { BookCsv::write(file, entries); }, FileReaders::OwnerOnly);
     rememberFolder(fileName);
 }
 
+// The file is read once, as a stream, in a thread of its own with a
+// connection of its own to the book: a pipe with nothing in it yet keeps
+// the window answering, and Cancel stops the import at any point.
 void ClientsWindow::importEntries()
 {
+    if (m_importing)
+        return;
+    const QScopedValueRollback importing(m_importing, true);
     const QString fileName =
         m_importDialog
             ? m_importDialog(rememberedFolder())
@@ -340,19 +364,122 @@ void ClientsWindow::importEntries()
                                            tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            tr("Cannot read %1: %2").arg(fileName, file.errorString()).toStdString());
-    const BookCsv::ImportResult result = BookCsv::read(file);
-    m_book->addAll(result.entries);
+    // Every refused row, for Save report; the box shows the first ones.
+    QTemporaryFile refusals;
+    if (!refusals.open())
+        throw std::runtime_error(tr("The import's report cannot be written: %1")
+                                     .arg(refusals.errorString())
+                                     .toStdString());
+
+    std::atomic<bool> cancelled{false};
+    std::atomic<qint64> rowsRead{0};
+    std::atomic<qint64> bytesRead{0};
+    const QString bookFile = m_book->fileName();
+    ImportReport report;
+    std::exception_ptr failure;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            StreamInput input(fileName, &cancelled);
+            if (!input.open(QIODevice::ReadOnly))
+                throw std::runtime_error(
+                    tr("Cannot read %1: %2").arg(fileName, input.errorString()).toStdString());
+            ClientBook book(bookFile);
+            report = importBookCsv(input, book, refusals, [&](qint64 rows) {
+                rowsRead = rows;
+                bytesRead = input.bytesRead();
+                if (cancelled)
+                    throw ImportCancelled{};
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+
+    // A plain file's share read; a pipe's end is not known beforehand.
+    const QFileInfo file(fileName);
+    const qint64 totalBytes = file.isFile() ? file.size() : 0;
+    QProgressDialog progress(tr("Importing clients..."), tr("Cancel"), 0, totalBytes > 0 ? 1000 : 0,
+                             this);
+    progress.setObjectName(QStringLiteral("ImportProgress"));
+    progress.setWindowTitle(applicationTitle());
+    // Modal, so that nothing else starts while the import runs.
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(500);
+    if (m_progressHook)
+        m_progressHook(progress);
+    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+    QTimer update;
+    update.setInterval(ImportProgressMs);
+    connect(&update, &QTimer::timeout, this, [&] {
+        // Also when cancel() was called rather than the button pressed.
+        if (progress.wasCanceled())
+            cancelled = true;
+        progress.setLabelText(tr("Importing clients... Rows read: %1").arg(rowsRead.load()));
+        if (totalBytes > 0)
+            progress.setValue(int(qMin<qint64>(1000, bytesRead.load() * 1000 / totalBytes)));
+    });
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    progress.setValue(0);
+    update.start();
+    loop.exec();
+    // The loop also ends when the program quits: the import then stops.
+    if (!worker->isFinished())
+        cancelled = true;
+    worker->wait();
+    update.stop();
+    progress.reset();
+
+    if (failure) {
+        if (cancelled)
+            return;
+        std::rethrow_exception(failure);
+    }
     rememberFolder(fileName);
     m_model->refresh();
-    QStringList report{
-        tr("Imported %1; refused %2").arg(result.entries.size()).arg(result.refused.size())};
-    for (const BookCsv::Refusal &refusal : result.refused)
-        report << tr("Row %1: %2").arg(refusal.row).arg(refusal.message);
-    showMessage(report.join(QLatin1Char('\n')));
+    QStringList lines{report.summary()};
+    lines << report.firstRefusals;
+    const qint64 notShown = report.refused - report.firstRefusals.size();
+    if (notShown > 0)
+        lines << tr("%1 more refused rows are in the full report.").arg(notShown);
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (report.refused == 0) {
+        showMessage(text);
+        return;
+    }
+    if (showMessageOffering(text, tr("Save report...")))
+        saveImportReport(report.summary(), refusals);
+}
+
+void ClientsWindow::saveImportReport(const QString &summary, QIODevice &refusals)
+{
+    const QString proposed =
+        QDir(rememberedFolder()).filePath(tr("Import report") + QStringLiteral(".txt"));
+    QString fileName = m_reportDialog
+                           ? m_reportDialog(proposed)
+                           : QFileDialog::getSaveFileName(this, tr("Save import report"), proposed,
+                                                          tr("Text files (*.txt)"));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".txt");
+    // Its rows may hold what the file said of clients: the owner's only.
+    writeFileWhole(
+        fileName,
+        [&](QIODevice &out) {
+            const QByteArray first = (summary + QLatin1Char('\n')).toUtf8();
+            if (out.write(first) != first.size() || !refusals.seek(0))
+                throw std::runtime_error(out.errorString().toStdString());
+            while (!refusals.atEnd()) {
+                const QByteArray chunk = refusals.read(64 * 1024);
+                if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+                    throw std::runtime_error(refusals.errorString().toStdString());
+            }
+        },
+        FileReaders::OwnerOnly);
 }
 
 // One entry's job goes by its client's name and title, as Save as PDF names

@@ -7,9 +7,10 @@
 // is; the first match of a search is selected. Open (Enter or a
 // double-click) puts an entry back into the main window, which then prints
 // the same page again; Delete removes entries for good after a
-// confirmation; Export and Import write and read CSV; Print and Save
-// as PDF send the selected entries' cards as they were printed, one per page
-// or a full sheet, as one job or one file. Made on first use and then only
+// confirmation; Export writes CSV (the owner's only) and Import reads it
+// back in a thread of its own under a progress dialog; Print and Save as PDF
+// send the selected entries' cards as they were printed, one per page or a
+// full sheet, as one job or one file. Made on first use and then only
 // hidden, like the program's other windows.
 
 #include <QComboBox>
@@ -68,10 +69,11 @@ public:
     using FileDialog = std::function<QString(const QString &proposedPath)>;
     void setExportDialog(FileDialog dialog) { m_exportDialog = std::move(dialog); }
     void setImportDialog(FileDialog dialog) { m_importDialog = std::move(dialog); }
-    // Save as PDF asks the same way.
+    // Save as PDF asks the same way, and so does Save report in Import's box.
     void setPdfDialog(FileDialog dialog) { m_pdfDialog = std::move(dialog); }
-    // Sees the progress dialog of a Print or Save as PDF job as it is made,
-    // before the first card; tests show it at once and cancel it.
+    void setReportDialog(FileDialog dialog) { m_reportDialog = std::move(dialog); }
+    // Sees the progress dialog of a Print, Save as PDF or Import job as it is
+    // made, before the first card or row; tests show it at once and cancel it.
     using ProgressHook = std::function<void(QProgressDialog &progress)>;
     void setProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
 
@@ -91,6 +93,7 @@ private:
     bool sendEntries(const QList<qint64> &ids, const std::function<void(const CardSource &)> &send);
     QString rememberedFolder() const;
     void rememberFolder(const QString &fileName) const;
+    void saveImportReport(const QString &summary, QIODevice &refusals);
 
     TForm1 &m_main;
     // Declared before the model, so that the model's query is gone before
@@ -100,6 +103,8 @@ private:
     FileDialog m_exportDialog;
     FileDialog m_importDialog;
     FileDialog m_pdfDialog;
+    FileDialog m_reportDialog;
     ProgressHook m_progressHook;
     bool m_placed = false;
+    bool m_importing = false;
 };

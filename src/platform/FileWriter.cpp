@@ -56,13 +56,21 @@ private:
 
 } // namespace
 
-void writeFileWhole(const QString &fileName, const std::function<void(QIODevice &file)> &write)
+void writeFileWhole(const QString &fileName, const std::function<void(QIODevice &file)> &write,
+                    FileReaders readers)
 {
     QSaveFile file(fileName);
     // Unbuffered, so a failing write reports its errno at once instead of at
     // a flush that commit() would not check.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         cannotWrite(fileName, file.errorString());
+    // Set on the temporary file before its first byte.
+    if (readers == FileReaders::OwnerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        cannotWrite(fileName, reason);
+    }
     CheckedDevice device(file);
     device.open(QIODevice::WriteOnly);
     try {

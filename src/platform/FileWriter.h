@@ -13,6 +13,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Who may read a file written. Documents made to be handed over (a PDF, a
+// picture) get the rights the user's umask gives a new file, and a file they
+// replace keeps its own; client data is the owner's only (0600), whatever
+// the file it replaces had.
+enum class FileReaders { AsUsual, OwnerOnly };
+
 // Writes a file whole or not at all: `write` fills a temporary file beside
 // the target, which replaces the target only once every write and a final
 // flush to the disk have succeeded. On any failure the temporary file is
@@ -20,4 +26,5 @@ public:
 // exception thrown by `write` itself is passed on unchanged (after the clean-
 // up) unless a write had already failed, whose reason is then the one given.
 // Every file the program writes goes through here.
-void writeFileWhole(const QString &fileName, const std::function<void(QIODevice &file)> &write);
+void writeFileWhole(const QString &fileName, const std::function<void(QIODevice &file)> &write,
+                    FileReaders readers = FileReaders::AsUsual);

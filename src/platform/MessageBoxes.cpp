@@ -69,7 +69,9 @@ QString fittedBoxText(const QString &text, const QFontMetrics &metrics, int line
     return whole.left(fits) + Ellipsis + whole.right(fits);
 }
 
-void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &text)
+// True when the user pressed the button `action`, given beside OK.
+bool runBox(QMessageBox::Icon icon, const QString &objectName, const QString &text,
+            const QString &action = {})
 {
     QMessageBox box;
     box.setObjectName(objectName);
@@ -86,6 +88,8 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     box.setText(fittedBoxText(text, QFontMetrics(box.font()), lineWidth, height));
     QPushButton *ok =
         box.addButton(QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
+    QPushButton *actionButton =
+        action.isEmpty() ? nullptr : box.addButton(action, QMessageBox::ActionRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
@@ -98,6 +102,7 @@ void runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     box.exec();
     if (previous && previous->isVisible())
         previous->activateWindow();
+    return actionButton && box.clickedButton() == actionButton;
 }
 
 } // namespace
@@ -124,6 +129,11 @@ QString errorBoxText(const QString &message)
 void showMessage(const QString &text)
 {
     runBox(QMessageBox::NoIcon, QStringLiteral("MessageBox"), text);
+}
+
+bool showMessageOffering(const QString &text, const QString &action)
+{
+    return runBox(QMessageBox::NoIcon, QStringLiteral("MessageBox"), text, action);
 }
 
 void showErrorBox(const QString &message)

@@ -16,5 +16,9 @@ QString errorBoxText(const QString &message);
 // A plain box: no icon, the text as given, one "OK" that answers Enter and Esc.
 void showMessage(const QString &text);
 
+// The plain box with a second button, `action`, beside OK, which stays the
+// default: true when the user pressed `action`.
+bool showMessageOffering(const QString &text, const QString &action);
+
 // The box for an error that ended a command: a stop icon and the message.
 void showErrorBox(const QString &message);

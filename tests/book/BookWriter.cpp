@@ -1,18 +1,25 @@
 // Adds entries to a book one at a time, as a second Amuletta would while the
-// test's own process writes: BookWriter <file> <count> <name prefix>.
+// test's own process writes: BookWriter <file> <count> <name prefix>
+// [<file size limit in bytes>]. With a limit, files may not grow past it, as
+// on a full disk. An error is written to standard error, with exit code 1.
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
 
 #include "BookFixtures.h"
 #include "ClientBook.h"
+#include "FileSizeLimited.h"
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 4)
+    if (arguments.size() != 4 && arguments.size() != 5)
         return 2;
+    std::optional<FileSizeLimited> limited;
+    if (arguments.size() == 5)
+        limited.emplace(arguments.at(4).toULongLong());
     try {
         ClientBook book(arguments.at(1));
         const int count = arguments.at(2).toInt();

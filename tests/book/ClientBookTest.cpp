@@ -13,6 +13,7 @@
 #include "BookFixtures.h"
 #include "BookModel.h"
 #include "ClientBook.h"
+#include "PendingLogBook.h"
 
 namespace {
 
@@ -46,6 +47,20 @@ void runOnFile(const QString &fileName, const QStringList &statements)
     QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
 }
 
+// The user_version the book's own file holds, whatever its -wal says.
+quint32 versionInFile(const QString &fileName)
+{
+    const QByteArray header = contentsOf(fileName).mid(60, 4);
+    return header.size() == 4 ? quint32(uchar(header[0])) << 24 | quint32(uchar(header[1])) << 16 |
+                                    quint32(uchar(header[2])) << 8 | quint32(uchar(header[3]))
+                              : 0;
+}
+
+const auto ownerOnly = [](const QString &path) {
+    // Owner, group and others; the "user" bits repeat whichever applies.
+    return int(QFileInfo(path).permissions() & 0x7077);
+};
+
 QStringList namesShown(const BookModel &model)
 {
     QStringList names;
@@ -62,6 +77,18 @@ class ClientBookTest : public QObject {
 
 private:
     QString bookFile() const { return m_folder->filePath(QStringLiteral("Amuletta/book.sqlite")); }
+
+    // What opening the book and adding an entry threw.
+    QString refusal() const
+    {
+        try {
+            ClientBook book(bookFile());
+            book.add(sampleEntry(QStringLiteral("Anna")));
+        } catch (const BookError &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QStringLiteral("(the book was taken)");
+    }
 
     std::unique_ptr<QTemporaryDir> m_folder;
 
@@ -229,20 +256,185 @@ private slots:
                                            .arg(ClientBook::SchemaVersion + 1)});
             }
         }
-        const QByteArray before = contentsOf(bookFile());
+        const QString folder = QFileInfo(bookFile()).absolutePath();
+        const auto before = fingerprintsIn(folder);
         const QFile::Permissions rights = QFileInfo(bookFile()).permissions();
 
-        QString message;
-        try {
-            ClientBook book(bookFile());
-            book.add(sampleEntry(QStringLiteral("Anna")));
-        } catch (const BookError &error) {
-            message = QString::fromUtf8(error.what());
-        }
+        const QString message = refusal();
         QVERIFY2(message.contains(QDir::toNativeSeparators(bookFile())), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
-        QCOMPARE(contentsOf(bookFile()), before);
+        QCOMPARE(fingerprintsIn(folder), before);
         QCOMPARE(QFileInfo(bookFile()).permissions(), rights);
+    }
+
+    void refusedBookKeepsItsLog_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("newer version in the log only") << "log"
+                                                       << "made by a newer version";
+        QTest::newRow("newer version, changes in the log") << "file"
+                                                           << "made by a newer version";
+        QTest::newRow("newer version in the log, its -shm gone") << "no index"
+                                                                 << "made by a newer version";
+        QTest::newRow("another program's, changes in the log") << "foreign"
+                                                               << "is not an Amuletta client book";
+    }
+
+    // A book another program left with changes in its -wal, as one that was
+    // killed leaves it: refusing it must neither checkpoint the log into the
+    // file nor touch the -shm, and leaves nothing new beside them.
+    void refusedBookKeepsItsLog()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QVERIFY(QDir().mkpath(QFileInfo(bookFile()).absolutePath()));
+        const QString newer =
+            QStringLiteral("PRAGMA user_version = %1").arg(ClientBook::SchemaVersion + 1);
+        if (kind == QLatin1String("foreign")) {
+            runOnFile(bookFile(), {"PRAGMA journal_mode = WAL", "CREATE TABLE notes (text TEXT)"});
+            QVERIFY(leaveInLog(bookFile(), {"INSERT INTO notes VALUES ('mine')"}));
+        } else {
+            {
+                ClientBook book(bookFile());
+                book.add(sampleEntry(QStringLiteral("Anna")));
+            }
+            if (kind == QLatin1String("file"))
+                runOnFile(bookFile(), {newer});
+            QVERIFY(leaveInLog(bookFile(),
+                               {kind == QLatin1String("file") ? "DELETE FROM entry" : newer}));
+            // Only reading through the log shows the newer version.
+            if (kind != QLatin1String("file"))
+                QCOMPARE(versionInFile(bookFile()), quint32(ClientBook::SchemaVersion));
+            if (kind == QLatin1String("no index"))
+                QVERIFY(QFile::remove(bookFile() + QStringLiteral("-shm")));
+        }
+        QVERIFY(QFileInfo(bookFile() + QStringLiteral("-wal")).size() > 0);
+        const QString folder = QFileInfo(bookFile()).absolutePath();
+        const auto before = fingerprintsIn(folder);
+
+        const QString message = refusal();
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(fingerprintsIn(folder), before);
+    }
+
+    void namesWhyTheBookCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<qint64>("sizeLimit"); // 0: none, the folder is read-only
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only folder, new book")
+            << false << qint64(0) << "cannot be written: the folder is read-only";
+        QTest::newRow("read-only folder, kept book")
+            << true << qint64(0) << "cannot be written: the folder is read-only";
+        QTest::newRow("full disk, new book")
+            << false << qint64(4096) << "cannot be written: No space left on device";
+        QTest::newRow("full disk, kept book")
+            << true << qint64(16384) << "cannot be written: No space left on device";
+    }
+
+    // A folder or a disk that cannot take the book is named as the cause,
+    // never the book: it may be a good one. The disk is full for a second
+    // program, whose files may not grow past a size (SIGXFSZ ignored).
+    void namesWhyTheBookCannotBeWritten()
+    {
+        QFETCH(bool, kept);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, cause);
+        const QString folder = QFileInfo(bookFile()).absolutePath();
+        QVERIFY(QDir().mkpath(folder));
+        if (kept) {
+            ClientBook book(bookFile());
+            QList<BookEntry> many;
+            for (int i = 0; i < 300; ++i)
+                many << sampleEntry(QStringLiteral("Client %1").arg(i));
+            book.addAll(many);
+        }
+        if (sizeLimit == 0)
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess writer;
+        QStringList arguments{bookFile(), QStringLiteral("1"), QStringLiteral("Anna ")};
+        if (sizeLimit > 0)
+            arguments << QString::number(sizeLimit);
+        writer.start(QStringLiteral(AMULETTA_BOOK_WRITER), arguments);
+        QVERIFY(writer.waitForFinished(60000));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString message = QString::fromUtf8(writer.readAllStandardError());
+        QCOMPARE(writer.exitCode(), 1);
+        QVERIFY2(
+            message.contains(
+                QStringLiteral("The client book %1 ").arg(QDir::toNativeSeparators(bookFile()))) &&
+                message.contains(cause),
+            qPrintable(message));
+        if (kept)
+            QCOMPARE(ClientBook(bookFile()).count(), 300);
+    }
+
+    void adoptsEmptyFilesAsTheOwnersOnly_data()
+    {
+        QTest::addColumn<bool>("sqlite");
+        QTest::newRow("empty file") << false;
+        QTest::newRow("SQLite file without tables") << true;
+    }
+
+    // An empty file in the book's place becomes the book, with the rights of
+    // a new one, whatever it had.
+    void adoptsEmptyFilesAsTheOwnersOnly()
+    {
+        QFETCH(bool, sqlite);
+        QVERIFY(QDir().mkpath(QFileInfo(bookFile()).absolutePath()));
+        if (sqlite)
+            runOnFile(bookFile(), {"CREATE TABLE gone (x)", "DROP TABLE gone"});
+        else
+            writeFile(bookFile(), QByteArray());
+        QCOMPARE(QFileInfo(bookFile()).size() > 0, sqlite);
+        QVERIFY(QFile::setPermissions(bookFile(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ReadGroup | QFile::ReadOther));
+        {
+            ClientBook book(bookFile());
+            book.add(sampleEntry(QStringLiteral("Anna")));
+            QCOMPARE(book.count(), 1);
+        }
+        QCOMPARE(ownerOnly(bookFile()), int(QFile::ReadOwner | QFile::WriteOwner));
+    }
+
+    // An entry equal in every field to one the book holds, or to one added
+    // earlier in the same import, is counted and not added again; one that
+    // differs in any field is added.
+    void addNewSkipsWhatTheBookHolds()
+    {
+        ClientBook book(bookFile());
+        const BookEntry anna = sampleEntry(QStringLiteral("Anna"));
+        const BookEntry bob = sampleEntry(QStringLiteral("Bob"), QStringLiteral("Carla"));
+        book.addAll({anna, bob});
+        BookEntry otherCaption = bob;
+        otherCaption.caption2 += QLatin1Char(' ');
+        BookEntry otherTime = anna;
+        otherTime.madeAt = otherTime.madeAt.addMSecs(1);
+        const BookEntry dora = sampleEntry(QStringLiteral("Dora"));
+        QList<QList<BookEntry>> batches{{anna, otherCaption}, {}, {bob, otherTime, dora, dora}};
+        const ClientBook::Added added = book.addNew([&](QList<BookEntry> &batch) {
+            batch = batches.takeFirst();
+            return !batches.isEmpty();
+        });
+        QCOMPARE(added.added, 3);
+        QCOMPARE(added.alreadyKept, 3);
+        QCOMPARE(book.count(), 5);
+    }
+
+    // An import that fails or is cancelled after some batches keeps none.
+    void addNewKeepsNothingOfAFailedImport()
+    {
+        ClientBook book(bookFile());
+        book.add(sampleEntry(QStringLiteral("Anna")));
+        int batches = 0;
+        QVERIFY_THROWS_EXCEPTION(BookError, book.addNew([&](QList<BookEntry> &batch) {
+            if (++batches == 3)
+                throw BookError("the file broke off");
+            batch << sampleEntry(QStringLiteral("Client %1").arg(batches));
+            return true;
+        }));
+        QCOMPARE(book.count(), 1);
     }
 
     // Two programs recording at the same time: every entry of both is kept.

@@ -1,56 +1,15 @@
 #include <QBuffer>
 #include <QTest>
 
-#include "AmuletCheck.h"
+#include "AmuletCsv.h"
 #include "BookCsv.h"
 #include "BookError.h"
+#include "CsvReader.h"
+#include "MadeEntry.h"
 
 Q_DECLARE_METATYPE(BookEntry)
 
 namespace {
-
-// An entry whose square is the one the program makes from its inputs.
-BookEntry madeEntry(const QString &name, const QString &partner = {}, const QString &box4 = {},
-                    const QString &title = QStringLiteral("Personal Yantra"))
-{
-    BookEntry entry;
-    entry.madeAt = QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26, 535), Qt::UTC);
-    entry.output = partner.isEmpty() ? BookEntry::Output::Saved : BookEntry::Output::Printed;
-    entry.destination =
-        partner.isEmpty() ? QStringLiteral("/tmp/a, \"b\".pdf") : QStringLiteral("Office printer");
-    entry.name = name;
-    entry.day = QStringLiteral("12");
-    entry.month = QStringLiteral("5");
-    entry.year = QStringLiteral("1975");
-    entry.composite = !partner.isEmpty();
-    amuletta::AmuletInputs inputs;
-    inputs.name = name.toStdString();
-    inputs.day = "12";
-    inputs.month = "5";
-    inputs.year = "1975";
-    inputs.composite = entry.composite;
-    if (entry.composite) {
-        entry.partnerName = partner;
-        entry.partnerDay = QStringLiteral("3");
-        entry.partnerMonth = QStringLiteral("11");
-        entry.partnerYear = QStringLiteral("80");
-        inputs.partnerName = partner.toStdString();
-        inputs.partnerDay = "3";
-        inputs.partnerMonth = "11";
-        inputs.partnerYear = "80";
-    }
-    entry.box4 = box4;
-    if (!box4.isEmpty())
-        inputs.box4 = box4.toStdString();
-    entry.title = title;
-    const amuletta::AmuletCheck check = amuletta::CheckAmulet(inputs);
-    for (const std::string &box : check.yantra->square.boxes)
-        entry.boxes << QString::fromStdString(box);
-    entry.added = QString::fromStdString(check.yantra->square.added);
-    entry.caption1 = entry.composite ? title : name + QStringLiteral(", ") + title;
-    entry.caption2 = entry.composite ? name + QStringLiteral(" + ") + partner : QString();
-    return entry;
-}
 
 QByteArray csvOf(const QList<BookEntry> &entries)
 {
@@ -60,12 +19,46 @@ QByteArray csvOf(const QList<BookEntry> &entries)
     return out.data();
 }
 
-BookCsv::ImportResult readCsv(const QByteArray &bytes)
+struct Refusal {
+    qint64 row;
+    QString message;
+};
+
+struct ReadRows {
+    QList<BookEntry> entries;
+    QList<Refusal> refused;
+};
+
+ReadRows readCsv(const QByteArray &bytes)
 {
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
-    return BookCsv::read(in);
+    BookCsv::Reader reader(in);
+    reader.readHeader();
+    ReadRows rows;
+    BookCsv::Row row;
+    while (reader.next(row)) {
+        if (row.entry)
+            rows.entries << *row.entry;
+        else
+            rows.refused.append({row.number, row.refusal});
+    }
+    return rows;
+}
+
+// The fields of each record as the file holds them.
+QList<QStringList> recordsOf(const QByteArray &bytes)
+{
+    QBuffer in;
+    in.setData(bytes);
+    in.open(QIODevice::ReadOnly);
+    CsvReader reader(in);
+    QList<QStringList> records;
+    QStringList fields;
+    while (reader.readRecord(fields))
+        records << fields;
+    return records;
 }
 
 } // namespace
@@ -100,11 +93,81 @@ private slots:
             madeEntry(QStringLiteral("Zoë"), QStringLiteral("Ænne, \"the\" 2nd"),
                       QStringLiteral("9"), QStringLiteral("For both")),
         };
-        const BookCsv::ImportResult result = readCsv(csvOf(entries));
+        const ReadRows result = readCsv(csvOf(entries));
         QCOMPARE(result.refused.size(), 0);
         QCOMPARE(result.entries.size(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
             QVERIFY2(result.entries.at(i) == entries.at(i), qPrintable(entries.at(i).name));
+    }
+
+    void guardsCellsSpreadsheetsWouldRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("equals sign") << "=1+2"
+                                     << "'=1+2";
+        QTest::newRow("equals sign alone") << "="
+                                           << "'=";
+        QTest::newRow("plus sign") << "+49 30 1234"
+                                   << "'+49 30 1234";
+        QTest::newRow("minus sign") << "-x"
+                                    << "'-x";
+        QTest::newRow("at sign") << "@home"
+                                 << "'@home";
+        QTest::newRow("tab") << "\tTab"
+                             << "'\tTab";
+        QTest::newRow("carriage return") << "\rCR"
+                                         << "'\rCR";
+        QTest::newRow("apostrophe before equals sign") << "'=SUM(A1)"
+                                                       << "''=SUM(A1)";
+        QTest::newRow("two apostrophes before plus sign") << "''+1"
+                                                          << "'''+1";
+        QTest::newRow("apostrophe before a letter") << "'Anna"
+                                                    << "'Anna";
+        QTest::newRow("apostrophe alone") << "'"
+                                          << "'";
+        QTest::newRow("equals sign later") << "Anna=Bo"
+                                           << "Anna=Bo";
+    }
+
+    // A text a spreadsheet would run as a formula is written with one more
+    // apostrophe in front, and Import takes exactly that one off again.
+    void guardsCellsSpreadsheetsWouldRun()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, cell);
+        BookEntry entry = madeEntry(text, {}, {}, text);
+        entry.destination = text;
+        QVERIFY(!entry.boxes.isEmpty());
+        const QByteArray csv = csvOf({entry});
+
+        const QList<QStringList> records = recordsOf(csv);
+        QCOMPARE(records.size(), 2);
+        const QStringList header = BookCsv::header();
+        for (const char *column : {"name", "title", "destination"})
+            QCOMPARE(records.at(1).at(header.indexOf(QLatin1String(column))), cell);
+        const ReadRows result = readCsv(csv);
+        QCOMPARE(result.refused.size(), 0);
+        QCOMPARE(result.entries.size(), 1);
+        QVERIFY(result.entries.first() == entry);
+    }
+
+    // The batch printing reads the export's cells as they were typed too.
+    void batchReadsGuardedCells()
+    {
+        const BookEntry entry =
+            madeEntry(QStringLiteral("=Anna"), {}, QStringLiteral("-5"), QStringLiteral("@home"));
+        QVERIFY(!entry.boxes.isEmpty());
+        QBuffer in;
+        in.setData(csvOf({entry}));
+        in.open(QIODevice::ReadOnly);
+        AmuletCsv csv(in);
+        QVERIFY(csv.readHeader());
+        const std::optional<CardRequest> request = csv.next();
+        QVERIFY(request);
+        QCOMPARE(request->name, entry.name);
+        QCOMPARE(request->box4, std::optional<QString>(entry.box4));
+        QCOMPARE(request->title, std::optional<QString>(entry.title));
     }
 
     void refusesBadRows_data()
@@ -164,7 +227,7 @@ private slots:
         fields[at] = value;
         lines[2] = fields.join(QLatin1Char(','));
 
-        const BookCsv::ImportResult result = readCsv(lines.join(QStringLiteral("\r\n")).toUtf8());
+        const ReadRows result = readCsv(lines.join(QStringLiteral("\r\n")).toUtf8());
         QCOMPARE(result.entries.size(), 2);
         QCOMPARE(result.entries.at(0).name, QStringLiteral("First"));
         QCOMPARE(result.entries.at(1).name, QStringLiteral("Third"));

@@ -1,11 +1,16 @@
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPointer>
+#include <QProcess>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -13,13 +18,22 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "BookCsv.h"
 #include "ClientBook.h"
 #include "ClientsWindow.h"
 #include "FormBehaviour.h"
+#include "MadeEntry.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
+#include "PendingLogBook.h"
 #include "PrinterError.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
@@ -73,6 +87,68 @@ QByteArray contentsOf(const QString &fileName)
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Owner, group and others; the "user" bits repeat whichever applies.
+int rightsOf(const QString &path)
+{
+    return int(QFileInfo(path).permissions() & 0x7077);
+}
+
+constexpr int OwnerOnly = int(QFile::ReadOwner | QFile::WriteOwner);
+
+// The header and the entries' records, as Export writes them.
+QByteArray csvOf(const QList<BookEntry> &entries)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    BookCsv::write(out, entries);
+    return out.data();
+}
+
+// Clients with squares Import takes, each different from the others.
+QList<BookEntry> clients(int count)
+{
+    QList<BookEntry> made;
+    for (int i = 0; i < count; ++i)
+        made << madeEntry(QStringLiteral("Client %1").arg(i));
+    return made;
+}
+
+// Writes into a named pipe from a thread of its own: opening it waits for
+// the reader, as a program piping into it would. The pipe stays open until
+// close() once `bytes` are written, unless closeAtEnd.
+class PipeWriter {
+public:
+    PipeWriter(const QString &fifo, const QByteArray &bytes, bool closeAtEnd)
+        : m_thread([this, fifo, bytes, closeAtEnd] {
+              const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+              if (fd < 0)
+                  return;
+              for (qsizetype at = 0; at < bytes.size() && !m_closing;) {
+                  const ssize_t wrote =
+                      ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+                  if (wrote <= 0)
+                      break;
+                  at += wrote;
+              }
+              while (!closeAtEnd && !m_closing)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              ::close(fd);
+          })
+    {
+    }
+    ~PipeWriter() { close(); }
+    void close()
+    {
+        m_closing = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_closing{false};
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -604,6 +680,223 @@ private slots:
                                                       .arg(frame.width())
                                                       .arg(frame.height())));
         QCOMPARE(clients->width(), kept.width());
+    }
+
+    void refusedBookKeepsItsLog_data()
+    {
+        QTest::addColumn<bool>("clientsWindow");
+        QTest::newRow("Save as PDF") << false;
+        QTest::newRow("Clients window") << true;
+    }
+
+    // A book a newer Amuletta left with changes in its -wal is refused where
+    // the program first opens it, and it, its -wal and -shm keep their bytes.
+    void refusedBookKeepsItsLog()
+    {
+        QFETCH(bool, clientsWindow);
+        ClientBook(bookFile()).add(madeEntry(QStringLiteral("Anna")));
+        QVERIFY(leaveInLog(
+            bookFile(),
+            {QStringLiteral("PRAGMA user_version = %1").arg(ClientBook::SchemaVersion + 1)}));
+        const QString folder = QFileInfo(bookFile()).absolutePath();
+        const auto before = fingerprintsIn(folder);
+        QVERIFY(before.contains(QStringLiteral("book.sqlite-wal")));
+        QVERIFY(before.contains(QStringLiteral("book.sqlite-shm")));
+
+        if (clientsWindow) {
+            Form1->Clients1->trigger();
+        } else {
+            makeSquare(Making::Personal);
+            saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
+        }
+        const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("made by a newer version")),
+                 qPrintable(errors.first()));
+        QCOMPARE(fingerprintsIn(folder), before);
+    }
+
+    void exportIsTheOwnersOnly_data()
+    {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replacing a file all could read") << true;
+    }
+
+    // The export holds every client's name and birth date.
+    void exportIsTheOwnersOnly()
+    {
+        QFETCH(bool, replacing);
+        ClientBook(bookFile()).addAll(clients(2));
+        const QString exported = m_folder->filePath(QStringLiteral("clients.csv"));
+        if (replacing) {
+            QFile old(exported);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                       QFile::ReadOther));
+        }
+        ClientsWindow *clients = openClients();
+        clients->setExportDialog([exported](const QString &) { return exported; });
+        clients->exportButton->click();
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(rightsOf(exported), OwnerOnly);
+        QVERIFY(contentsOf(exported).contains("Client 1"));
+    }
+
+    // Import of what Export just wrote finds every entry already kept, the
+    // first time and every time after.
+    void importOfAnExportAddsNothing()
+    {
+        QList<BookEntry> kept = clients(3);
+        kept << madeEntry(QStringLiteral("=Anna+Bo"), QStringLiteral("Chitra"), {},
+                          QStringLiteral("Composite Yantra"))
+             << madeEntry(QStringLiteral("Dev"), QStringLiteral("@Esha"), {},
+                          QStringLiteral("Composite Yantra"))
+             << madeEntry(QStringLiteral("Farid"), {}, QStringLiteral("-7"),
+                          QStringLiteral("Für dich"));
+        ClientBook(bookFile()).addAll(kept);
+        const QString exported = m_folder->filePath(QStringLiteral("clients.csv"));
+        ClientsWindow *clients = openClients();
+        clients->setExportDialog([exported](const QString &) { return exported; });
+        clients->setImportDialog([exported](const QString &) { return exported; });
+        clients->exportButton->click();
+        for (int time = 0; time < 2; ++time) {
+            clients->importButton->click();
+            QCOMPARE(boxes().take(QStringLiteral("MessageBox")),
+                     QStringList{QStringLiteral("Imported 0; already in the book 6; refused 0")});
+        }
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(keptEntries().size(), 6);
+        QCOMPARE(clients->model()->rowCount(), 6);
+    }
+
+    // The box names the first refused rows; Save report writes them all.
+    void importReportSavesEveryRefusedRow()
+    {
+        QList<BookEntry> rows = clients(27);
+        for (int i = 2; i < rows.size(); ++i)
+            rows[i].day = QStringLiteral("32");
+        const QString file = m_folder->filePath(QStringLiteral("clients.csv"));
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        QVERIFY(csv.write(csvOf(rows)) > 0);
+        csv.close();
+        const QString saved = m_folder->filePath(QStringLiteral("report.txt"));
+        ClientsWindow *clients = openClients();
+        clients->setImportDialog([file](const QString &) { return file; });
+        clients->setReportDialog([saved](const QString &) { return saved; });
+        boxes().setInspector([](QMessageBox &box) {
+            for (QAbstractButton *button : box.buttons()) {
+                if (button->text() == QLatin1String("Save report..."))
+                    button->click();
+            }
+        });
+        clients->importButton->click();
+
+        const QStringList shown = boxes().take(QStringLiteral("MessageBox"));
+        QCOMPARE(shown.size(), 1);
+        QStringList lines = shown.first().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines.first(), QStringLiteral("Imported 2; refused 25"));
+        QCOMPARE(lines.at(1), QStringLiteral("Row 4: Please enter a valid birth day."));
+        QCOMPARE(lines.at(20), QStringLiteral("Row 23: Please enter a valid birth day."));
+        QCOMPARE(lines.last(), QStringLiteral("5 more refused rows are in the full report."));
+        QCOMPARE(boxes().take(), QStringList());
+
+        lines = QString::fromUtf8(contentsOf(saved)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 26);
+        QCOMPARE(lines.first(), QStringLiteral("Imported 2; refused 25"));
+        for (int row = 4; row <= 28; ++row)
+            QCOMPARE(lines.at(row - 3),
+                     QStringLiteral("Row %1: Please enter a valid birth day.").arg(row));
+        QCOMPARE(rightsOf(saved), OwnerOnly);
+        QCOMPARE(keptEntries().size(), 2);
+    }
+
+    void importReadsAPipe_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("to its end") << false;
+        QTest::newRow("cancelled while the pipe waits") << true;
+    }
+
+    // A named pipe is read as it comes, once: while it waits for more, the
+    // window answers, and Cancel then keeps nothing of the rows read, two
+    // batches of which are in the book's open transaction.
+    void importReadsAPipe()
+    {
+        QFETCH(bool, cancel);
+        const QString fifo = m_folder->filePath(QStringLiteral("clients.fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const int rows = cancel ? 1200 : 3;
+        PipeWriter writer(fifo, csvOf(clients(rows)), !cancel);
+
+        ClientsWindow *clients = openClients();
+        clients->setImportDialog([fifo](const QString &) { return fifo; });
+        QPointer<QProgressDialog> progress;
+        clients->setProgressHook([&progress](QProgressDialog &dialog) {
+            // Not shown: the box watcher would close it.
+            dialog.setMinimumDuration(3600 * 1000);
+            progress = &dialog;
+        });
+        int answered = 0;
+        bool sawAllRows = false;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!progress)
+                return;
+            ++answered;
+            sawAllRows =
+                sawAllRows || progress->labelText().endsWith(QStringLiteral(": %1").arg(rows));
+            if (cancel && (sawAllRows || answered > 6000))
+                progress->cancel();
+        });
+        watch.start();
+        clients->importButton->click();
+        watch.stop();
+        writer.close();
+
+        QVERIFY(answered > 0);
+        if (cancel) {
+            QVERIFY(sawAllRows);
+            QCOMPARE(boxes().take(), QStringList());
+            QCOMPARE(keptEntries().size(), 0);
+        } else {
+            QCOMPARE(boxes().take(QStringLiteral("MessageBox")),
+                     QStringList{QStringLiteral("Imported 3; refused 0")});
+            QCOMPARE(keptEntries().size(), 3);
+        }
+    }
+
+    // 100,000 refused rows in a process of its own: its peak resident size
+    // is measured and reported, not judged here; the window answers all
+    // along and the box names 20 rows.
+    void largeImportAnswersAndReportsBriefly()
+    {
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QStringLiteral(AMULETTA_IMPORT_PROBE), {QStringLiteral("100000")});
+        QVERIFY(probe.waitForFinished(200 * 1000));
+        QCOMPARE(probe.exitCode(), 0);
+        QMap<QString, QString> said;
+        for (const QString &line : QString::fromUtf8(probe.readAllStandardOutput()).split('\n')) {
+            const qsizetype colon = line.indexOf(QStringLiteral(": "));
+            if (colon > 0)
+                said.insert(line.left(colon), line.mid(colon + 2));
+        }
+        qInfo("peak resident size %s KiB before the import, %s KiB after; %s ms; %s ticks",
+              qPrintable(said.value("peak-rss-kib-before")), qPrintable(said.value("peak-rss-kib")),
+              qPrintable(said.value("import-ms")), qPrintable(said.value("ticks")));
+        QCOMPARE(said.value(QStringLiteral("boxes")), QStringLiteral("1"));
+        const QStringList box = said.value(QStringLiteral("box")).split(QStringLiteral(" | "));
+        QCOMPARE(box.size(), 22);
+        QCOMPARE(box.first(), QStringLiteral("Imported 0; refused 100000"));
+        QCOMPARE(box.last(), QStringLiteral("99980 more refused rows are in the full report."));
+        // Ten timer ticks of 10 ms while 100,000 rows go by: the window's
+        // thread was not held by the import.
+        QVERIFY2(said.value(QStringLiteral("ticks")).toInt() >= 10,
+                 qPrintable(said.value(QStringLiteral("ticks"))));
     }
 
     // The mode, and the Clients window's size and columns, come back in the
