@@ -40,28 +40,33 @@ bool readCommandLine(int argc, char *argv[], std::optional<CommandLineJob> &job)
     QCommandLineParser parser;
     describeOptions(parser, true);
     const bool parsed = parser.parse(argumentList(argc, argv));
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"))) {
-        const QCoreApplication textOnly(argc, argv);
-        if (parser.isSet(QStringLiteral("version")))
-            parser.showVersion();
-        // The help in the desktop's language: described again once the
-        // catalogue is in.
-        installTranslations();
-        QCommandLineParser translated;
-        describeOptions(translated, true);
-        translated.showHelp(0);
-    }
-    if (!parsed) {
-        showUsageError(parser.errorText(), parser);
-        return false;
-    }
+    const bool help = parser.isSet(QStringLiteral("help"));
+    const bool version = parser.isSet(QStringLiteral("version"));
     QString error;
-    job = jobFromOptions(parser, &error);
-    if (!error.isEmpty()) {
-        showUsageError(error, parser);
-        return false;
+    if (parsed && !help && !version) {
+        job = jobFromOptions(parser, &error);
+        if (error.isEmpty())
+            return true;
     }
-    return true;
+
+    // Only text is shown from here on: in the desktop's language, the options
+    // described again once the catalogue is in, and with the program named
+    // in the usage as it was started.
+    const QCoreApplication textOnly(argc, argv);
+    installTranslations();
+    QCommandLineParser translated;
+    describeOptions(translated, true);
+    translated.parse(QCoreApplication::arguments());
+    if (version)
+        translated.showVersion();
+    if (help)
+        translated.showHelp(0);
+    if (!parsed)
+        error = translated.errorText();
+    else
+        jobFromOptions(translated, &error);
+    showUsageError(error, translated);
+    return false;
 }
 
 // What is left once QApplication has taken its own options; --help-all,

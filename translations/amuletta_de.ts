@@ -102,6 +102,29 @@
     </message>
 </context>
 <context>
+    <name>CardRequest</name>
+    <message>
+        <source>Please write the date as day/month/year, for example 12/5/1975.</source>
+        <translation>Bitte schreiben Sie das Datum als Tag/Monat/Jahr, zum Beispiel 12/5/1975.</translation>
+    </message>
+    <message>
+        <source>Please write the partner&apos;s date as day/month/year, for example 1/1/1980.</source>
+        <translation>Bitte schreiben Sie das Datum des Partners als Tag/Monat/Jahr, zum Beispiel 1/1/1980.</translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters.</source>
+        <translation>Der Name darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s name may have at most %1 characters.</source>
+        <translation>Der Name des Partners darf höchstens %1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The number for box 4 may have at most %1 characters.</source>
+        <translation>Die Zahl für Feld 4 darf höchstens %1 Zeichen haben.</translation>
+    </message>
+</context>
+<context>
     <name>ClientBook</name>
     <message>
         <source>Cannot open the client book %1: %2</source>
@@ -458,6 +481,14 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>--pdf-dir makes one card per file; --cards-per-page does not go with it.</source>
         <translation>--pdf-dir erstellt eine Karte pro Datei; --cards-per-page ist damit nicht kombinierbar.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>--date is needed.</source>
+        <translation>--date wird benötigt.</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,29 @@
     </message>
 </context>
 <context>
+    <name>CardRequest</name>
+    <message>
+        <source>Please write the date as day/month/year, for example 12/5/1975.</source>
+        <translation>कृपया तिथि दिन/महीना/वर्ष के रूप में लिखें, उदाहरण के लिए 12/5/1975.</translation>
+    </message>
+    <message>
+        <source>Please write the partner&apos;s date as day/month/year, for example 1/1/1980.</source>
+        <translation>कृपया साथी की तिथि दिन/महीना/वर्ष के रूप में लिखें, उदाहरण के लिए 1/1/1980.</translation>
+    </message>
+    <message>
+        <source>The name may have at most %1 characters.</source>
+        <translation>नाम में अधिक से अधिक %1 अक्षर हो सकते हैं.</translation>
+    </message>
+    <message>
+        <source>The partner&apos;s name may have at most %1 characters.</source>
+        <translation>साथी के नाम में अधिक से अधिक %1 अक्षर हो सकते हैं.</translation>
+    </message>
+    <message>
+        <source>The number for box 4 may have at most %1 characters.</source>
+        <translation>खाना 4 की संख्या में अधिक से अधिक %1 अक्षर हो सकते हैं.</translation>
+    </message>
+</context>
+<context>
     <name>ClientBook</name>
     <message>
         <source>Cannot open the client book %1: %2</source>
@@ -458,6 +481,14 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>--pdf-dir makes one card per file; --cards-per-page does not go with it.</source>
         <translation>--pdf-dir हर फ़ाइल में एक कार्ड बनाता है; --cards-per-page इसके साथ नहीं चलता।</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1: %2.</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता: %2.</translation>
+    </message>
+    <message>
+        <source>--date is needed.</source>
+        <translation>--date चाहिए.</translation>
     </message>
 </context>
 <context>

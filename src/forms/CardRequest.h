@@ -2,8 +2,11 @@
 
 // One amulet asked for without the window: from the command line or a row of
 // a CSV file. Its texts go through the window's own check in the window's
-// order; the card is what Print would print for the same texts typed into the
-// window (box 4 and the title as the customisation dialog would set them).
+// order, within what the window's boxes hold (names of 100 characters, box 4
+// of two) and with digits of any script read as the boxes take them; a date
+// in another form than D/M/Y is refused as such. The card is what Print would
+// print for the same texts typed into the window (box 4 and the title as the
+// customisation dialog would set them).
 
 #include <QString>
 

@@ -7,16 +7,19 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "AmuletCsv.h"
 #include "CsvReader.h"
 #include "DefaultPrinter.h"
-#include "FreeFileName.h"
+#include "FreeFileNames.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
 #include "SaveProposal.h"
@@ -109,14 +112,22 @@ private:
     bool m_shown = false;
 };
 
-// The rows of a CSV file, counted when it is a file that can be read twice
-// (standard input cannot); 0 when unknown.
-qint64 countRows(const QString &fileName)
+// Whether the open input is a regular file, which can be read a second time
+// without taking anything from the first reading or waiting for a writer.
+bool isRegularFile(const QFile &input)
 {
-    if (fileName == QStringLiteral("-"))
+    struct stat status {};
+    return ::fstat(input.handle(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The rows of a regular CSV file, read once ahead; 0 when unknown. A pipe, a
+// terminal or standard input is read once only, as a stream.
+qint64 countRows(const QFile &input)
+{
+    if (input.fileName().isEmpty() || !isRegularFile(input))
         return 0;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+    QFile file(input.fileName());
+    if (!file.open(QIODevice::ReadOnly) || !isRegularFile(file))
         return 0;
     CsvReader reader(file);
     QStringList fields;
@@ -169,10 +180,23 @@ int runBatch(const CommandLineJob &job, TForm3 &sheet)
                 .arg(QDir::toNativeSeparators(job.batchFile), input.errorString()));
         return ExitFailed;
     }
-    if (!job.pdfFolder.isEmpty() && !QFileInfo(job.pdfFolder).isDir()) {
-        say(text(QT_TRANSLATE_NOOP("CommandLine", "Cannot write into %1: it is not a folder."))
-                .arg(QDir::toNativeSeparators(job.pdfFolder)));
-        return ExitFailed;
+    if (!job.pdfFolder.isEmpty()) {
+        // A folder that is not there yet is made, with its parents, as
+        // mkdir -p would; only a path that is something else is refused.
+        const QFileInfo folder(job.pdfFolder);
+        if (folder.exists() && !folder.isDir()) {
+            say(text(QT_TRANSLATE_NOOP("CommandLine", "Cannot write into %1: it is not a folder."))
+                    .arg(QDir::toNativeSeparators(job.pdfFolder)));
+            return ExitFailed;
+        }
+        std::error_code error;
+        std::filesystem::create_directories(QFile::encodeName(job.pdfFolder).toStdString(), error);
+        if (error) {
+            say(text(QT_TRANSLATE_NOOP("CommandLine", "Cannot make the folder %1: %2."))
+                    .arg(QDir::toNativeSeparators(job.pdfFolder),
+                         QString::fromLocal8Bit(error.message())));
+            return ExitFailed;
+        }
     }
 
     AmuletCsv csv(input);
@@ -182,7 +206,7 @@ int runBatch(const CommandLineJob &job, TForm3 &sheet)
                                 : csv.error());
         return ExitRefused;
     }
-    BatchReport report(countRows(job.batchFile));
+    BatchReport report(countRows(input));
     bool refused = false;
     qint64 rowsRead = 0;
     qint64 made = 0;
@@ -214,11 +238,11 @@ int runBatch(const CommandLineJob &job, TForm3 &sheet)
             });
         } else {
             const QPageLayout layout = DefaultPrinter::pageLayout();
+            FreeFileNames names(job.pdfFolder);
             while (std::optional<MadeCard> card = nextMade()) {
                 // The file's name is the one Save as PDF proposes, made free.
                 QString error;
-                const QString path =
-                    claimFreeFileName(job.pdfFolder, card->title, QStringLiteral(".pdf"), &error);
+                const QString path = names.claim(card->title, QStringLiteral(".pdf"), &error);
                 if (path.isEmpty())
                     throw std::runtime_error(error.toStdString());
                 try {
@@ -371,6 +395,8 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
                                           "--pdf FILE."));
         if (parser.isSet(CardsPerPageOption))
             return fail(QT_TRANSLATE_NOOP("CommandLine", "--cards-per-page goes with --batch."));
+        if (parser.value(DateOption).isEmpty())
+            return fail(QT_TRANSLATE_NOOP("CommandLine", "--date is needed."));
     }
     if (parser.isSet(CardsPerPageOption)) {
         const QString perPage = parser.value(CardsPerPageOption);

@@ -16,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "AsciiDigits.h"
 #include "BookEntries.h"
 #include "BoxGrid.h"
 #include "ClientBook.h"
@@ -185,6 +186,10 @@ void TForm1::createInputs()
     Edit6->setAccessibleDescription(tr("The partner's day of birth"));
     Edit7->setAccessibleDescription(tr("The partner's month of birth"));
     Edit8->setAccessibleDescription(tr("The partner's year of birth"));
+
+    // Digits of the user's own script are taken as they are typed.
+    for (QLineEdit *date : {Edit1, Edit2, Edit3, Edit6, Edit7, Edit8})
+        keepDigitsAscii(date);
 
     for (QLineEdit *year : {Edit3, Edit8}) {
         year->setPlaceholderText(tr("yyyy"));

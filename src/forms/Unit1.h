@@ -51,6 +51,8 @@ public:
     // exactly when the title reads the composite one.
     static QString compositeTitle() { return tr("Composite Yantra"); }
     static QString personalTitle() { return tr("Personal Yantra"); }
+    // What the name boxes hold; the command line keeps the same limit.
+    static constexpr int MaximumNameLength = 100;
     // Keys on top of the menus' underlined letters, which the menus do not show.
     static inline const QKeySequence CustomiseKey{Qt::Key_F2};
     static inline const QKeySequence HelpKey{Qt::Key_F1};
@@ -197,7 +199,6 @@ private:
     amuletta::AmuletInputs typedInputs() const;
 
     static constexpr int YearBoxWidth = 36;
-    static constexpr int MaximumNameLength = 100;
     static constexpr int MinimumTitlePixelSize = 8;
 
     void createSquare();

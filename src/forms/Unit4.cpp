@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "AsciiDigits.h"
 #include "Controls.h"
 #include "Handlers.h"
 #include "InputProblemText.h"
@@ -24,7 +25,8 @@ TForm4::TForm4(TForm1 &main)
     Label2 = makeCaption(Panel1, {59, 13}, tr("Text:"));
     Edit2 = makeEdit(Panel1, {47, 32, 121, 21}, MaximumTitleLength);
     Label1 = makeCaption(Panel1, {60, 65}, tr("Costumize box 4:"));
-    Edit1 = makeEdit(Panel1, {88, 87, 21, 21}, 2);
+    Edit1 = makeEdit(Panel1, {88, 87, 21, 21}, MaximumBox4Length);
+    keepDigitsAscii(Edit1);
     Button1 = makeButton(Panel1, {16, 126, 75, 25}, tr("Insert"));
     Button2 = makeButton(Panel1, {108, 126, 75, 25}, tr("Cancel"));
     behaviour()->setDefaultButton(Button1);

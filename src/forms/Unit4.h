@@ -35,6 +35,9 @@ public:
     void Button1Click();
     void Button2Click();
 
+    // The number box's length, which the command line's --box4 keeps too.
+    static constexpr int MaximumBox4Length = 2;
+
 private:
     static constexpr int MaximumTitleLength = 100;
 

@@ -49,7 +49,9 @@ bool CsvReader::endField(QStringList &fields)
     if (fields.size() >= m_maxFields)
         return fail(csvText(QT_TRANSLATE_NOOP("CsvReader", "The row has more than %1 fields."))
                         .arg(m_maxFields));
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // A byte order mark counts only at the start of the input, which
+    // readRecord() skips; one at the start of a field is the field's text.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(m_field);
     if (decoder.hasError())
         return fail(csvText(QT_TRANSLATE_NOOP("CsvReader", "The text is not valid UTF-8.")));
@@ -130,9 +132,11 @@ bool CsvReader::readRecord(QStringList &fields)
             break;
         }
 
-        if (c == '\r')
-            continue; // ends nothing by itself; the LF after it ends the line
-        if (c == '\n') {
+        // CRLF, LF and a lone CR each end the line. The LF of a CRLF is an
+        // empty line after the CR's, which is no record, so no byte is
+        // looked at ahead: a record read from a terminal or a pipe is handed
+        // on as soon as its line ends.
+        if (c == '\r' || c == '\n') {
             if (lineEmpty) {
                 m_recordBytes = 0;
                 continue;

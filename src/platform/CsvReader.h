@@ -6,13 +6,15 @@
 #include <QStringList>
 
 // Reads comma-separated records (RFC 4180: fields in double quotes may hold
-// commas, line breaks and doubled quotes; lines end in CRLF or LF) from a
-// device one record at a time, so that memory stays flat however long the
-// input. The text is UTF-8; a byte order mark at the start is skipped, and a
-// line with nothing on it is no record. A record over the size bound, a
-// record with too many fields, text that is not UTF-8, a NUL byte, text
-// after a closing quote or a quoted field still open at the end stop the
-// reading with an error that names the record it was found in.
+// commas, line breaks and doubled quotes) from a device one record at a time,
+// so that memory stays flat however long the input. A line ends in CRLF, LF
+// or a lone CR, as spreadsheet programs write them; inside quotes every line
+// end is kept as written. The text is UTF-8; a byte order mark at the very
+// start of the input is skipped, and a line with nothing on it is no record.
+// A record over the size bound, a record with too many fields, text that is
+// not UTF-8, a NUL byte, text after a closing quote or a quoted field still
+// open at the end stop the reading with an error that names the record it
+// was found in.
 class CsvReader {
 public:
     static constexpr qint64 DefaultMaxRecordBytes = 1 << 20;

@@ -20,6 +20,11 @@ namespace {
     throw PrinterError(QCoreApplication::translate("DefaultPrinter", message).toStdString());
 }
 
+[[noreturn]] void failServerGone()
+{
+    fail(QT_TRANSLATE_NOOP("DefaultPrinter", "The print server stopped while the job was sent"));
+}
+
 // The server's answer as the error that ends the command, if it is one.
 void checkReply(PrintServer::Reply reply)
 {
@@ -30,6 +35,9 @@ void checkReply(PrintServer::Reply reply)
         fail(QT_TRANSLATE_NOOP("DefaultPrinter", "The print server is not running"));
     case PrintServer::Reply::NoAnswer:
         fail(QT_TRANSLATE_NOOP("DefaultPrinter", "The print server does not answer"));
+    // The job had begun: the server was there when it was asked.
+    case PrintServer::Reply::WentAway:
+        failServerGone();
     }
 }
 
@@ -92,8 +100,7 @@ void DefaultPrinter::printPages(const PagesDrawing &drawing)
     // It answered for the destination a moment ago.
     case PrintServer::Sent::NotRunning:
     case PrintServer::Sent::ServerWentAway:
-        fail(
-            QT_TRANSLATE_NOOP("DefaultPrinter", "The print server stopped while the job was sent"));
+        failServerGone();
     case PrintServer::Sent::Refused:
         break;
     }

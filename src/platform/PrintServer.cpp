@@ -191,10 +191,15 @@ PrintServer::Destination PrintServer::defaultDestination(int waitMs)
             return destination;
         cups_dest_t *dest = cups.cupsGetNamedDest(connection.http(), nullptr, nullptr);
         if (!dest) {
-            // No default destination is an answer too; an unavailable
-            // service is a server that went away after the connection.
+            // No default destination is an answer too, but only from a
+            // connection that held: libcups reports one the server broke
+            // off (it was killed while answering) as "not found" as well.
+            // An unavailable service is a server that went away after the
+            // connection.
             if (connection.timedOut())
                 destination.reply = Reply::NoAnswer;
+            else if (cups.httpError(connection.http()) != 0)
+                destination.reply = Reply::WentAway;
             else if (cups.cupsLastError() != IppStatusErrorServiceUnavailable)
                 destination.reply = Reply::Answered;
             return destination;

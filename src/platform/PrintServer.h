@@ -20,6 +20,7 @@ public:
         Answered,
         NotRunning, // nothing listens where the server should be (or no libcups)
         NoAnswer,   // connected, but no answer within the wait
+        WentAway,   // connected, but the connection broke before the answer
     };
 
     struct Destination {

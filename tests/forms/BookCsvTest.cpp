@@ -170,6 +170,19 @@ private slots:
         QCOMPARE(request->title, std::optional<QString>(entry.title));
     }
 
+    // A file saved again by a spreadsheet program may end its lines in a lone CR.
+    void readsLinesEndedByLoneCr()
+    {
+        const QList<BookEntry> entries = {madeEntry(QStringLiteral("Anna")),
+                                          madeEntry(QStringLiteral("Ben"), QStringLiteral("Cleo"),
+                                                    {}, QStringLiteral("Composite Yantra"))};
+        const BookCsv::ImportResult result = readCsv(csvOf(entries).replace("\r\n", "\r"));
+        QCOMPARE(result.refused.size(), 0);
+        QCOMPARE(result.entries.size(), entries.size());
+        for (int i = 0; i < entries.size(); ++i)
+            QVERIFY2(result.entries.at(i) == entries.at(i), qPrintable(entries.at(i).name));
+    }
+
     void refusesBadRows_data()
     {
         QTest::addColumn<QString>("column");

@@ -585,6 +585,47 @@ private slots:
         }
     }
 
+    // Digits of the user's own script become ASCII digits as they are typed
+    // or pasted into the date boxes; any other character stays for the
+    // check to refuse.
+    void digitsOfAnyScriptAreTakenAsTyped_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // day, month, year
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("Devanagari") << QStringList{"१२", "५", "७५"} << QStringList{"12", "5", "75"};
+        QTest::newRow("Arabic-Indic, Bengali and full-width")
+            << QStringList{"١٢", "৫", "１９７５"} << QStringList{"12", "5", "1975"};
+        QTest::newRow("mixed with ASCII")
+            << QStringList{"1२", "5", "१9७5"} << QStringList{"12", "5", "1975"};
+        QTest::newRow("superscript is no digit")
+            << QStringList{"1²", "5", "75"} << QStringList{"1²", "5", "75"};
+    }
+    void digitsOfAnyScriptAreTakenAsTyped()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QTest::keyClicks(Form1->Edit4, QStringLiteral("Anna"));
+        QLineEdit *const person[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3};
+        QLineEdit *const partner[] = {Form1->Edit6, Form1->Edit7, Form1->Edit8};
+        for (int i = 0; i < 3; ++i) {
+            typeKeys(person[i], typed[i]);
+            QCOMPARE(person[i]->text(), shown[i]);
+            QCOMPARE(person[i]->cursorPosition(), shown[i].size());
+            // Pasted in one piece.
+            partner[i]->insert(typed[i]);
+            QCOMPARE(partner[i]->text(), shown[i]);
+        }
+
+        Form1->Button1->click();
+        if (shown.first() == QStringLiteral("1²")) {
+            QCOMPARE(boxes().take(),
+                     QStringList{"ErrorBox: '1²57519' is not a valid integer value."});
+            return;
+        }
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(boxTexts(), squareOf(AnnaSquare));
+    }
+
     // Four digits fit in the year boxes, which grew to the right only.
     void yearBoxesShowFourDigits()
     {

@@ -111,6 +111,18 @@ private slots:
         QCOMPARE(boxTexts(), squareOf("5 12 75 +7 73 9 3 14 8 76 11 4 13 2 10 74"));
     }
 
+    // A digit of the user's own script is box 4's number as an ASCII digit.
+    void numberInAnotherScriptIsTakenAsTyped()
+    {
+        calculatePersonal();
+        openDialog();
+        Form4->Edit1->clear();
+        typeKeys(Form4->Edit1, QStringLiteral("७"));
+        QCOMPARE(Form4->Edit1->text(), QStringLiteral("7"));
+        Form4->Button1->click();
+        QCOMPARE(boxTexts(), squareOf("5 12 75 7 73 9 3 14 8 76 11 4 13 2 10 74"));
+    }
+
     void titleDecidesModeOfNextCalculate_data()
     {
         QTest::addColumn<bool>("startComposite");

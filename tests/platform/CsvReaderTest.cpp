@@ -67,7 +67,18 @@ private slots:
             << QByteArray("\"x,y\",\"1\n2\",\"say \"\"hi\"\"\"\n") << "x,y|1\n2|say \"hi\"";
         QTest::newRow("quoted empty field is a record") << QByteArray("\"\"\n") << "";
         QTest::newRow("blank lines are no records") << QByteArray("a\n\n\r\nb\n") << "a/b";
+        QTest::newRow("lone CR ends records")
+            << QByteArray("name,title\rAnna,Luck\rBen,Joy\r") << "name|title/Anna|Luck/Ben|Joy";
+        QTest::newRow("CR, LF and CRLF mixed") << QByteArray("a\rb\nc\r\nd\r") << "a/b/c/d";
+        QTest::newRow("CR after a closing quote") << QByteArray("\"a\"\rb") << "a/b";
+        QTest::newRow("line ends in quotes kept as written")
+            << QByteArray("\"1\r2\",\"3\r\n4\",\"5\n6\"\r") << "1\r2|3\r\n4|5\n6";
         QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBFname\n") << "name";
+        QTest::newRow("byte order mark at a field's start kept")
+            << QByteArray("a,\xEF\xBB\xBFZed\n\xEF\xBB\xBFYan,\"\xEF\xBB\xBFXi\"\n")
+            << QStringLiteral("a|\uFEFFZed/\uFEFFYan|\uFEFFXi");
+        QTest::newRow("only the first of two marks at the start skipped")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFname\n") << QStringLiteral("\uFEFFname");
         QTest::newRow("UTF-8 names") << QByteArray("Zoë,देव\n") << QString::fromUtf8("Zoë|देव");
         QTest::newRow("empty input") << QByteArray() << "";
     }
@@ -90,6 +101,8 @@ private slots:
         QTest::addColumn<QString>("errorWord");
         QTest::newRow("unterminated quote")
             << QByteArray("a\n\"b,c\nd\n") << "a" << qint64(2) << "not closed";
+        QTest::newRow("unterminated quote after lone CRs")
+            << QByteArray("a\rb\r\"c\rd") << "a/b" << qint64(3) << "not closed";
         QTest::newRow("text after closing quote")
             << QByteArray("a\n\"b\"x\n") << "a" << qint64(2) << "closing quote";
         QTest::newRow("invalid UTF-8")

@@ -9,6 +9,15 @@
 #include "ProgramStyle.h"
 #include "ProgramWindows.h"
 
+// Types text one character a key, as a keyboard of any script does
+// (QTest::keyClicks takes Latin-1 only).
+inline void typeKeys(QWidget *widget, const QString &text)
+{
+    for (const char32_t character : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                            Qt::NoModifier);
+}
+
 // The base of the window tests: fresh windows for every test, made the way the
 // program makes them, with the box watcher armed before anything is pressed.
 class ProgramTest : public BoxWatchedTest {

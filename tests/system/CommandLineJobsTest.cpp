@@ -6,6 +6,8 @@
 
 #include "PdfProbe.h"
 
+#include <sys/stat.h>
+
 // The built program run as scripts and shops run it: no display of any kind
 // (no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM) and no print server
 // (the paper is then A4 with 5 mm margins).
@@ -17,7 +19,7 @@ struct Run {
 };
 
 Run runProgram(const QStringList &arguments, const QByteArray &input = {},
-               const QString &folder = {})
+               const QString &folder = {}, int timeoutMs = 60000)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -35,7 +37,7 @@ Run runProgram(const QStringList &arguments, const QByteArray &input = {},
         return {};
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
@@ -89,6 +91,32 @@ private slots:
             << QStringList();
         QTest::newRow("box 4 empty") << anna + QStringList{"--box4", ""} << 2
                                      << "Please enter number, or press cancel." << QStringList();
+        const QString longName(101, QLatin1Char('n'));
+        QTest::newRow("name of 101 characters")
+            << QStringList{"--name", longName, "--date", "12/5/1975"} << 2
+            << "The name may have at most 100 characters." << QStringList();
+        QTest::newRow("partner's name of 101 characters")
+            << anna + QStringList{"--partner", longName, "--partner-date", "1/1/1980"} << 2
+            << "The partner's name may have at most 100 characters." << QStringList();
+        QTest::newRow("box 4 of three characters")
+            << anna + QStringList{"--box4", "123"} << 2
+            << "The number for box 4 may have at most 2 characters." << QStringList();
+        QTest::newRow("box 4 too long after an earlier problem")
+            << QStringList{"--name", "Anna", "--date", "31/4/1975", "--box4", "123"} << 2
+            << "Please enter a valid birth day." << QStringList();
+        QTest::newRow("date with dashes")
+            << QStringList{"--name", "Anna", "--date", "12-5-1975"} << 2
+            << "Please write the date as day/month/year, for example 12/5/1975." << QStringList();
+        QTest::newRow("partner's date with dots")
+            << anna + QStringList{"--partner", "Ben", "--partner-date", "1.1.1980"} << 2
+            << "Please write the partner's date as day/month/year, for example 1/1/1980."
+            << QStringList();
+        QTest::newRow("Devanagari digits")
+            << QStringList{"--name", "Anna", "--date", "१२/५/१९७५", "--box4", "७"} << 0 << QString()
+            << QStringList{"Anna, Personal Yantra", "5 12 75 7"};
+        QTest::newRow("Arabic-Indic and full-width digits")
+            << anna + QStringList{"--partner", "Ben", "--partner-date", "١/１/١٩٨٠"} << 0
+            << QString() << QStringList{"Composite Yantra", "Anna + Ben"};
         QTest::newRow("composite title on one person")
             << anna + QStringList{"--title", "Composite Yantra"} << 2
             << "Please enter all information, and press Calculate" << QStringList();
@@ -132,6 +160,10 @@ private slots:
             << "--cards-per-page takes fit or 1.";
         QTest::newRow("stray argument")
             << QStringList{"--pdf", "a.pdf", "Anna"} << "Unexpected argument 'Anna'.";
+        QTest::newRow("no date") << QStringList{"--pdf", "a.pdf", "--name", "Anna"}
+                                 << "--date is needed.";
+        QTest::newRow("empty date")
+            << QStringList{"--print", "--name", "Anna", "--date", ""} << "--date is needed.";
     }
     void usageErrors()
     {
@@ -140,8 +172,10 @@ private slots:
         QTemporaryDir dir;
         const Run run = runProgram(arguments, {}, dir.path());
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.startsWith(message) && run.err.contains(QStringLiteral("Usage: ")),
-                 qPrintable(run.err));
+        // The usage names the program as it was started.
+        const QString usage = QStringLiteral("Usage: %1 [options]")
+                                  .arg(QString::fromLocal8Bit(qgetenv("AMULETTA_PROGRAM")));
+        QVERIFY2(run.err.startsWith(message) && run.err.contains(usage), qPrintable(run.err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 
@@ -178,13 +212,21 @@ private slots:
                           ",1/1/1980,,,,\n"
                           "Eve,1/1/1980,,,x,\n"
                           "Fay,2/2/1982,,,,Good Luck\n")
+                   .append(QByteArray(101, 'G') + ",1/1/1980,,,,\n")
             << QStringList() << 2
             << "row 3: Please enter a valid birth day.\nrow 5: Please enter name.\n"
-               "row 6: 'x' is not a valid integer value."
+               "row 6: 'x' is not a valid integer value.\n"
+               "row 8: The name may have at most 100 characters."
             << 3 << QStringList{"Anna, Personal Yantra", "Cleo + Dan", "Fay, Good Luck"};
         QTest::newRow("quoted fields and CRLF")
             << QByteArray("name,date\r\n\"Smith, Anna\",12/5/1975\r\n") << QStringList() << 0
             << QString() << 1 << QStringList{"Smith, Anna, Personal Yantra"};
+        QTest::newRow("lines ended by lone CRs")
+            << QByteArray("name,date,title\r\nAnna,1/1/1990,Luck\rBen,2/2/1990,Joy\r")
+            << QStringList() << 0 << QString() << 2 << QStringList{"Anna, Luck", "Ben, Joy"};
+        QTest::newRow("CR, LF and CRLF mixed, CR kept in quotes")
+            << QByteArray("name,date\rAnna,12/5/1975\n\"Ben\rBo\",1/1/1980\r\nCleo,1/2/1990\r")
+            << QStringList() << 0 << QString() << 3 << QStringList{"Anna", "Ben", "Cleo"};
         QTest::newRow("full sheet")
             << QByteArray("name,date\n").append(QByteArray("Anna,12/5/1975\n").repeated(10))
             << QStringList{"--cards-per-page", "fit"} << 0 << QString() << 2 << QStringList();
@@ -272,13 +314,62 @@ private slots:
         QVERIFY2(pdf.text().contains(QStringLiteral("Ben/Bo, Luck")), qPrintable(pdf.text()));
     }
 
+    // The README's own example: a folder not there yet is made, parents and
+    // all, and a file per row goes into it.
+    void missingFolderIsMade()
+    {
+        QTemporaryDir dir;
+        QFile csv(dir.filePath(QStringLiteral("cr.csv")));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("name,date,title\r\nAnna,1/1/1990,Luck\rBen,2/2/1990,Joy\r");
+        csv.close();
+        const Run run =
+            runProgram({"--batch", "cr.csv", "--pdf-dir", "cards/amulets/"}, {}, dir.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QStringList made = QDir(dir.filePath(QStringLiteral("cards/amulets")))
+                               .entryList(QDir::Files | QDir::Hidden);
+        made.sort();
+        QCOMPARE(made, (QStringList{"Anna - Luck.pdf", "Ben - Joy.pdf"}));
+    }
+
     void folderThatIsNoFolderFails()
     {
         QTemporaryDir dir;
-        const Run run = runProgram({"--batch", "-", "--pdf-dir", dir.filePath("missing")},
-                                   "name,date\nAnna,12/5/1975\n");
-        QCOMPARE(run.status, 3);
-        QVERIFY2(run.err.startsWith(QStringLiteral("Cannot write into")), qPrintable(run.err));
+        const QString file = dir.filePath(QStringLiteral("taken"));
+        QFile taken(file);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        for (const QString &folder : {file, file + QStringLiteral("/below")}) {
+            const Run run =
+                runProgram({"--batch", "-", "--pdf-dir", folder}, "name,date\nAnna,12/5/1975\n");
+            QCOMPARE(run.status, 3);
+            QVERIFY2(run.err.startsWith(QStringLiteral("Cannot ")) && run.err.contains(file),
+                     qPrintable(run.err));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"taken"});
+    }
+
+    // A named pipe is read once, as it comes: counting its rows ahead would
+    // wait for a second writer that never comes.
+    void batchFromANamedPipe()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("clients"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QProcess writer;
+        writer.start(
+            QStringLiteral("sh"),
+            {"-c", "printf 'name,date\\nAnna,12/5/1975\\nBen,1/1/1980\\n' > \"$1\"", "sh", fifo});
+        QVERIFY(writer.waitForStarted());
+        const QString output = dir.filePath(QStringLiteral("cards.pdf"));
+        // A program that hangs is stopped after 20 s and fails the test.
+        const Run run = runProgram({"--batch", fifo, "--pdf", output}, {}, {}, 20000);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(PdfProbe(output).pages(), 2);
+        QVERIFY(writer.waitForFinished(10000));
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <csignal>
+#include <optional>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -204,6 +205,67 @@ public:
 
 private:
     DefaultPrinter m_printer;
+};
+
+// A server of its own for a test that kills it, started and stopped with the
+// script that started the shared one; CUPS_SERVER names it meanwhile.
+class OwnServer {
+public:
+    OwnServer()
+    {
+        QProcess start;
+        start.start(QStringLiteral("bash"),
+                    {qEnvironmentVariable("AMULETTA_CUPS_SCRIPT"), QStringLiteral("start")});
+        if (!start.waitForFinished(60000) || start.exitCode() != 0) {
+            qWarning("the test's own CUPS server did not start: %s",
+                     start.readAllStandardError().constData());
+            return;
+        }
+        for (const QString &line :
+             QString::fromLocal8Bit(start.readAllStandardOutput()).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("AMULETTA_CUPS_DIR=")))
+                m_dir = line.section(u'=', 1);
+        }
+        QFile pid(m_dir + QStringLiteral("/cupsd.pid"));
+        if (pid.open(QIODevice::ReadOnly))
+            m_pid = pid.readAll().trimmed().toInt();
+        m_server.emplace("CUPS_SERVER", QFile::encodeName(socket()));
+    }
+    ~OwnServer()
+    {
+        m_server.reset();
+        if (m_pid > 0)
+            ::kill(m_pid, SIGCONT);
+        if (!m_dir.isEmpty())
+            QProcess::execute(QStringLiteral("bash"), {qEnvironmentVariable("AMULETTA_CUPS_SCRIPT"),
+                                                       QStringLiteral("stop"), m_dir});
+    }
+    OwnServer(const OwnServer &) = delete;
+    OwnServer &operator=(const OwnServer &) = delete;
+
+    pid_t pid() const { return m_pid; }
+    QString socket() const { return m_dir + QStringLiteral("/cups.sock"); }
+
+    // Connections the stopped server has not taken yet: the listening
+    // socket's accept queue, as ss shows it.
+    int waitingConnections() const
+    {
+        QProcess ss;
+        ss.start(QStringLiteral("ss"), {QStringLiteral("-xlnH")});
+        ss.waitForFinished(10000);
+        for (const QString &line :
+             QString::fromLocal8Bit(ss.readAllStandardOutput()).split(u'\n')) {
+            const QStringList fields = line.simplified().split(u' ');
+            if (fields.size() > 4 && fields.at(4) == socket())
+                return fields.at(2).toInt();
+        }
+        return 0;
+    }
+
+private:
+    QString m_dir;
+    pid_t m_pid = 0;
+    std::optional<EnvironmentSet> m_server;
 };
 
 } // namespace
@@ -468,6 +530,57 @@ private slots:
 
         QCOMPARE(boxes().take(),
                  QStringList{"ErrorBox: The print server stopped while the job was sent."});
+        QVERIFY(!Form5->isVisible());
+    }
+
+    void serverKilledWhileAsked_data()
+    {
+        QTest::addColumn<bool>("commandLine"); // else the window's Print
+        QTest::newRow("Print") << false;
+        QTest::newRow("--print") << true;
+    }
+
+    // The server is stopped, the program connects and asks for the default
+    // destination, and the server is killed before it answers: the job had
+    // begun, so it is the server that stopped, not a printer that is missing.
+    void serverKilledWhileAsked()
+    {
+        QFETCH(bool, commandLine);
+        const OwnServer server;
+        QVERIFY(server.pid() > 0);
+        QVERIFY(::kill(server.pid(), SIGSTOP) == 0);
+        const QString message = QStringLiteral("The print server stopped while the job was sent.");
+
+        if (commandLine) {
+            QProcess program;
+            // Qt warns on stderr when it has no runtime folder; the messages are the test's.
+            const QTemporaryDir runtime;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+            program.setProcessEnvironment(environment);
+            program.start(qEnvironmentVariable("AMULETTA_PROGRAM"),
+                          {"--print", "--name", "Anna", "--date", "12/5/1975"});
+            QVERIFY(program.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(server.waitingConnections() > 0, 30000);
+            QVERIFY(::kill(server.pid(), SIGKILL) == 0);
+            QVERIFY(program.waitForFinished(30000));
+            QCOMPARE(program.exitCode(), 3);
+            QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()).trimmed(), message);
+            return;
+        }
+        calculateAnna();
+        // Print waits for the server in an event loop of its own, where this
+        // timer goes on.
+        bool killed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, Form1, [&] {
+            if (!killed && server.waitingConnections() > 0)
+                killed = ::kill(server.pid(), SIGKILL) == 0;
+        });
+        watch.start(20);
+        Form1->Button3->click();
+        QVERIFY(killed);
+        QCOMPARE(boxes().take(), QStringList{QStringLiteral("ErrorBox: ") + message});
         QVERIFY(!Form5->isVisible());
     }
 

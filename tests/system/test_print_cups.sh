@@ -11,9 +11,9 @@ set -uo pipefail
 program=$1
 server_script=$2
 
-for tool in pdfinfo pdftotext pdftocairo; do
+for tool in pdfinfo pdftotext pdftocairo ss; do
     if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (poppler-utils, see scripts/packages-test.txt)"
+        echo "FAIL: $tool is missing (poppler-utils or iproute2, see scripts/packages-test.txt)"
         exit 1
     fi
 done
@@ -38,6 +38,8 @@ done <<<"$settings"
 echo "test CUPS server: $AMULETTA_CUPS_DIR, backend $AMULETTA_CUPS_BACKEND"
 # No one's own printer settings (~/.cups/lpoptions, PRINTER) may take part.
 export HOME=$home QT_QPA_PLATFORM=offscreen
+# Tests that kill a server start one of their own with the same script.
+export AMULETTA_CUPS_SCRIPT=$server_script
 unset PRINTER LPDEST
 
 "$program"
