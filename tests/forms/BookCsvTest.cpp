@@ -176,7 +176,7 @@ private slots:
         const QList<BookEntry> entries = {madeEntry(QStringLiteral("Anna")),
                                           madeEntry(QStringLiteral("Ben"), QStringLiteral("Cleo"),
                                                     {}, QStringLiteral("Composite Yantra"))};
-        const BookCsv::ImportResult result = readCsv(csvOf(entries).replace("\r\n", "\r"));
+        const ReadRows result = readCsv(csvOf(entries).replace("\r\n", "\r"));
         QCOMPARE(result.refused.size(), 0);
         QCOMPARE(result.entries.size(), entries.size());
         for (int i = 0; i < entries.size(); ++i)
