@@ -138,6 +138,8 @@ public:
     {
     }
     ~PipeWriter() { close(); }
+    // Ends the writing without waiting for the writer's thread.
+    void finish() { m_closing = true; }
     void close()
     {
         m_closing = true;
@@ -829,7 +831,8 @@ private slots:
         const QString fifo = m_folder->filePath(QStringLiteral("clients.fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         const int rows = cancel ? 1200 : 3;
-        PipeWriter writer(fifo, csvOf(clients(rows)), !cancel);
+        // Held open after its rows until the window has answered a while.
+        PipeWriter writer(fifo, csvOf(clients(rows)), false);
 
         ClientsWindow *clients = openClients();
         clients->setImportDialog([fifo](const QString &) { return fifo; });
@@ -851,6 +854,8 @@ private slots:
                 sawAllRows || progress->labelText().endsWith(QStringLiteral(": %1").arg(rows));
             if (cancel && (sawAllRows || answered > 6000))
                 progress->cancel();
+            if (!cancel && answered > 5)
+                writer.finish();
         });
         watch.start();
         clients->importButton->click();
