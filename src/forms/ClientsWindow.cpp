@@ -327,18 +327,27 @@ void ClientsWindow::rememberFolder(const QString &fileName) const
     programSettings()->setValue(FolderKey, QFileInfo(fileName).absolutePath());
 }
 
+// The file a Save command writes: proposed in the last folder used, asked
+// through the test's dialog when there is one, given the suffix when the
+// user typed none; empty when the user cancelled.
+QString ClientsWindow::askSaveName(const FileDialog &dialog, const QString &caption,
+                                   const QString &baseName, const QString &suffix,
+                                   const QString &filter)
+{
+    const QString proposed = QDir(rememberedFolder()).filePath(baseName + suffix);
+    QString fileName =
+        dialog ? dialog(proposed) : QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    if (!fileName.isEmpty() && QFileInfo(fileName).suffix().isEmpty())
+        fileName += suffix;
+    return fileName;
+}
+
 void ClientsWindow::exportEntries()
 {
-    const QString proposed =
-        QDir(rememberedFolder()).filePath(tr("Clients") + QStringLiteral(".csv"));
-    QString fileName = m_exportDialog
-                           ? m_exportDialog(proposed)
-                           : QFileDialog::getSaveFileName(this, tr("Export clients"), proposed,
-                                                          tr("CSV files (*.csv)"));
+    const QString fileName = askSaveName(m_exportDialog, tr("Export clients"), tr("Clients"),
+                                         QStringLiteral(".csv"), tr("CSV files (*.csv)"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".csv");
     QList<qint64> ids;
     for (const QModelIndex &index : list->selectionModel()->selectedRows())
         ids << m_model->entryId(index.row());
@@ -456,16 +465,11 @@ void ClientsWindow::importEntries()
 
 void ClientsWindow::saveImportReport(const QString &summary, QIODevice &refusals)
 {
-    const QString proposed =
-        QDir(rememberedFolder()).filePath(tr("Import report") + QStringLiteral(".txt"));
-    QString fileName = m_reportDialog
-                           ? m_reportDialog(proposed)
-                           : QFileDialog::getSaveFileName(this, tr("Save import report"), proposed,
-                                                          tr("Text files (*.txt)"));
+    const QString fileName =
+        askSaveName(m_reportDialog, tr("Save import report"), tr("Import report"),
+                    QStringLiteral(".txt"), tr("Text files (*.txt)"));
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".txt");
     // Its rows may hold what the file said of clients: the owner's only.
     writeFileWhole(
         fileName,

@@ -92,6 +92,8 @@ private:
     using CardSource = std::function<std::optional<CardTexts>()>;
     bool sendEntries(const QList<qint64> &ids, const std::function<void(const CardSource &)> &send);
     QString rememberedFolder() const;
+    QString askSaveName(const FileDialog &dialog, const QString &caption, const QString &baseName,
+                        const QString &suffix, const QString &filter);
     void rememberFolder(const QString &fileName) const;
     void saveImportReport(const QString &summary, QIODevice &refusals);
 
