@@ -41,10 +41,6 @@
 
 namespace {
 
-const QString GeometryKey = QStringLiteral("clients/geometry");
-const QString ColumnsKey = QStringLiteral("clients/columns");
-const QString FolderKey = QStringLiteral("clients/folder");
-
 // A confirmation names the clients; a long selection names the first few.
 constexpr int NamedClients = 5;
 
@@ -150,11 +146,11 @@ ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
     searchBox->installEventFilter(this);
 
     resize(640, 400);
-    const auto settings = programSettings();
-    m_placed = restoreGeometry(settings->value(GeometryKey).toByteArray());
+    const ProgramSettings settings;
+    m_placed = restoreGeometry(settings.clientsGeometry());
     // Columns as the user left them, or else as wide as their headings and
     // the first entries in this language.
-    if (!list->horizontalHeader()->restoreState(settings->value(ColumnsKey).toByteArray()))
+    if (!list->horizontalHeader()->restoreState(settings.clientsColumns()))
         list->resizeColumnsToContents();
     // A restored header may sort by another column; the list follows it.
     const QHeaderView *header = list->horizontalHeader();
@@ -245,9 +241,9 @@ bool ClientsWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ClientsWindow::closeEvent(QCloseEvent *event)
 {
-    const auto settings = programSettings();
-    settings->setValue(GeometryKey, saveGeometry());
-    settings->setValue(ColumnsKey, list->horizontalHeader()->saveState());
+    ProgramSettings settings;
+    settings.setClientsGeometry(saveGeometry());
+    settings.setClientsColumns(list->horizontalHeader()->saveState());
     QWidget::closeEvent(event);
 }
 
@@ -315,7 +311,7 @@ void ClientsWindow::deleteSelected()
 
 QString ClientsWindow::rememberedFolder() const
 {
-    const QString folder = programSettings()->value(FolderKey).toString();
+    const QString folder = ProgramSettings().clientsFolder();
     if (!folder.isEmpty() && QDir(folder).exists())
         return folder;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -324,7 +320,7 @@ QString ClientsWindow::rememberedFolder() const
 
 void ClientsWindow::rememberFolder(const QString &fileName) const
 {
-    programSettings()->setValue(FolderKey, QFileInfo(fileName).absolutePath());
+    ProgramSettings().setClientsFolder(QFileInfo(fileName).absolutePath());
 }
 
 // The file a Save command writes: proposed in the last folder used, asked

@@ -422,7 +422,7 @@ void TForm1::SaveAsPdf1Click()
         return;
     // A square ready to print has a name: Calculate asked for it.
     // The folder of the last save, while it is there.
-    QString folder = programSettings()->value(QStringLiteral("pdf/folder")).toString();
+    QString folder = ProgramSettings().pdfFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = proposedSaveFolder();
     const QString proposal = QDir(folder).filePath(
@@ -441,7 +441,7 @@ void TForm1::SaveAsPdf1Click()
     fileName = withSuffix(fileName, QStringLiteral(".pdf"));
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
     Form3->writeSquareOf(cardTexts(), target);
-    programSettings()->setValue(QStringLiteral("pdf/folder"), QFileInfo(fileName).absolutePath());
+    ProgramSettings().setPdfFolder(QFileInfo(fileName).absolutePath());
     keepInBook(BookEntry::Output::Saved, fileName);
 }
 
@@ -516,7 +516,7 @@ void TForm1::PersonalYantra1Click()
     setPartnerVisible(false);
     Label21->setText(personalTitle());
     emit squareChanged();
-    programSettings()->setValue(QStringLiteral("mode/composite"), false);
+    ProgramSettings().setComposite(false);
 }
 
 void TForm1::Composite1Click()
@@ -524,12 +524,12 @@ void TForm1::Composite1Click()
     setPartnerVisible(true);
     Label21->setText(compositeTitle());
     emit squareChanged();
-    programSettings()->setValue(QStringLiteral("mode/composite"), true);
+    ProgramSettings().setComposite(true);
 }
 
 void TForm1::restoreRememberedMode()
 {
-    if (programSettings()->value(QStringLiteral("mode/composite"), false).toBool())
+    if (ProgramSettings().composite())
         Composite1Click();
 }
 

@@ -1,10 +1,42 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
+#include <QString>
 
-#include <memory>
+// The user's remembered settings, in ~/.config/Amuletta/Amuletta.conf: the
+// mode, the folders last used and the Clients window's place and list. Each
+// setting has its getter and setter here and its key nowhere else. Made when
+// a command needs a setting, never while the program starts; what a setter
+// writes is in the file once the object is gone.
+class ProgramSettings {
+public:
+    // The user's file.
+    ProgramSettings();
+    // Another file in the same format, for tests.
+    explicit ProgramSettings(const QString &fileName);
 
-// The user's remembered settings (~/.config/Amuletta/Amuletta.conf): the mode,
-// the folders last used, the Clients window's size and columns. Read when a
-// command needs them, never while the program starts.
-std::unique_ptr<QSettings> programSettings();
+    // The folder Save as PDF last wrote to; empty before the first save.
+    QString pdfFolder() const;
+    void setPdfFolder(const QString &folder);
+
+    // Composite mode, else personal (also when nothing was chosen yet).
+    bool composite() const;
+    void setComposite(bool composite);
+
+    // The Clients window's place and size, as QWidget::saveGeometry() gives it.
+    QByteArray clientsGeometry() const;
+    void setClientsGeometry(const QByteArray &geometry);
+
+    // The client list's header as QHeaderView::saveState() gives it: the
+    // columns' widths and order, and the column and order it sorts by.
+    QByteArray clientsColumns() const;
+    void setClientsColumns(const QByteArray &columns);
+
+    // The folder Export and Import last used in the Clients window.
+    QString clientsFolder() const;
+    void setClientsFolder(const QString &folder);
+
+private:
+    QSettings m_settings;
+};

@@ -1,0 +1,136 @@
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include "ProgramSettings.h"
+
+namespace {
+
+// A settings file as the program has written it since the settings were
+// first kept: users have files like this one, and must find in it what
+// they chose.
+constexpr char UsersFile[] = "[clients]\n"
+                             "columns=@ByteArray(columns of the list)\n"
+                             "folder=/home/ann/Exports\n"
+                             "geometry=@ByteArray(place of the window)\n"
+                             "\n"
+                             "[mode]\n"
+                             "composite=true\n"
+                             "\n"
+                             "[pdf]\n"
+                             "folder=/home/ann/Amulets\n";
+
+struct Setting {
+    const char *name;
+    QString key;
+    // What UsersFile holds under the key.
+    QVariant kept;
+    // Another value than that, to write.
+    QVariant other;
+    std::function<QVariant(const ProgramSettings &)> get;
+    std::function<void(ProgramSettings &, const QVariant &)> set;
+};
+
+const QList<Setting> &allSettings()
+{
+    static const QList<Setting> settings = {
+        {"Save as PDF folder", QStringLiteral("pdf/folder"), QStringLiteral("/home/ann/Amulets"),
+         QStringLiteral("/home/ann/Neue Amulette"),
+         [](const ProgramSettings &s) { return QVariant(s.pdfFolder()); },
+         [](ProgramSettings &s, const QVariant &v) { s.setPdfFolder(v.toString()); }},
+        {"composite mode", QStringLiteral("mode/composite"), true, false,
+         [](const ProgramSettings &s) { return QVariant(s.composite()); },
+         [](ProgramSettings &s, const QVariant &v) { s.setComposite(v.toBool()); }},
+        {"Clients window's place and size", QStringLiteral("clients/geometry"),
+         QByteArray("place of the window"), QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6),
+         [](const ProgramSettings &s) { return QVariant(s.clientsGeometry()); },
+         [](ProgramSettings &s, const QVariant &v) { s.setClientsGeometry(v.toByteArray()); }},
+        {"client list's columns and sort", QStringLiteral("clients/columns"),
+         QByteArray("columns of the list"), QByteArray("\x00\x00\x00\xff\x00", 5),
+         [](const ProgramSettings &s) { return QVariant(s.clientsColumns()); },
+         [](ProgramSettings &s, const QVariant &v) { s.setClientsColumns(v.toByteArray()); }},
+        {"Clients window's file folder", QStringLiteral("clients/folder"),
+         QStringLiteral("/home/ann/Exports"), QStringLiteral("/tmp/Ann's clients"),
+         [](const ProgramSettings &s) { return QVariant(s.clientsFolder()); },
+         [](ProgramSettings &s, const QVariant &v) { s.setClientsFolder(v.toString()); }},
+    };
+    return settings;
+}
+
+} // namespace
+
+class ProgramSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The user's file sits where it always has: set up before anything asks
+    // Qt for the configuration folder.
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("config/Amuletta")));
+        QFile file(m_home.filePath(QStringLiteral("config/Amuletta/Amuletta.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(UsersFile), qint64(sizeof UsersFile - 1));
+    }
+
+    void readsWhatUsersFilesHold_data() { addSettingRows(); }
+
+    void readsWhatUsersFilesHold()
+    {
+        QFETCH(int, setting);
+        const Setting &s = allSettings().at(setting);
+
+        QCOMPARE(s.get(ProgramSettings()), s.kept);
+    }
+
+    void keepsWhatIsSetUnderItsKey_data() { addSettingRows(); }
+
+    void keepsWhatIsSetUnderItsKey()
+    {
+        QFETCH(int, setting);
+        const Setting &s = allSettings().at(setting);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString fileName = folder.filePath(QStringLiteral("Amuletta.conf"));
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(UsersFile) > 0);
+        file.close();
+
+        {
+            ProgramSettings settings(fileName);
+            s.set(settings, s.other);
+        }
+
+        QCOMPARE(s.get(ProgramSettings(fileName)), s.other);
+        // Under the same key and in the same form as before, so an older
+        // copy of the program reads it too.
+        QVariant plain = QSettings(fileName, QSettings::IniFormat).value(s.key);
+        QVERIFY(plain.convert(s.other.metaType()));
+        QCOMPARE(plain, s.other);
+        // The other settings are still those the user chose.
+        for (const Setting &untouched : allSettings()) {
+            if (untouched.key != s.key)
+                QCOMPARE(untouched.get(ProgramSettings(fileName)), untouched.kept);
+        }
+    }
+
+private:
+    static void addSettingRows()
+    {
+        QTest::addColumn<int>("setting");
+        for (int i = 0; i < allSettings().size(); ++i)
+            QTest::newRow(allSettings().at(i).name) << i;
+    }
+
+    QTemporaryDir m_home;
+};
+
+QTEST_GUILESS_MAIN(ProgramSettingsTest)
+#include "ProgramSettingsTest.moc"
