@@ -18,7 +18,10 @@ void drawBevel(QPainter &painter, const QRect &r, const QColor &topLeft, const Q
 
 } // namespace
 
-BevelPanel::BevelPanel(int bandWidth, QWidget *parent) : QWidget(parent), m_bandWidth(bandWidth) {}
+BevelPanel::BevelPanel(int bandWidth, QWidget *parent)
+    : ClickableWidget(parent), m_bandWidth(bandWidth)
+{
+}
 
 void BevelPanel::setCaption(const QString &caption)
 {
@@ -41,15 +44,4 @@ void BevelPanel::paintEvent(QPaintEvent *)
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
                          m_caption);
     }
-}
-
-void BevelPanel::mousePressEvent(QMouseEvent *event)
-{
-    m_click.press(event);
-}
-
-void BevelPanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(event, rect()))
-        emit clicked();
 }

@@ -12,7 +12,7 @@ QPixmap builtInPicture(const QString &path, const char *format)
     return QPixmap::fromImage(reader.read());
 }
 
-Image::Image(QWidget *parent) : QWidget(parent) {}
+Image::Image(QWidget *parent) : ClickableWidget(parent) {}
 
 void Image::setPicture(const QPixmap &picture)
 {
@@ -24,15 +24,4 @@ void Image::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);
-}
-
-void Image::mousePressEvent(QMouseEvent *event)
-{
-    m_click.press(event);
-}
-
-void Image::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(event, rect()))
-        emit clicked();
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <QPixmap>
-#include <QWidget>
 
-#include "ClickTracker.h"
+#include "ClickableWidget.h"
 
 // A picture compiled into the program (a ":/" path) in a format Qt reads
 // itself (png, bmp, ...). Read by its file name, Qt would load every one of
@@ -12,7 +11,7 @@ QPixmap builtInPicture(const QString &path, const char *format);
 
 // A picture drawn at its own size from the top left corner, cut off where the
 // widget ends.
-class Image : public QWidget {
+class Image : public ClickableWidget {
     Q_OBJECT
 
 public:
@@ -21,15 +20,9 @@ public:
     const QPixmap &picture() const { return m_picture; }
     void setPicture(const QPixmap &picture);
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QPixmap m_picture;
-    ClickTracker m_click;
 };

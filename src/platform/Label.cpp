@@ -8,7 +8,7 @@
 
 #include "Fonts.h"
 
-Label::Label(QWidget *parent) : QWidget(parent) {}
+Label::Label(QWidget *parent) : ClickableWidget(parent) {}
 
 int Label::textFlags() const
 {
@@ -120,17 +120,6 @@ void Label::paintEvent(QPaintEvent *)
     // A text wider than the label stays centred on it and overhangs both
     // sides; the painter's clip to the widget cuts both ends.
     painter.drawText(rect(), textFlags(), m_text);
-}
-
-void Label::mousePressEvent(QMouseEvent *event)
-{
-    m_click.press(event);
-}
-
-void Label::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(event, rect()))
-        emit clicked();
 }
 
 bool Label::event(QEvent *event)

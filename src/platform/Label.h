@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QColor>
-#include <QMetaMethod>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
-#include "ClickTracker.h"
+#include "ClickableWidget.h"
 #include "TextFit.h"
 
 // A one-line text label that paints its whole rectangle and then its text,
@@ -17,7 +15,7 @@
 // where every "&" is drawn as it is. With auto size on, the label takes the
 // size of its text once its window is about to be shown, and follows it from
 // then on.
-class Label : public QWidget {
+class Label : public ClickableWidget {
     Q_OBJECT
 
 public:
@@ -38,8 +36,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // Something acts on a click, so assistive technology can offer a press.
-    bool isClickable() const { return isSignalConnected(QMetaMethod::fromSignal(&Label::clicked)); }
     // Off unless set: a text too wide for the label is then drawn as the fit
     // says, instead of being cut off at both ends. The label widens within
     // the fit's room at once (a centred fit also takes its height) and, when
@@ -47,13 +43,10 @@ public:
     void setTextFit(const TextFit &fit);
 
 signals:
-    void clicked();
     void textChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -72,7 +65,6 @@ private:
     bool m_showsMnemonic = true;
     bool m_dimmed = false;
     bool m_shown = false;
-    ClickTracker m_click;
     std::optional<TextFit> m_fit;
     int m_fitHeight = 0; // the height before any growing
 };
