@@ -24,11 +24,9 @@ public:
     void setDefaultButton(QPushButton *button);
 
     // The button Esc presses, as Cancel in a dialog.
-    QPushButton *cancelButton() const { return m_cancelButton; }
     void setCancelButton(QPushButton *button) { m_cancelButton = button; }
 
     // For a window without buttons: Esc, Enter and Space close it.
-    bool closesByKeys() const { return m_closesByKeys; }
     void setClosesByKeys(bool closes) { m_closesByKeys = closes; }
 
 protected:
