@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>AmuletDocument</name>
+    <message>
+        <source>Composite Yantra</source>
+        <translation>Gemeinsames Yantra</translation>
+    </message>
+    <message>
+        <source>Personal Yantra</source>
+        <translation>Persönliches Yantra</translation>
+    </message>
+    <message>
+        <source>Please enter all information, and press Calculate</source>
+        <translation>Bitte geben Sie alle Angaben ein und klicken Sie auf Berechnen</translation>
+    </message>
+    <message>
+        <source>The details have changed since the square was made. Please press Calculate.</source>
+        <translation>Die Angaben haben sich geändert, seit das Quadrat erstellt wurde. Bitte klicken Sie auf Berechnen.</translation>
+    </message>
+</context>
+<context>
     <name>BookCsv</name>
     <message>
         <source>The file is not a client book export: %1</source>
@@ -1051,10 +1070,6 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <translation>&amp;Über</translation>
     </message>
     <message>
-        <source>The details have changed since the square was made. Please press Calculate.</source>
-        <translation>Die Angaben haben sich geändert, seit das Quadrat erstellt wurde. Bitte klicken Sie auf Berechnen.</translation>
-    </message>
-    <message>
         <source>Out of date: the details have changed since the square was made</source>
         <translation>Veraltet: Die Angaben haben sich geändert, seit das Quadrat erstellt wurde</translation>
     </message>
@@ -1089,18 +1104,6 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>The amulet went out, but it was not kept in the client book. %1</source>
         <translation>Das Amulett wurde ausgegeben, aber nicht im Kundenbuch festgehalten. %1</translation>
-    </message>
-    <message>
-        <source>Composite Yantra</source>
-        <translation>Gemeinsames Yantra</translation>
-    </message>
-    <message>
-        <source>Personal Yantra</source>
-        <translation>Persönliches Yantra</translation>
-    </message>
-    <message>
-        <source>Please enter all information, and press Calculate</source>
-        <translation>Bitte geben Sie alle Angaben ein und klicken Sie auf Berechnen</translation>
     </message>
 </context>
 <context>

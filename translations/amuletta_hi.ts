@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>AmuletDocument</name>
+    <message>
+        <source>Composite Yantra</source>
+        <translation>संयुक्त यंत्र</translation>
+    </message>
+    <message>
+        <source>Personal Yantra</source>
+        <translation>व्यक्तिगत यंत्र</translation>
+    </message>
+    <message>
+        <source>Please enter all information, and press Calculate</source>
+        <translation>कृपया सारी जानकारी दर्ज करें, और गणना करें दबाएँ</translation>
+    </message>
+    <message>
+        <source>The details have changed since the square was made. Please press Calculate.</source>
+        <translation>वर्ग बनने के बाद विवरण बदल गए हैं। कृपया गणना करें दबाएँ।</translation>
+    </message>
+</context>
+<context>
     <name>BookCsv</name>
     <message>
         <source>The file is not a client book export: %1</source>
@@ -1051,10 +1070,6 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <translation>परिचय (&amp;A)</translation>
     </message>
     <message>
-        <source>The details have changed since the square was made. Please press Calculate.</source>
-        <translation>वर्ग बनने के बाद विवरण बदल गए हैं। कृपया गणना करें दबाएँ।</translation>
-    </message>
-    <message>
         <source>Out of date: the details have changed since the square was made</source>
         <translation>पुराना: वर्ग बनने के बाद विवरण बदल गए हैं</translation>
     </message>
@@ -1089,18 +1104,6 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>The amulet went out, but it was not kept in the client book. %1</source>
         <translation>ताबीज़ तैयार हो गया, पर ग्राहक पुस्तिका में दर्ज नहीं हुआ। %1</translation>
-    </message>
-    <message>
-        <source>Composite Yantra</source>
-        <translation>संयुक्त यंत्र</translation>
-    </message>
-    <message>
-        <source>Personal Yantra</source>
-        <translation>व्यक्तिगत यंत्र</translation>
-    </message>
-    <message>
-        <source>Please enter all information, and press Calculate</source>
-        <translation>कृपया सारी जानकारी दर्ज करें, और गणना करें दबाएँ</translation>
     </message>
 </context>
 <context>

@@ -76,7 +76,8 @@ BookEntry entryFor(const QString &name, const QString &partner, int i)
         entry.partnerMonth = QStringLiteral("11");
         entry.partnerYear = QStringLiteral("1980");
     }
-    entry.title = entry.composite ? TForm1::compositeTitle() : TForm1::personalTitle();
+    entry.title =
+        entry.composite ? AmuletDocument::compositeTitle() : AmuletDocument::personalTitle();
     entry.boxes = QString::fromLatin1("5 12 75 9 8 13 76 16 14 74 15 10 78 14 7 11").split(' ');
     entry.added = QStringLiteral("2");
     entry.caption1 = name + QStringLiteral(", ") + entry.title;
@@ -194,8 +195,11 @@ int main(int argc, char *argv[])
         Form3->writeSquareOf(Form1->cardTexts(), target);
         save.push_back(msSince(timer));
         timer.restart();
-        book->add(entryOfPrintedSquare(*Form1, *Form3, BookEntry::Output::Saved,
-                                       folder.filePath(QStringLiteral("page.pdf"))));
+        BookEntry kept = Form1->document().entry();
+        kept.madeAt = QDateTime::currentDateTimeUtc();
+        kept.output = BookEntry::Output::Saved;
+        kept.destination = folder.filePath(QStringLiteral("page.pdf"));
+        book->add(kept);
         record.push_back(msSince(timer));
     }
     std::printf("keeping one entry: median %.2f ms; writing the page (Save as PDF's work): "

@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-#include "AmuletCheck.h"
+#include "AmuletDocument.h"
 #include "AsciiDigits.h"
 #include "InputProblemText.h"
-#include "Unit1.h"
-#include "Unit4.h"
 
 DatePieces splitDate(const QString &date)
 {
@@ -72,16 +70,16 @@ MadeCard makeCard(const CardRequest &request)
 {
     MadeCard made;
     // The window's boxes hold no more than this.
-    if (request.name.size() > TForm1::MaximumNameLength) {
+    if (request.name.size() > AmuletDocument::MaximumNameLength) {
         made.refusal =
             text(QT_TRANSLATE_NOOP("CardRequest", "The name may have at most %1 characters."))
-                .arg(TForm1::MaximumNameLength);
+                .arg(AmuletDocument::MaximumNameLength);
         return made;
     }
-    if (request.partner.size() > TForm1::MaximumNameLength) {
+    if (request.partner.size() > AmuletDocument::MaximumNameLength) {
         made.refusal = text(QT_TRANSLATE_NOOP("CardRequest",
                                               "The partner's name may have at most %1 characters."))
-                           .arg(TForm1::MaximumNameLength);
+                           .arg(AmuletDocument::MaximumNameLength);
         return made;
     }
 
@@ -90,49 +88,48 @@ MadeCard makeCard(const CardRequest &request)
     const QString partnerDate = asciiDigits(request.partnerDate);
     const std::optional<QString> box4 =
         request.box4 ? std::optional(asciiDigits(*request.box4)) : std::nullopt;
-    // The dialog's box takes no longer number; it comes to box 4 only after
-    // everything before it was right.
-    const bool box4TooLong = box4 && box4->size() > TForm4::MaximumBox4Length;
 
-    amuletta::AmuletInputs inputs;
-    inputs.name = request.name.toStdString();
+    // The amulet as the window would hold it: the mode the request asks for,
+    // its inputs, then Calculate.
+    AmuletDocument document;
+    document.chooseMode(request.composite());
     const DatePieces person = splitDate(date);
-    inputs.day = person.day.toStdString();
-    inputs.month = person.month.toStdString();
-    inputs.year = person.year.toStdString();
-    inputs.composite = request.composite();
-    inputs.partnerName = request.partner.toStdString();
+    document.setPerson({request.name, person.day, person.month, person.year});
     const DatePieces partner = splitDate(partnerDate);
-    inputs.partnerDay = partner.day.toStdString();
-    inputs.partnerMonth = partner.month.toStdString();
-    inputs.partnerYear = partner.year.toStdString();
-    if (box4 && !box4TooLong)
-        inputs.box4 = box4->toStdString();
-
-    const amuletta::AmuletCheck check = amuletta::CheckAmulet(inputs);
+    document.setPartner({request.partner, partner.day, partner.month, partner.year});
+    const amuletta::AmuletCheck check = document.calculate();
     if (!check.ok()) {
         made.refusal = refusalOf(check, date, partnerDate);
         return made;
     }
-    if (box4TooLong) {
+    // The dialog's box takes no longer number; it comes to box 4 only after
+    // everything before it was right.
+    if (box4 && box4->size() > AmuletDocument::MaximumBox4Length) {
         made.refusal =
             text(QT_TRANSLATE_NOOP("CardRequest",
                                    "The number for box 4 may have at most %1 characters."))
-                .arg(TForm4::MaximumBox4Length);
+                .arg(AmuletDocument::MaximumBox4Length);
         return made;
     }
-    made.title = request.title.value_or(check.composite ? TForm1::compositeTitle()
-                                                        : TForm1::personalTitle());
+    // Insert as the customisation dialog does it; a title of one's own
+    // without box 4 is set over the square Calculate made.
+    const QString title = request.title.value_or(document.title());
+    if (box4) {
+        const amuletta::AmuletCheck inserted = document.insert(title, *box4);
+        if (!inserted.ok()) {
+            made.refusal = inputProblemText(inserted);
+            return made;
+        }
+    } else {
+        document.retitle(title);
+    }
     // As in the window, the title is the mode, and the composite title fits
     // only a square the composite pass made: the window would not print it.
-    const bool compositeCard = made.title == TForm1::compositeTitle();
-    if (compositeCard && !check.composite) {
-        made.refusal = TForm1::notCalculatedMessage();
+    if (!document.isCurrent()) {
+        made.refusal = AmuletDocument::notCalculatedMessage();
         return made;
     }
-    std::array<QString, 16> boxes;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i] = QString::fromStdString(check.yantra->square.boxes[i]);
-    made.card = makeCardTexts(boxes, request.name, request.partner, made.title, compositeCard);
+    made.title = document.title();
+    made.card = document.card();
     return made;
 }

@@ -277,7 +277,7 @@ void ClientsWindow::openSelected()
         return;
     m_main.activateWindow();
     m_main.raise();
-    restoreEntry(m_main, *entry);
+    restoreEntry(m_main.document(), *entry);
 }
 
 void ClientsWindow::deleteSelected()

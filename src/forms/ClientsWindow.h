@@ -5,8 +5,8 @@
 // with the columns), with a search box that filters as the user types.
 // The commands act on the entries the user selected, and wait while none
 // is; the first match of a search is selected. Open (Enter or a
-// double-click) puts an entry back into the main window, which then prints
-// the same page again; Delete removes entries for good after a
+// double-click) loads an entry into the amulet document the main window
+// shows, which then prints the same page again; Delete removes entries for good after a
 // confirmation; Export writes CSV (the owner's only) and Import reads it
 // back in a thread of its own under a progress dialog; Print and Save as PDF
 // send the selected entries' cards as they were printed, one per page or a

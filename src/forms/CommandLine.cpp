@@ -22,7 +22,6 @@
 #include "FreeFileNames.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
-#include "SaveProposal.h"
 
 namespace {
 
@@ -217,7 +216,6 @@ int runBatch(const CommandLineJob &job, TForm3 &sheet)
             MadeCard card = makeCard(*request);
             if (card.card) {
                 ++made;
-                card.title = proposedSaveName(request->name, card.title, QString());
                 return card;
             }
             report.problem(csv.rowNumber(), card.refusal);
@@ -242,7 +240,8 @@ int runBatch(const CommandLineJob &job, TForm3 &sheet)
             while (std::optional<MadeCard> card = nextMade()) {
                 // The file's name is the one Save as PDF proposes, made free.
                 QString error;
-                const QString path = names.claim(card->title, QStringLiteral(".pdf"), &error);
+                const QString path =
+                    names.claim(card->card->documentTitle, QStringLiteral(".pdf"), &error);
                 if (path.isEmpty())
                     throw std::runtime_error(error.toStdString());
                 try {

@@ -10,7 +10,7 @@ void createProgramWindows()
 {
     Form1 = new TForm1;
     Form3 = new TForm3(Form1);
-    Form4 = new TForm4(*Form1);
+    Form4 = new TForm4(Form1, Form1->document());
     Form5 = new TForm5(Form1);
     Form6 = new TForm6(Form1);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "AmuletDocument.h"
 #include "Fonts.h"
 #include "FormBehaviour.h"
 #include "Unit1.h"
@@ -71,19 +72,6 @@ QString chain(int64_t start, const std::vector<int32_t> &steps)
     return values.join(QStringLiteral(" \u2192 "));
 }
 
-std::optional<BoxValues> valuesOf(const TForm1 &main)
-{
-    BoxValues values{};
-    const auto boxes = main.boxes();
-    try {
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = amuletta::TextToNumber(boxes[i]->text().toStdString());
-    } catch (const amuletta::ConversionError &) {
-        return std::nullopt;
-    }
-    return values;
-}
-
 QString groupName(const amuletta::BoxGroup &group)
 {
     const QString kind = text(KindNames[static_cast<std::size_t>(group.kind)]);
@@ -119,6 +107,11 @@ QString heading(const QString &text)
 struct TypedPerson {
     QString name;
     std::string day, month, year;
+    explicit TypedPerson(const AmuletDocument::Person &typed)
+        : name(typed.name), day(typed.day.toStdString()), month(typed.month.toStdString()),
+          year(typed.year.toStdString())
+    {
+    }
     amuletta::BirthDate date() const { return {day, month, year}; }
 };
 
@@ -163,7 +156,7 @@ QString rootSteps(const TypedPerson &person, const amuletta::DateRootSteps &step
 } // namespace
 
 HowItWorksWindow::HowItWorksWindow(TForm1 &main)
-    : QWidget(&main, Qt::Window), m_main(main), m_highlight(main)
+    : QWidget(&main, Qt::Window), m_main(main), m_document(main.document()), m_highlight(main)
 {
     setObjectName(QStringLiteral("howItWorks"));
     // The desktop's size, with the program's families for Latin text.
@@ -201,15 +194,12 @@ HowItWorksWindow::HowItWorksWindow(TForm1 &main)
     m_refreshSoon.setSingleShot(true);
     m_refreshSoon.setInterval(0);
     connect(&m_refreshSoon, &QTimer::timeout, this, &HowItWorksWindow::refresh);
-    // The main window tells of squares, titles and modes; its input boxes of
-    // what is typed, which may put the square out of date.
-    const auto refreshSoon = [this] {
+    // The document tells of squares, titles, modes and what is typed, which
+    // may put the square out of date.
+    connect(&m_document, &AmuletDocument::changed, this, [this] {
         if (isVisible())
             m_refreshSoon.start();
-    };
-    connect(&main, &TForm1::squareChanged, this, refreshSoon);
-    for (QLineEdit *edit : main.findChildren<QLineEdit *>())
-        connect(edit, &QLineEdit::textChanged, this, refreshSoon);
+    });
     connect(m_groups, &QListWidget::itemSelectionChanged, this,
             &HowItWorksWindow::showSelectedGroup);
 }
@@ -269,8 +259,8 @@ void HowItWorksWindow::hideEvent(QHideEvent *event)
 void HowItWorksWindow::refresh()
 {
     m_refreshSoon.stop();
-    const bool hasSquare = valuesOf(m_main).has_value();
-    const bool current = hasSquare && m_main.squareIsCurrent();
+    const bool hasSquare = m_document.boxValues().has_value();
+    const bool current = hasSquare && m_document.isCurrent();
     if (!hasSquare)
         m_status->setText(tr("There is no square yet. Type a name and a birth date and press "
                              "Calculate; this window then shows how the square is made."));
@@ -287,7 +277,7 @@ void HowItWorksWindow::refresh()
 
 void HowItWorksWindow::showSteps(bool current)
 {
-    const std::optional<BoxValues> values = valuesOf(m_main);
+    const std::optional<BoxValues> values = m_document.boxValues();
     // Without a current square the note above says why there are no steps.
     m_steps->setVisible(current && values);
     if (!current || !values) {
@@ -297,25 +287,15 @@ void HowItWorksWindow::showSteps(bool current)
     const BoxValues &boxes = *values;
     QString html;
 
-    const auto typed = [](const QLineEdit *name, const QLineEdit *day, const QLineEdit *month,
-                          const QLineEdit *year) {
-        return TypedPerson{name->text(), day->text().toStdString(), month->text().toStdString(),
-                           year->text().toStdString()};
-    };
-    const TypedPerson person = typed(m_main.Edit4, m_main.Edit1, m_main.Edit2, m_main.Edit3);
-    const TypedPerson partner = typed(m_main.Edit9, m_main.Edit6, m_main.Edit7, m_main.Edit8);
+    const TypedPerson person(m_document.person());
+    const TypedPerson partner(m_document.partner());
 
-    // The square is current, so its dates convert. Boxes 1 to 3 tell whether
-    // it was made from one person or from both (a composite square keeps its
-    // sums after Insert, under any title).
+    // The square is current, so the dates of the pass that made it convert
+    // (a composite square keeps its sums after Insert, under any title).
     const amuletta::BaseRowValues own = amuletta::BaseRowOf(person.date());
     std::optional<amuletta::BaseRowValues> partners;
-    if (boxes[0] != own.month || boxes[1] != own.day || boxes[2] != own.year) {
-        try {
-            partners = amuletta::BaseRowOf(partner.date());
-        } catch (const amuletta::ConversionError &) {
-        }
-    }
+    if (m_document.isSquareFromCompositePass())
+        partners = amuletta::BaseRowOf(partner.date());
     const bool composite = partners.has_value();
 
     if (!composite) {
@@ -400,7 +380,7 @@ void HowItWorksWindow::showSteps(bool current)
                           .arg(sumText({boxes[0], boxes[1], boxes[2], boxes[3]}))
                           .arg(magic));
     html += paragraph(tr("\"Added\" is the magic sum with 9 taken away while it is above 9: %1.")
-                          .arg(m_main.Edit5->text()));
+                          .arg(m_document.added()));
 
     QStringList notes;
     const std::vector<int64_t> repeated = amuletta::RepeatedValues(boxes);
@@ -433,7 +413,7 @@ void HowItWorksWindow::showGroups()
     const bool wasSelected = !m_groups->selectedItems().isEmpty();
     const QSignalBlocker quiet(m_groups);
     m_groups->clear();
-    const std::optional<BoxValues> values = valuesOf(m_main);
+    const std::optional<BoxValues> values = m_document.boxValues();
     if (!values) {
         m_groupSummary->setText(QString());
         m_groupSummary->hide();

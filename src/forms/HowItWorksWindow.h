@@ -1,7 +1,7 @@
 #pragma once
 
 // "How it works...": a window beside the main window that explains the square
-// on show. It reads the main window's inputs and boxes, asks the yantra core
+// on show. It reads the amulet document's inputs and boxes, asks the yantra core
 // for the date root's steps, each box's derivation and the sums of the
 // equal-sum groups, and writes them as text a screen reader reads: the steps
 // in a text view, the groups in a list. Selecting a group marks its four
@@ -20,6 +20,7 @@
 #include "BoxHighlight.h"
 
 class TForm1;
+class AmuletDocument;
 
 class HowItWorksWindow : public QWidget {
     Q_OBJECT
@@ -33,7 +34,7 @@ public:
     // screen.
     void showBesideMain();
 
-    // Reads the main window again now; changes there arrive on their own a
+    // Reads the document again now; changes there arrive on their own a
     // moment later.
     void refresh();
 
@@ -55,6 +56,7 @@ private:
     void showGroups();
 
     TForm1 &m_main;
+    AmuletDocument &m_document;
     BoxHighlight m_highlight;
     QTimer m_refreshSoon;
     bool m_placed = false;

@@ -41,7 +41,7 @@ bool hasSuffix(const QString &path, const QString &suffix)
 
 } // namespace
 
-SquareCopy::SquareCopy(TForm1 &main) : QObject(&main), m_main(main)
+SquareCopy::SquareCopy(TForm1 &main) : QObject(&main), m_main(main), m_document(main.document())
 {
     auto *copyKey = new QShortcut(QKeySequence::Copy, &main);
     connectHandler(copyKey, &QShortcut::activated, this, &SquareCopy::copy);
@@ -115,7 +115,7 @@ void SquareCopy::copy()
 {
     if (!m_main.squareReadyToPrint())
         return;
-    Form3->setCard(m_main.cardTexts());
+    Form3->setCard(m_document.card());
     QApplication::clipboard()->setMimeData(cardMimeData().release());
 }
 
@@ -123,7 +123,8 @@ void SquareCopy::exportPicture()
 {
     const QString proposal =
         QDir(proposedSaveFolder())
-            .filePath(proposedSaveName(m_main.Edit4->text(), m_main.Label21->text(), PngSuffix));
+            .filePath(proposedSaveName(m_document.input(AmuletDocument::Input::Name),
+                                       m_document.title(), PngSuffix));
     QString answer;
     for (;;) {
         answer = askExportFileName(proposal);
@@ -137,7 +138,7 @@ void SquareCopy::exportPicture()
     const bool svg = hasSuffix(answer, SvgSuffix);
     const QString fileName = svg ? answer : withSuffix(answer, PngSuffix);
 
-    const CardTexts card = m_main.cardTexts();
+    const CardTexts card = m_document.card();
     Form3->setCard(card);
     const CardPicture picture = cardPicture();
     const QByteArray bytes =

@@ -3,8 +3,9 @@
 // The square leaving the program other than on paper: Copy (Ctrl+C on the
 // main window and the square's right-click menu) puts it on the clipboard as
 // text and as a 300-dpi picture of the card; Export picture writes the card
-// as a PNG or SVG file. Both take the card from the print sheet, as Print
-// does, and both refuse a square Print would refuse, with Print's message.
+// as a PNG or SVG file. Both take the card and the names from the amulet
+// document, as Print does, and both refuse a square Print would refuse, with
+// Print's message.
 // The main window owns one and calls exportPicture() from its menu.
 
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class TForm1;
+class AmuletDocument;
 
 class SquareCopy : public QObject {
     Q_OBJECT
@@ -55,6 +57,7 @@ private:
     QString askExportFileName(const QString &proposedPath);
 
     TForm1 &m_main;
+    AmuletDocument &m_document;
     QMenu *m_squareMenu = nullptr;
     ExportDialog m_exportDialog;
 };

@@ -17,7 +17,6 @@
 #include <utility>
 
 #include "AsciiDigits.h"
-#include "BookEntries.h"
 #include "BoxGrid.h"
 #include "ClientBook.h"
 #include "ClientsWindow.h"
@@ -45,7 +44,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      m_behaviour(new FormBehaviour(this))
+      m_behaviour(new FormBehaviour(this)), m_document(new AmuletDocument(this))
 {
     setWindowTitle(QStringLiteral("Amuletta 2.0"));
     setFont(sansSerifFont(11));
@@ -67,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
     createInputs();
     createMenu();
     createShortcuts();
+    bindDocument();
     m_squareCopy = new SquareCopy(*this);
 
     // The client area below the menu bar.
@@ -117,7 +117,7 @@ void TForm1::createSquare()
         *labelMembers[i] = m_grid.labels[i];
     }
 
-    Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), personalTitle());
+    Label21 = makeLabel(Panel1, QRect(28, 9, 194, 16), m_document->title());
     Label21->setFont(sansSerifFont(15, true));
     // The title is the user's own text: an "&" in it is shown, not a mnemonic.
     Label21->setShowsMnemonic(false);
@@ -148,7 +148,7 @@ void TForm1::createInputs()
     // edited or focused.
     Edit5->setReadOnly(true);
     Edit5->setFocusPolicy(Qt::NoFocus);
-    Edit4 = makeEdit(Panel1, {294, 46, 129, 21}, MaximumNameLength);
+    Edit4 = makeEdit(Panel1, {294, 46, 129, 21}, AmuletDocument::MaximumNameLength);
     Label1 = makeCaption(Panel1, {294, 75}, tr("Day"));
     Label2 = makeCaption(Panel1, {341, 76}, tr("Month"));
     Label3 = makeCaption(Panel1, {398, 76}, tr("Year"));
@@ -157,7 +157,7 @@ void TForm1::createInputs()
     // The year boxes take four digits; they grow into the free space on their right.
     Edit3 = makeEdit(Panel1, {399, 93, YearBoxWidth, 21}, 4);
     Label26 = makeCaption(Panel1, {293, 135}, tr("Partners Name:"));
-    Edit9 = makeEdit(Panel1, {293, 156, 129, 21}, MaximumNameLength);
+    Edit9 = makeEdit(Panel1, {293, 156, 129, 21}, AmuletDocument::MaximumNameLength);
     Label23 = makeCaption(Panel1, {293, 188}, tr("Day"));
     Label24 = makeCaption(Panel1, {341, 189}, tr("Month"));
     Label25 = makeCaption(Panel1, {399, 189}, tr("Year"));
@@ -202,15 +202,12 @@ void TForm1::createInputs()
     for (QLineEdit *partnerControl : {Edit6, Edit7, Edit8, Edit9})
         partnerControl->hide();
 
-    QWidget *tabOrder[] = {Edit4, Edit1, Edit2,   Edit3,   Edit9,   Edit6,
-                           Edit7, Edit8, Button1, Button3, Button2, Edit5};
-    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+    QList<QWidget *> tabOrder;
+    for (QLineEdit *input : inputEdits())
+        tabOrder << input;
+    tabOrder << Button1 << Button3 << Button2 << Edit5;
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    // The square looks out of date as soon as what it was made from changes.
-    for (QLineEdit *input : {Edit4, Edit1, Edit2, Edit3, Edit9, Edit6, Edit7, Edit8})
-        connect(input, &QLineEdit::textChanged, this, &TForm1::showSquareState);
-    connect(Label21, &Label::textChanged, this, &TForm1::showSquareState);
 
     connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -249,7 +246,7 @@ void TForm1::createMenu()
     const auto showMode = [this] {
         (isComposite() ? Composite1 : PersonalYantra1)->setChecked(true);
     };
-    connect(Label21, &Label::textChanged, this, showMode);
+    connect(m_document, &AmuletDocument::titleChanged, this, showMode);
     showMode();
 
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
@@ -275,88 +272,62 @@ void TForm1::createShortcuts()
         connectHandler(new QShortcut(key, this), &QShortcut::activated, this, handler);
 }
 
-void TForm1::showSquare(const amuletta::SquareTexts &square)
+void TForm1::bindDocument()
+{
+    const auto edits = inputEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const auto input = AmuletDocument::Input(i);
+        connect(edits[i], &QLineEdit::textChanged, m_document,
+                [this, input](const QString &text) { m_document->setInput(input, text); });
+    }
+    connect(m_document, &AmuletDocument::inputChanged, this,
+            [edits](AmuletDocument::Input input, const QString &text) {
+                QLineEdit *edit = edits[std::size_t(input)];
+                if (edit->text() != text)
+                    edit->setText(text);
+            });
+    // The title is the user's own text too: tests and Insert set the label.
+    connect(Label21, &Label::textChanged, m_document,
+            [this] { m_document->setTitle(Label21->text()); });
+    connect(m_document, &AmuletDocument::titleChanged, this, [this](const QString &title) {
+        if (Label21->text() != title)
+            Label21->setText(title);
+    });
+    connect(m_document, &AmuletDocument::squareChanged, this, &TForm1::showDocumentSquare);
+    connect(m_document, &AmuletDocument::modeChosen, this, &TForm1::showChosenMode);
+    // The square looks out of date as soon as what it was made from changes.
+    connect(m_document, &AmuletDocument::changed, this, &TForm1::showSquareState);
+}
+
+void TForm1::showDocumentSquare()
 {
     const auto labels = boxes();
+    const auto &texts = m_document->boxes();
     for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(QString::fromStdString(square.boxes[i]));
-    Edit5->setText(QString::fromStdString(square.added));
-    m_customisedBox4.clear();
-    emit squareChanged();
+        labels[i]->setText(texts[i]);
+    Edit5->setText(m_document->added());
 }
 
-void TForm1::remember(const amuletta::Yantra &yantra)
-{
-    m_lastDateRoot = yantra.dateRoot;
-    m_lastJoinedDate = QString::fromStdString(yantra.joinedDate);
-}
-
-// Calculate. The shared check runs the window's rules in order; each pass
-// computes and checks its whole square before anything is written, so a text
-// that does not convert or a date that does not exist leaves the square as it
-// was before that pass: the personal square stays when only the partner's
-// part fails.
+// Calculate. The document runs the shared check; the problem it names is
+// shown once the square shows what the check left.
 void TForm1::Button1Click()
 {
     const auto showState = qScopeGuard([this] { showSquareState(); });
-    const amuletta::AmuletCheck check = amuletta::CheckAmulet(typedInputs());
-    if (check.yantra) {
-        remember(*check.yantra);
-        showSquare(check.yantra->square);
-        m_shownSquareSource =
-            currentSquareSource(check.composite ? Pass::Composite : Pass::Personal);
-    }
-    showInputProblem(check);
-}
-
-amuletta::AmuletInputs TForm1::typedInputs() const
-{
-    amuletta::AmuletInputs inputs;
-    const std::pair<std::string *, const QLineEdit *> fields[] = {
-        {&inputs.name, Edit4},         {&inputs.day, Edit1},         {&inputs.month, Edit2},
-        {&inputs.year, Edit3},         {&inputs.partnerName, Edit9}, {&inputs.partnerDay, Edit6},
-        {&inputs.partnerMonth, Edit7}, {&inputs.partnerYear, Edit8}};
-    for (const auto &[field, edit] : fields)
-        *field = edit->text().toStdString();
-    inputs.composite = isComposite();
-    return inputs;
-}
-
-TForm1::SquareSource TForm1::currentSquareSource(Pass pass) const
-{
-    SquareSource source;
-    source.title = Label21->text();
-    source.pass = pass;
-    source.person = {Edit4->text(), Edit1->text(), Edit2->text(), Edit3->text()};
-    if (pass == Pass::Composite)
-        source.partner = {Edit9->text(), Edit6->text(), Edit7->text(), Edit8->text()};
-    return source;
-}
-
-// The composite title stands only over a square the composite pass made; a
-// composite square keeps standing under a title of the user's own.
-bool TForm1::squareIsCurrent() const
-{
-    return m_shownSquareSource &&
-           *m_shownSquareSource == currentSquareSource(m_shownSquareSource->pass) &&
-           (m_shownSquareSource->pass == Pass::Composite || !isComposite());
+    showInputProblem(m_document->calculate());
 }
 
 bool TForm1::squareReadyToPrint()
 {
-    if (squareIsCurrent())
+    const QString refusal = m_document->printRefusal();
+    if (refusal.isEmpty())
         return true;
-    if (m_shownSquareSource)
-        showMessage(tr("The details have changed since the square was made. "
-                       "Please press Calculate."));
-    else
-        showMessage(notCalculatedMessage());
+    showMessage(refusal);
     return false;
 }
 
 void TForm1::showSquareState()
 {
-    const bool shown = !Label4->text().isEmpty();
+    const bool shown = m_document->hasSquare();
     const bool stale = shown && !squareIsCurrent();
     for (Label *box : boxes())
         box->setDimmed(stale);
@@ -372,29 +343,6 @@ void TForm1::showSquareState()
                              : stale ? tr("Out of date: the details have changed since the "
                                           "square was made")
                                      : tr("Made from the details entered"));
-}
-
-void TForm1::showCustomisedSquare(const QString &title, const amuletta::SquareTexts &square)
-{
-    // A square that stood for the inputs still does under its new title, but
-    // the composite title fits only a square the composite pass made: it
-    // would print the partner's name under one person's square.
-    const bool wasCurrent = squareIsCurrent();
-    Label21->setText(title);
-    showSquare(square);
-    m_customisedBox4 = QString::fromStdString(square.boxes[3]);
-    if (wasCurrent && (!isComposite() || m_shownSquareSource->pass == Pass::Composite))
-        m_shownSquareSource->title = title;
-    showSquareState();
-}
-
-CardTexts TForm1::cardTexts() const
-{
-    std::array<QString, 16> texts;
-    const auto labels = boxes();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        texts[i] = labels[i]->text();
-    return makeCardTexts(texts, Edit4->text(), Edit9->text(), Label21->text(), isComposite());
 }
 
 void TForm1::Button2Click()
@@ -425,8 +373,9 @@ void TForm1::SaveAsPdf1Click()
     QString folder = ProgramSettings().pdfFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = proposedSaveFolder();
-    const QString proposal = QDir(folder).filePath(
-        proposedSaveName(Edit4->text(), Label21->text(), QStringLiteral(".pdf")));
+    const QString proposal =
+        QDir(folder).filePath(proposedSaveName(m_document->input(AmuletDocument::Input::Name),
+                                               m_document->title(), QStringLiteral(".pdf")));
     QString fileName;
     for (;;) {
         fileName = askSaveFileName(proposal);
@@ -456,7 +405,7 @@ QString TForm1::askSaveFileName(const QString &proposedPath)
 // Box 4 opens the customisation dialog, modeless, with the current title.
 void TForm1::Label7Click()
 {
-    Form4->Edit2->setText(Label21->text());
+    Form4->Edit2->setText(m_document->title());
     Form4->showAndRaise();
 }
 
@@ -504,27 +453,22 @@ void TForm1::About1Click()
     Form6->showAndRaise();
 }
 
-void TForm1::setPartnerVisible(bool visible)
-{
-    for (QWidget *control : std::initializer_list<QWidget *>{Label23, Label24, Label25, Label26,
-                                                             Edit6, Edit7, Edit8, Edit9})
-        control->setVisible(visible);
-}
-
 void TForm1::PersonalYantra1Click()
 {
-    setPartnerVisible(false);
-    Label21->setText(personalTitle());
-    emit squareChanged();
-    ProgramSettings().setComposite(false);
+    m_document->chooseMode(false);
 }
 
 void TForm1::Composite1Click()
 {
-    setPartnerVisible(true);
-    Label21->setText(compositeTitle());
-    emit squareChanged();
-    ProgramSettings().setComposite(true);
+    m_document->chooseMode(true);
+}
+
+void TForm1::showChosenMode(bool composite)
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{Label23, Label24, Label25, Label26,
+                                                             Edit6, Edit7, Edit8, Edit9})
+        control->setVisible(composite);
+    ProgramSettings().setComposite(composite);
 }
 
 void TForm1::restoreRememberedMode()
@@ -543,7 +487,11 @@ ClientBook &TForm1::clientBook()
 void TForm1::keepInBook(BookEntry::Output output, const QString &destination)
 {
     try {
-        clientBook().add(entryOfPrintedSquare(*this, *Form3, output, destination));
+        BookEntry entry = m_document->entry();
+        entry.madeAt = QDateTime::currentDateTimeUtc();
+        entry.output = output;
+        entry.destination = destination;
+        clientBook().add(entry);
         if (m_clientsWindow)
             m_clientsWindow->refresh();
     } catch (const std::exception &error) {

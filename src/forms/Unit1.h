@@ -1,14 +1,13 @@
 #pragma once
 
 // The main window. The user types a name and birth date (and, in composite
-// mode, a partner's) and presses Calculate; the window hands the typed texts to
-// the yantra core and writes the sixteen boxes and "Added" back as texts. The
-// title above the square is the mode: the square is composite exactly when it
-// reads "Composite Yantra". The window's controls are the program's whole
-// state; the customisation dialog reads and writes them through a reference
-// to this window, never through Form1, and the print sheet is handed the
-// card's texts the window builds from them. Print refuses a
-// square whose inputs or title changed after Calculate or Insert made it.
+// mode, a partner's) and presses Calculate. The amulet itself is the window's
+// AmuletDocument: the input boxes and the title write into it as they change,
+// and the boxes, "Added" and the title show what it holds. Calculate, the
+// modes and the customisation dialog's Insert run their rules in the
+// document; the other windows, Copy and the client book read the document,
+// not these controls. Print refuses a square whose inputs or title changed
+// after Calculate or Insert made it, and the square is drawn dimmed then.
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -16,15 +15,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
-#include "AmuletCheck.h"
+#include "AmuletDocument.h"
 #include "BevelPanel.h"
 #include "BookEntry.h"
 #include "BoxGrid.h"
@@ -33,7 +30,6 @@
 #include "FormBehaviour.h"
 #include "Label.h"
 #include "Shape.h"
-#include "Yantra.h"
 
 class HowItWorksWindow;
 class SquareCopy;
@@ -47,12 +43,6 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The mode titles in the desktop's language: the square is composite
-    // exactly when the title reads the composite one.
-    static QString compositeTitle() { return tr("Composite Yantra"); }
-    static QString personalTitle() { return tr("Personal Yantra"); }
-    // What the name boxes hold; the command line keeps the same limit.
-    static constexpr int MaximumNameLength = 100;
     // Keys on top of the menus' underlined letters, which the menus do not show.
     static inline const QKeySequence CustomiseKey{Qt::Key_F2};
     static inline const QKeySequence HelpKey{Qt::Key_F1};
@@ -113,44 +103,31 @@ public:
     void HowItWorks1Click();
     void About1Click();
 
-    // Box 1 to box 16, in box order.
-    std::array<Label *, 16> boxes() const { return m_grid.labels; }
-    bool isComposite() const { return Label21->text() == compositeTitle(); }
-    // Writes a computed square into the boxes and "Added".
-    void showSquare(const amuletta::SquareTexts &square);
-    // The customisation dialog's Insert: a new title and a square refilled
-    // around the user's box 4.
-    void showCustomisedSquare(const QString &title, const amuletta::SquareTexts &square);
-
-    // Whether the square on show was made from the inputs, title and mode as
-    // they read now. Print and Save as PDF refuse a square that is not: a
-    // square never made asks for all information, one whose details changed
-    // for Calculate. A square that is not current is drawn dimmed.
-    bool squareIsCurrent() const;
-    bool squareReadyToPrint();
-    // What Print says of a square that is not current.
-    static QString notCalculatedMessage()
+    // The amulet the window shows and edits.
+    AmuletDocument &document() const { return *m_document; }
+    // The input boxes, in the order of AmuletDocument::Input.
+    std::array<QLineEdit *, AmuletDocument::InputCount> inputEdits() const
     {
-        return tr("Please enter all information, and press Calculate");
+        return {Edit4, Edit1, Edit2, Edit3, Edit9, Edit6, Edit7, Edit8};
     }
 
-    // The card Print and Save as PDF send: the square as shown, with the
-    // name, the partner's name and the title.
-    CardTexts cardTexts() const;
+    // Box 1 to box 16, in box order.
+    std::array<Label *, 16> boxes() const { return m_grid.labels; }
+    bool isComposite() const { return m_document->isComposite(); }
+
+    // Whether the square on show was made from the inputs, title and mode as
+    // they read now. Print and Save as PDF refuse a square that is not, with
+    // the document's message. A square that is not current is drawn dimmed.
+    bool squareIsCurrent() const { return m_document->isCurrent(); }
+    bool squareReadyToPrint();
+
+    // The card Print and Save as PDF send.
+    CardTexts cardTexts() const { return m_document->card(); }
 
     // Made on first use, so start-up makes none of it.
     HowItWorksWindow *howItWorksWindow() const { return m_howItWorks; }
     // Copy (Ctrl+C, the square's menu) and Export picture.
     SquareCopy &squareCopy() const { return *m_squareCopy; }
-
-    // The pass that made the square on show read the partner's inputs.
-    bool squareIsFromCompositePass() const
-    {
-        return m_shownSquareSource && m_shownSquareSource->pass == Pass::Composite;
-    }
-    // Box 4 as the customisation dialog set it; empty when Calculate made
-    // the square on show.
-    QString customisedBox4() const { return m_customisedBox4; }
 
     // The client book, opened when first used; the Clients window, made when
     // first shown.
@@ -160,8 +137,8 @@ public:
     // once the window is up.
     void restoreRememberedMode();
 
-    int32_t lastDateRoot() const { return m_lastDateRoot; }
-    QString lastJoinedDate() const { return m_lastJoinedDate; }
+    int32_t lastDateRoot() const { return m_document->dateRoot(); }
+    QString lastJoinedDate() const { return m_document->joinedDate(); }
 
     // Help opens its document through this; tests put a stand-in here.
     void setDocumentLauncher(std::unique_ptr<DocumentLauncher> launcher)
@@ -174,30 +151,10 @@ public:
     using SaveDialog = std::function<QString(const QString &proposedPath)>;
     void setSaveDialog(SaveDialog dialog) { m_saveDialog = std::move(dialog); }
 
-signals:
-    // The square, its title or the mode changed; sent before the window
-    // records what a new square was made from.
-    void squareChanged();
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // What the square on show was made from: the title, the pass that made it
-    // (the composite pass also reads the partner's name and date) and the
-    // person's name, day, month and year.
-    enum class Pass { Personal, Composite };
-    struct SquareSource {
-        QString title;
-        Pass pass = Pass::Personal;
-        QStringList person;
-        QStringList partner;
-        bool operator==(const SquareSource &) const = default;
-    };
-    SquareSource currentSquareSource(Pass pass) const;
-    // The texts of the input boxes and the mode, for the shared check.
-    amuletta::AmuletInputs typedInputs() const;
-
     static constexpr int YearBoxWidth = 36;
     static constexpr int MinimumTitlePixelSize = 8;
 
@@ -205,8 +162,13 @@ private:
     void createInputs();
     void createMenu();
     void createShortcuts();
-    void setPartnerVisible(bool visible);
-    void remember(const amuletta::Yantra &yantra);
+    // The controls show the document and write what the user changes into it.
+    void bindDocument();
+    // A mode chosen from the menu (or by reopening an entry) shows or hides
+    // the partner's boxes and is remembered.
+    void showChosenMode(bool composite);
+    // The boxes and "Added" as the document holds them.
+    void showDocumentSquare();
     // Draws the square dimmed while it is not current and tells screen
     // readers which it is.
     void showSquareState();
@@ -216,16 +178,13 @@ private:
     void keepInBook(BookEntry::Output output, const QString &destination);
 
     FormBehaviour *m_behaviour = nullptr;
+    AmuletDocument *m_document = nullptr;
     LabelGrid *m_square = nullptr;
     BoxGrid m_grid;
-    std::optional<SquareSource> m_shownSquareSource;
-    int32_t m_lastDateRoot = 0;
-    QString m_lastJoinedDate;
     std::unique_ptr<DocumentLauncher> m_documentLauncher = std::make_unique<DesktopLauncher>();
     SaveDialog m_saveDialog;
     HowItWorksWindow *m_howItWorks = nullptr;
     SquareCopy *m_squareCopy = nullptr;
-    QString m_customisedBox4;
     std::shared_ptr<ClientBook> m_clientBook;
     ClientsWindow *m_clientsWindow = nullptr;
 };

@@ -1,22 +1,19 @@
 #include "Unit4.h"
 
-#include <string>
-
+#include "AmuletDocument.h"
 #include "AsciiDigits.h"
 #include "Controls.h"
 #include "Handlers.h"
 #include "InputProblemText.h"
 #include "MessageBoxes.h"
-#include "Unit1.h"
-#include "Yantra.h"
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(TForm1 &main)
-    : Form(&main,
+TForm4::TForm4(QWidget *main, AmuletDocument &document)
+    : Form(main,
            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
            QSize(209, 174)),
-      m_main(main)
+      m_document(document)
 {
     setWindowTitle(tr("Costumize..."));
 
@@ -25,7 +22,7 @@ TForm4::TForm4(TForm1 &main)
     Label2 = makeCaption(Panel1, {59, 13}, tr("Text:"));
     Edit2 = makeEdit(Panel1, {47, 32, 121, 21}, MaximumTitleLength);
     Label1 = makeCaption(Panel1, {60, 65}, tr("Costumize box 4:"));
-    Edit1 = makeEdit(Panel1, {88, 87, 21, 21}, MaximumBox4Length);
+    Edit1 = makeEdit(Panel1, {88, 87, 21, 21}, AmuletDocument::MaximumBox4Length);
     keepDigitsAscii(Edit1);
     Button1 = makeButton(Panel1, {16, 126, 75, 25}, tr("Insert"));
     Button2 = makeButton(Panel1, {108, 126, 75, 25}, tr("Cancel"));
@@ -46,30 +43,16 @@ TForm4::TForm4(TForm1 &main)
     connectHandler(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
 }
 
-// Insert. The whole square is converted before anything is written, so a box
-// that does not convert leaves the main window as it was and the dialog open
-// for the user to correct the number.
+// Insert. The document converts the whole square before it writes anything,
+// so a box that does not convert leaves the amulet as it was and the dialog
+// open for the user to correct the number.
 void TForm4::Button1Click()
 {
-    if (Edit1->text().isEmpty()) {
-        showMessage(inputProblemText(amuletta::InputProblem::NoBox4));
+    const amuletta::AmuletCheck check = m_document.insert(Edit2->text(), Edit1->text());
+    if (!check.ok()) {
+        showInputProblem(check);
         return;
     }
-    const auto boxes = m_main.boxes();
-    const std::string box1 = boxes[0]->text().toStdString();
-    const std::string box2 = boxes[1]->text().toStdString();
-    const std::string box3 = boxes[2]->text().toStdString();
-    const std::string box4 = Edit1->text().toStdString();
-    amuletta::SquareTexts square;
-    try {
-        square = amuletta::RefillSquare({box1, box2, box3, box4}, amuletta::Step::Personal);
-    } catch (const amuletta::ConversionError &error) {
-        showErrorBox(inputProblemText(amuletta::InputProblem::NotAnInteger,
-                                      QString::fromStdString(error.text())));
-        return;
-    }
-
-    m_main.showCustomisedSquare(Edit2->text(), square);
     close();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // The customisation dialog. Clicking box 4 on the main window (or F2 there)
-// opens it with the main window's title copied into its title box; the user
-// types a number of their own for box 4 and presses Insert. The dialog then
-// retitles the main window and recomputes the square around the new box 4
-// (offset step 1, boxes 1 to 3 kept as shown), writing straight into the main
-// window it was made for, which also owns it. Cancel, or Esc, leaves
-// everything as it was. It keeps no state beyond its two edit boxes, and
+// opens it with the amulet's title copied into its title box; the user types
+// a number of their own for box 4 and presses Insert. The dialog then hands
+// both to the amulet document it was made for, which retitles the amulet and
+// recomputes the square around the new box 4 (offset step 1, boxes 1 to 3
+// kept as shown); the main window shows the result and owns the dialog.
+// Cancel, or Esc, leaves everything as it was. It keeps no state beyond its two edit boxes, and
 // closing it only hides it.
 
 #include <QLineEdit>
@@ -16,13 +16,13 @@
 #include "Form.h"
 #include "Label.h"
 
-class TForm1;
+class AmuletDocument;
 
 class TForm4 : public Form {
     Q_OBJECT
 
 public:
-    explicit TForm4(TForm1 &main);
+    TForm4(QWidget *main, AmuletDocument &document);
 
     BevelPanel *Panel1 = nullptr;
     Label *Label2 = nullptr;        // "Text:"
@@ -35,13 +35,10 @@ public:
     void Button1Click();
     void Button2Click();
 
-    // The number box's length, which the command line's --box4 keeps too.
-    static constexpr int MaximumBox4Length = 2;
-
 private:
     static constexpr int MaximumTitleLength = 100;
 
-    TForm1 &m_main;
+    AmuletDocument &m_document;
 };
 
 extern TForm4 *Form4;

@@ -219,17 +219,19 @@ private slots:
         QCOMPARE(view.groupList()->item(15)->text(),
                  QStringLiteral("The four corners: boxes 1, 4, 13 and 16: 5 + 3 + 13 + 74 = 95"));
 
-        // A box that no longer fits (here written straight into the window)
-        // takes the groups through it off the sum, and the list says which.
-        Form1->Label19->setText(QStringLiteral("-6"));
+        // Boxes that wrap around the 32-bit range (box 4 far larger than the
+        // dialog takes, put straight into the document) take the groups
+        // through them off the sum, and the list says which.
+        AmuletDocument &document = Form1->document();
+        QVERIFY(document.insert(document.title(), QStringLiteral("2147483647")).ok());
         Form1->howItWorksWindow()->refresh();
         QCOMPARE(view.groupSummaryLabel()->text(),
-                 QStringLiteral("32 of the 44 groups of four boxes below add up to the magic "
-                                "sum 95; the others are marked. Select one to mark its boxes "
-                                "on the square."));
+                 QStringLiteral("10 of the 44 groups of four boxes below add up to the magic "
+                                "sum 2147483739; the others are marked. Select one to mark its "
+                                "boxes on the square."));
         QCOMPARE(view.groupList()->item(3)->text(),
-                 QStringLiteral("Row 4: boxes 13, 14, 15 and 16: 13 + 2 + 6 + (-6) = 15, not "
-                                "the magic sum"));
+                 QStringLiteral("Row 4: boxes 13, 14, 15 and 16: 13 + 2 + (-2147483646) + 74 = "
+                                "-2147483557, not the magic sum"));
     }
 
     // The view's own wording and Form1's accessible tree both carry it.
