@@ -14,7 +14,7 @@ cards = int(sys.argv[2])
 contents = {int(n) for n in re.findall(rb'/Contents (\d+) 0 R', data)}
 size = 0
 saves = 0
-for match in re.finditer(rb'(\d+) 0 obj\s*<<(.*?)>>\s*stream\r?\n', data, re.S):
+for match in re.finditer(rb'(\d+) 0 obj\s*<<((?:(?!endobj).)*?)>>\s*stream\r?\n', data, re.S):
     if int(match.group(1)) not in contents:
         continue
     end = data.index(b'endstream', match.end())

@@ -87,13 +87,17 @@ CardPainter::CardPainter()
 void CardPainter::drawText(QPainter &painter, const TextFit &fit, const QFont &font, int flags,
                            const QString &text, const QRect &geometry)
 {
-    const TextFit::Drawing &drawing = m_fits.layout(fit, font, flags, text, geometry);
+    const TextFitCache::Fitted &fitted = m_fits.layout(fit, font, flags, text, geometry);
+    const TextFit::Drawing &drawing = fitted.drawing;
     // A fit changes only the size of its font.
     if (drawing.font.pixelSize() != m_fontPixelSize) {
         painter.setFont(drawing.font);
         m_fontPixelSize = drawing.font.pixelSize();
     }
-    painter.drawText(drawing.rect.translated(geometry.topLeft()), drawing.flags, drawing.text);
+    if (fitted.fromBaseline)
+        painter.drawText(fitted.baseline + geometry.topLeft(), drawing.text);
+    else
+        painter.drawText(drawing.rect.translated(geometry.topLeft()), drawing.flags, drawing.text);
 }
 
 void CardPainter::draw(QPainter &painter, const CardTexts &card)
@@ -130,7 +134,7 @@ void CardPainter::draw(QPainter &painter, const CardTexts &card)
         // line 2 is empty; a composite's wrapped title covers line 2 as it
         // does on the sheet.
         const TextFit::Drawing &drawing =
-            m_fits.layout(m_lineFits[0], m_lineFont, LineFlags, card.line1, line1);
+            m_fits.layout(m_lineFits[0], m_lineFont, LineFlags, card.line1, line1).drawing;
         const int height = qCeil(drawing.rect.bottom());
         if (height > line1.height())
             painter.fillRect(QRect(line1.topLeft(), QSize(line1.width(), height)), Qt::white);

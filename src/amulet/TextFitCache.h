@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -18,10 +19,19 @@ class TextFitCache {
 public:
     explicit TextFitCache(qsizetype capacity = 1024) : m_capacity(capacity) {}
 
+    struct Fitted {
+        TextFit::Drawing drawing;
+        // A text of plain ASCII characters on one line can be drawn from
+        // its baseline's start (in the label's coordinates), which spares
+        // laying it out again: the place drawing.rect and its flags give it.
+        bool fromBaseline = false;
+        QPointF baseline;
+    };
+
     // The fit's layout of the text (TextFit::layout), measured on first use.
     // The reference holds until the next call.
-    const TextFit::Drawing &layout(const TextFit &fit, const QFont &font, int flags,
-                                   const QString &text, const QRect &geometry);
+    const Fitted &layout(const TextFit &fit, const QFont &font, int flags, const QString &text,
+                         const QRect &geometry);
 
     qsizetype size() const { return m_fits.size(); }
 
@@ -36,6 +46,6 @@ private:
     };
     friend size_t qHash(const Key &key, size_t seed);
 
-    QHash<Key, TextFit::Drawing> m_fits;
+    QHash<Key, Fitted> m_fits;
     qsizetype m_capacity = 0;
 };

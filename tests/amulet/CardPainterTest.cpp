@@ -154,7 +154,8 @@ private slots:
         TextFitCache cache;
         cache.layout(places.first.fit, places.first.font, flags, text, places.first.place);
         const TextFit::Drawing kept =
-            cache.layout(places.second.fit, places.second.font, flags, text, places.second.place);
+            cache.layout(places.second.fit, places.second.font, flags, text, places.second.place)
+                .drawing;
         QCOMPARE(kept.font, measured.font);
         QCOMPARE(kept.rect, measured.rect);
         QCOMPARE(kept.text, measured.text);
