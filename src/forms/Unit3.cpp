@@ -79,11 +79,11 @@ TForm3::TForm3(QWidget *owner)
     // Line 1 wraps only in a personal square, whose line 2 is empty: its
     // further lines are drawn over line 2's empty place.
     Label1->raise();
-    // The card painter draws the sheet: the controls only hold its texts.
-    for (std::size_t i = 0; i < 16; ++i)
-        m_card.boxes[i] = m_grid.labels[i]->text();
+    // The card painter draws the sheet from the texts its controls hold.
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         control->hide();
+    for (Label *label : findChildren<Label *>(Qt::FindDirectChildrenOnly))
+        connect(label, &Label::textChanged, this, qOverload<>(&QWidget::update));
 }
 
 TForm3::~TForm3() = default;
@@ -94,19 +94,27 @@ void TForm3::setCard(const CardTexts &card)
         m_grid.labels[i]->setText(card.boxes[i]);
     Label1->setText(card.line1);
     Label2->setText(card.line2);
-    m_card = card;
-    update();
+}
+
+CardTexts TForm3::shownCard() const
+{
+    CardTexts card;
+    for (std::size_t i = 0; i < m_grid.labels.size(); ++i)
+        card.boxes[i] = m_grid.labels[i]->text();
+    card.line1 = Label1->text();
+    card.line2 = Label2->text();
+    return card;
 }
 
 void TForm3::drawSheet(QPainter &painter, qreal scaleX, qreal scaleY)
 {
-    m_sheet.painter().draw(painter, m_card, scaleX, scaleY);
+    m_sheet.painter().draw(painter, shownCard(), scaleX, scaleY);
 }
 
 void TForm3::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_sheet.painter().draw(painter, m_card);
+    m_sheet.painter().draw(painter, shownCard());
 }
 
 void TForm3::sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)

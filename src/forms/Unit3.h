@@ -5,9 +5,9 @@
 // (sixteen boxes and two caption lines; the main window builds them from what
 // it shows) and it draws one card on a page, or as many whole cards as fit in
 // a grid with cut marks, to the print target (the default printer unless a
-// test puts a PDF file or a recorder in its place). The card painter draws
-// every page, and the sheet itself when it is shown; its labels hold the
-// card's texts for those who read them.
+// test puts a PDF file or a recorder in its place). Its labels hold the
+// card's texts; the card painter draws them on every page, and on the sheet
+// itself when it is shown.
 
 #include <QPainter>
 
@@ -48,7 +48,7 @@ public:
     // Puts a card's texts on the sheet.
     void setCard(const CardTexts &card);
 
-    // Draws the card the sheet holds, background included, from the
+    // Draws the card its labels hold, background included, from the
     // painter's origin, its pixels scaled by the given factors.
     void drawSheet(QPainter &painter, qreal scaleX, qreal scaleY);
 
@@ -87,8 +87,9 @@ private:
     // Draws the pages; the callers hold the printing guard.
     void sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
 
+    CardTexts shownCard() const;
+
     BoxGrid m_grid;
-    CardTexts m_card;
     CardSheet m_sheet;
     std::unique_ptr<PrintTarget> m_printTarget;
     bool m_printing = false;
