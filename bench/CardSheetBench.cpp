@@ -1,8 +1,9 @@
 // Many cards into one PDF: the program's own path (CSV rows, the window's
-// check, the sheet's drawing on full sheets, the whole-file writer) against
-// a bare QPdfWriter loop that draws the same sixteen numbers and two lines per
-// card at the same places. Prints the time per card and the peak resident
-// memory of the process.
+// check, the card painter on full sheets, the whole-file writer) against a
+// bare QPdfWriter loop that draws the same things per card at the same
+// places: sixteen box outlines, sixteen numbers, two lines, and the page's
+// cut marks. Prints the time per card and the peak resident memory of the
+// process.
 //
 // usage: card_sheet_bench amuletta|bare ROWS OUT.pdf
 
@@ -10,18 +11,21 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineF>
+#include <QList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 
 #include <cstdio>
 #include <cstring>
 
 #include "AmuletCsv.h"
+#include "CardSheet.h"
 #include "Fonts.h"
 #include "PdfPrintTarget.h"
-#include "Unit3.h"
 
 namespace {
 
@@ -44,7 +48,7 @@ void runAmuletta(int rows, const QString &out)
     input.open(QIODevice::ReadOnly);
     AmuletCsv amulets(input);
     amulets.readHeader();
-    TForm3 sheet(nullptr);
+    CardSheet sheet;
     PdfPrintTarget target(out, A4);
     sheet.writeCards(
         [&]() -> std::optional<CardTexts> {
@@ -55,7 +59,7 @@ void runAmuletta(int rows, const QString &out)
             }
             return std::nullopt;
         },
-        TForm3::CardsPerPage::Fit, target);
+        CardSheet::CardsPerPage::Fit, target);
 }
 
 void runBare(int rows, const QString &out)
@@ -71,14 +75,36 @@ void runBare(int rows, const QString &out)
     const QFont lines = sansSerifFont(11);
     const qreal gap = 5 / 25.4 * 1200;
     const int perRow = 3, perPage = 9;
+    const QPen ink(Qt::black, 1);
+    const QPen marks(Qt::black, 0.1 / 25.4 * 1200, Qt::SolidLine, Qt::FlatCap);
+    QRectF outlines[16];
+    for (int box = 0; box < 16; ++box)
+        outlines[box] = QRectF(7.5 + (box % 4) * 49, 6.5 + (box / 4) * 49, 49, 49);
+    // A line out from each corner of each card; the same count as the
+    // program's marks, placed more simply.
+    QList<QLineF> cutMarks;
+    for (int place = 0; place < perPage; ++place) {
+        const QPointF at((place % perRow) * (213 * scale + gap),
+                         (place / perRow) * (272 * scale + gap));
+        for (int corner = 0; corner < 4; ++corner) {
+            const QPointF c = at + QPointF((corner % 2) * 213 * scale, (corner / 2) * 272 * scale);
+            cutMarks << QLineF(c - QPointF(30, 0), c - QPointF(100, 0))
+                     << QLineF(c - QPointF(0, 30), c - QPointF(0, 100));
+        }
+    }
     for (int card = 0; card < rows; ++card) {
-        if (card > 0 && card % perPage == 0)
+        if (card > 0 && card % perPage == 0) {
+            painter.setPen(marks);
+            painter.drawLines(cutMarks);
             writer.newPage();
+        }
         const int place = card % perPage;
         painter.save();
         painter.translate((place % perRow) * (213 * scale + gap),
                           (place / perRow) * (272 * scale + gap));
         painter.scale(scale, scale);
+        painter.setPen(ink);
+        painter.drawRects(outlines, 16);
         painter.setFont(numbers);
         for (int box = 0; box < 16; ++box)
             painter.drawText(QRectF(7 + (box % 4) * 49, 6 + (box / 4) * 49, 50, 50),
@@ -88,6 +114,8 @@ void runBare(int rows, const QString &out)
         painter.drawText(QPointF(10, 235), QString());
         painter.restore();
     }
+    painter.setPen(marks);
+    painter.drawLines(cutMarks);
     painter.end();
 }
 

@@ -35,4 +35,20 @@ if [ -x "$sheet_bench" ]; then
         "$sheet_bench" bare "$rows" "$work/bare.pdf"
         "$sheet_bench" amuletta "$rows" "$work/cards.pdf"
     done
+    # The pages' drawing data per card, and (with valgrind) the instructions
+    # per card: the difference between 500 and 50 cards, over 450.
+    for kind in bare amuletta; do
+        "$sheet_bench" "$kind" 500 "$work/$kind.pdf" >/dev/null
+        echo "$kind drawing: $(python3 "$(dirname "$0")/pdf-drawing.py" "$work/$kind.pdf" 500)"
+        if command -v valgrind >/dev/null; then
+            for rows in 50 500; do
+                QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind \
+                    --callgrind-out-file="$work/callgrind.$rows" \
+                    "$sheet_bench" "$kind" "$rows" "$work/$kind.pdf" 2>"$work/log.$rows" >/dev/null
+            done
+            few=$(sed -n 's/.*Collected : //p' "$work/log.50")
+            many=$(sed -n 's/.*Collected : //p' "$work/log.500")
+            echo "$kind instructions per card: $(((many - few) / 450))"
+        fi
+    done
 fi

@@ -142,17 +142,18 @@ QString failureText(const std::exception &error)
 }
 
 // Sends the cards to the job's PDF file or to the default printer.
-void sendCards(TForm3 &sheet, const CommandLineJob &job, const TForm3::CardSource &cards)
+void sendCards(CardSheet &sheet, const CommandLineJob &job, const CardSheet::CardSource &cards)
 {
     if (job.print) {
-        sheet.printCards(cards, job.cardsPerPage);
+        DefaultPrinter printer;
+        sheet.writeCards(cards, job.cardsPerPage, printer);
         return;
     }
     PdfPrintTarget target(job.pdfFile, DefaultPrinter::pageLayout());
     sheet.writeCards(cards, job.cardsPerPage, target);
 }
 
-int runOne(const CommandLineJob &job, TForm3 &sheet)
+int runOne(const CommandLineJob &job, CardSheet &sheet)
 {
     MadeCard made = makeCard(job.card);
     if (!made.card) {
@@ -160,7 +161,7 @@ int runOne(const CommandLineJob &job, TForm3 &sheet)
         return ExitRefused;
     }
     try {
-        sendCards(sheet, job, TForm3::oneCard(std::move(*made.card)));
+        sendCards(sheet, job, CardSheet::oneCard(std::move(*made.card)));
     } catch (const std::exception &error) {
         say(failureText(error));
         return ExitFailed;
@@ -168,7 +169,7 @@ int runOne(const CommandLineJob &job, TForm3 &sheet)
     return ExitDone;
 }
 
-int runBatch(const CommandLineJob &job, TForm3 &sheet)
+int runBatch(const CommandLineJob &job, CardSheet &sheet)
 {
     QFile input;
     const bool opened = job.batchFile == QStringLiteral("-")
@@ -246,7 +247,8 @@ int runBatch(const CommandLineJob &job, TForm3 &sheet)
                     throw std::runtime_error(error.toStdString());
                 try {
                     PdfPrintTarget target(path, layout);
-                    sheet.writeSquareOf(*card->card, target);
+                    sheet.writeCards(CardSheet::oneCard(*card->card), CardSheet::CardsPerPage::One,
+                                     target);
                 } catch (...) {
                     QFile::remove(path);
                     throw;
@@ -400,7 +402,7 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
     if (parser.isSet(CardsPerPageOption)) {
         const QString perPage = parser.value(CardsPerPageOption);
         if (perPage == QStringLiteral("fit"))
-            job.cardsPerPage = TForm3::CardsPerPage::Fit;
+            job.cardsPerPage = CardSheet::CardsPerPage::Fit;
         else if (perPage != QStringLiteral("1"))
             return fail(QT_TRANSLATE_NOOP("CommandLine", "--cards-per-page takes fit or 1."));
         if (parser.isSet(PdfFolderOption))
@@ -422,6 +424,6 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
 
 int runCommandLineJob(const CommandLineJob &job)
 {
-    TForm3 sheet(nullptr);
+    CardSheet sheet;
     return job.batchFile.isEmpty() ? runOne(job, sheet) : runBatch(job, sheet);
 }

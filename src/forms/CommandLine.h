@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "CardRequest.h"
-#include "Unit3.h"
+#include "CardSheet.h"
 
 // What the program tells its caller when it ends.
 enum ExitStatus {
@@ -30,7 +30,7 @@ struct CommandLineJob {
     QString pdfFolder;
     bool print = false;
     QString batchFile; // "-" is standard input
-    TForm3::CardsPerPage cardsPerPage = TForm3::CardsPerPage::One;
+    CardSheet::CardsPerPage cardsPerPage = CardSheet::CardsPerPage::One;
     CardRequest card;
 };
 

@@ -5,8 +5,9 @@
 // (sixteen boxes and two caption lines; the main window builds them from what
 // it shows) and it draws one card on a page, or as many whole cards as fit in
 // a grid with cut marks, to the print target (the default printer unless a
-// test puts a PDF file or a recorder in its place). The same drawing serves
-// screen, PDF file and printer.
+// test puts a PDF file or a recorder in its place). Its labels hold the
+// card's texts; the card painter draws them on every page, and on the sheet
+// itself when it is shown.
 
 #include <QPainter>
 
@@ -14,8 +15,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "BoxGrid.h"
+#include "CardPainter.h"
+#include "CardSheet.h"
 #include "CardTexts.h"
 #include "Form.h"
 #include "Label.h"
@@ -44,21 +48,16 @@ public:
     // Puts a card's texts on the sheet.
     void setCard(const CardTexts &card);
 
-    // Draws the whole sheet, background included, from the painter's origin,
-    // its pixels scaled by the given factors.
+    // Draws the card its labels hold, background included, from the
+    // painter's origin, its pixels scaled by the given factors.
     void drawSheet(QPainter &painter, qreal scaleX, qreal scaleY);
 
-    // One card on a page at the top left of the printable area, or as many
-    // whole cards as the area holds, 5 mm apart, with cut marks.
-    enum class CardsPerPage { One, Fit };
-    // The cards of a job, one per call; none when there are no more.
-    using CardSource = std::function<std::optional<CardTexts>()>;
-    // One card, then none.
-    static CardSource oneCard(CardTexts card);
+    using CardsPerPage = CardSheet::CardsPerPage;
+    using CardSource = CardSheet::CardSource;
+    static CardSource oneCard(CardTexts card) { return CardSheet::oneCard(std::move(card)); }
 
-    // Draws the cards as one job on the target; nothing at all when the
-    // source has no card. The source may throw to end the job (a file is then
-    // not left behind).
+    // Draws the cards as one job on the target (CardSheet::writeCards); the
+    // sheet takes each card's texts as it is drawn.
     void writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
     // The same on the print target (the default printer), as one job.
     void printCards(const CardSource &next, CardsPerPage perPage);
@@ -79,14 +78,19 @@ public:
     QString printDestination() const { return m_printTarget->destinationName(); }
 
     // The card's size in the sheet's pixels (96 per inch).
-    static constexpr QSize CardPixels{213, 272};
+    static constexpr QSize CardPixels = CardPainter::CardPixels;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Draws the pages; the callers hold the printing guard.
     void sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
-    void drawCutMarks(QPainter &painter, const QSizeF &card, qreal pixelsPerMm);
+
+    CardTexts shownCard() const;
 
     BoxGrid m_grid;
+    CardSheet m_sheet;
     std::unique_ptr<PrintTarget> m_printTarget;
     bool m_printing = false;
 };

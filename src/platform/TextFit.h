@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHashFunctions>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -47,6 +48,15 @@ public:
     // What to draw a text with in a label at geometry (parent coordinates),
     // given the label's font and text flags.
     Drawing layout(const QFont &font, int flags, const QString &text, const QRect &geometry) const;
+
+    // Two fits with the same room and rules lay out every text alike.
+    friend bool operator==(const TextFit &, const TextFit &) = default;
+    friend size_t qHash(const TextFit &fit, size_t seed = 0)
+    {
+        return qHashMulti(seed, fit.m_room.left(), fit.m_room.top(), fit.m_room.width(),
+                          fit.m_room.height(), fit.m_minimumPixelSize, fit.m_wrap,
+                          int(fit.m_placement));
+    }
 
 private:
     Drawing wrapped(const QFont &font, int flags, const QString &text, const QRect &geometry) const;

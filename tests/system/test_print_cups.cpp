@@ -22,6 +22,8 @@
 #include <utility>
 
 #include "BoxWatchedTest.h"
+#include "CardPixels.h"
+#include "CardSheet.h"
 #include "DefaultPrinter.h"
 #include "FileSizeLimited.h"
 #include "PdfProbe.h"
@@ -270,6 +272,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(CardTexts)
+
 class PrintThroughCupsTest : public BoxWatchedTest {
     Q_OBJECT
 
@@ -354,6 +358,35 @@ private slots:
         QVERIFY2(qAbs(grid.left() - (6.35 + 7 * px)) < 0.5, qPrintable(where));
         QVERIFY2(qAbs(grid.top() - (12.7 + 6 * px)) < 0.5, qPrintable(where));
         QVERIFY2(qAbs(grid.width() - 197 * px) < 0.5, qPrintable(where));
+    }
+
+    void spoolDrawsTheCardAsThePicture_data()
+    {
+        QTest::addColumn<CardTexts>("card");
+        for (const CardPixels::Amulet &amulet : CardPixels::amulets())
+            QTest::newRow(amulet.name) << amulet.card;
+    }
+
+    // What reaches the printer is the card the PNG export shows, up to the
+    // edges the renderers smooth (CardPixels::strayInk), at 300 dpi; the
+    // queue's printable area starts at 18 pt and 36 pt, whole pixels there.
+    void spoolDrawsTheCardAsThePicture()
+    {
+        QFETCH(CardTexts, card);
+        const QStringList before = pdfFiles();
+        DefaultPrinter printer;
+        CardSheet().writeCards(CardSheet::oneCard(card), CardSheet::CardsPerPage::One, printer);
+        const QString file = waitForNewPdf(before);
+        QVERIFY2(!file.isEmpty(), "no PDF came out of the cups-pdf queue");
+        const QImage page = PdfProbe(file).render();
+        QVERIFY(!page.isNull());
+        const QImage png = CardPixels::pngOf(card, PdfProbe::RenderDpi);
+        const CardPixels::StrayInk stray =
+            CardPixels::strayInk(page.copy(QRect(QPoint(75, 150), png.size())), png);
+        QVERIFY2(stray.count == 0, qPrintable(QStringLiteral("%1 stray ink pixels, first at %2,%3")
+                                                  .arg(stray.count)
+                                                  .arg(stray.first.x())
+                                                  .arg(stray.first.y())));
     }
 
     void printingErrors_data()
