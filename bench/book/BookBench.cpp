@@ -141,7 +141,7 @@ int measureMemory(const QString &largeFile, const QString &emptyFile)
     Form1->show();
     QCoreApplication::processEvents();
     auto empty = std::make_shared<ClientBook>(emptyFile);
-    auto *emptyWindow = new ClientsWindow(*Form1, empty);
+    auto *emptyWindow = new ClientsWindow(Form1->mainSquare(), empty);
     emptyWindow->show();
     emptyWindow->list->viewport()->repaint();
     QCoreApplication::processEvents();
@@ -149,7 +149,7 @@ int measureMemory(const QString &largeFile, const QString &emptyFile)
     delete emptyWindow;
 
     auto large = std::make_shared<ClientBook>(largeFile);
-    auto *window = new ClientsWindow(*Form1, large);
+    auto *window = new ClientsWindow(Form1->mainSquare(), large);
     window->show();
     window->list->viewport()->repaint();
     window->searchBox->setText(QStringLiteral("a"));
@@ -235,7 +235,7 @@ int main(int argc, char *argv[])
     for (int run = 0; run < 11; ++run) {
         QElapsedTimer timer;
         timer.start();
-        ClientsWindow window(*Form1, large);
+        ClientsWindow window(Form1->mainSquare(), large);
         window.show();
         window.list->viewport()->repaint();
         open.push_back(msSince(timer));

@@ -4,23 +4,11 @@
 
 #include <algorithm>
 
-#include "Unit1.h"
-
-namespace {
-
-std::array<Shape *, 16> outlinesOf(const TForm1 &main)
-{
-    return {main.Shape1,  main.Shape2,  main.Shape3,  main.Shape4,  main.Shape6,  main.Shape7,
-            main.Shape8,  main.Shape9,  main.Shape10, main.Shape11, main.Shape12, main.Shape13,
-            main.Shape14, main.Shape15, main.Shape16, main.Shape17};
-}
-
-} // namespace
-
-BoxHighlight::BoxHighlight(TForm1 &main) : m_main(main)
+BoxHighlight::BoxHighlight(const MainSquare &main)
+    : m_window(main.window), m_panel(main.panel), m_boxes(main.boxes)
 {
     // A new colour scheme recolours the marks.
-    main.installEventFilter(this);
+    m_window.installEventFilter(this);
 }
 
 void BoxHighlight::mark(const std::vector<int> &boxes)
@@ -32,7 +20,7 @@ void BoxHighlight::mark(const std::vector<int> &boxes)
 
 void BoxHighlight::clear()
 {
-    const auto labels = m_main.boxes();
+    const auto &labels = m_boxes.labels;
     for (const int box : m_marked) {
         const auto i = static_cast<std::size_t>(box - 1);
         // An empty palette takes the window's colours again.
@@ -45,14 +33,14 @@ void BoxHighlight::clear()
 
 void BoxHighlight::paintMarks()
 {
-    const auto labels = m_main.boxes();
-    const auto outlines = outlinesOf(m_main);
-    const QPalette colours = m_main.palette();
+    const auto &labels = m_boxes.labels;
+    const auto &outlines = m_boxes.outlines;
+    const QPalette colours = m_window.palette();
     for (const int box : m_marked) {
         const auto i = static_cast<std::size_t>(box - 1);
         if (!m_fills[i]) {
             // Inside the outline, beneath the number.
-            m_fills[i] = new QWidget(m_main.Panel1);
+            m_fills[i] = new QWidget(&m_panel);
             m_fills[i]->setObjectName(QStringLiteral("boxHighlight%1").arg(box));
             m_fills[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
             m_fills[i]->setAutoFillBackground(true);
@@ -71,7 +59,7 @@ void BoxHighlight::paintMarks()
 
 bool BoxHighlight::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_main && event->type() == QEvent::PaletteChange && !m_marked.empty())
+    if (watched == &m_window && event->type() == QEvent::PaletteChange && !m_marked.empty())
         paintMarks();
     return QObject::eventFilter(watched, event);
 }

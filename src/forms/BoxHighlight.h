@@ -12,13 +12,13 @@
 #include <array>
 #include <vector>
 
-class TForm1;
+#include "MainSquare.h"
 
 class BoxHighlight : public QObject {
     Q_OBJECT
 
 public:
-    explicit BoxHighlight(TForm1 &main);
+    explicit BoxHighlight(const MainSquare &main);
 
     // Box numbers 1 to 16; any earlier marks go.
     void mark(const std::vector<int> &boxes);
@@ -31,7 +31,9 @@ protected:
 private:
     void paintMarks();
 
-    TForm1 &m_main;
+    QWidget &m_window;
+    QWidget &m_panel;
+    const BoxGrid &m_boxes;
     std::vector<int> m_marked;
     std::array<QWidget *, 16> m_fills{};
 };

@@ -36,7 +36,6 @@
 #include "ProgramSettings.h"
 #include "SaveProposal.h"
 #include "StreamInput.h"
-#include "Unit1.h"
 #include "Unit3.h"
 
 namespace {
@@ -59,9 +58,9 @@ constexpr int ImportProgressMs = 100;
 
 } // namespace
 
-ClientsWindow::ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book)
-    : QWidget(&main, Qt::Window), m_main(main), m_book(std::move(book)),
-      m_model(std::make_unique<BookModel>(m_book->database()))
+ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book)
+    : QWidget(&main.window, Qt::Window), m_main(main.window), m_document(main.document),
+      m_book(std::move(book)), m_model(std::make_unique<BookModel>(m_book->database()))
 {
     setWindowTitle(tr("Clients"));
     setObjectName(QStringLiteral("clientsWindow"));
@@ -277,7 +276,7 @@ void ClientsWindow::openSelected()
         return;
     m_main.activateWindow();
     m_main.raise();
-    restoreEntry(m_main.document(), *entry);
+    restoreEntry(m_document, *entry);
 }
 
 void ClientsWindow::deleteSelected()

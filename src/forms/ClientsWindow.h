@@ -27,15 +27,14 @@
 #include "BookModel.h"
 #include "CardTexts.h"
 #include "ClientBook.h"
-
-class TForm1;
+#include "MainSquare.h"
 
 class ClientsWindow : public QWidget {
     Q_OBJECT
 
 public:
     // Opens the book: throws BookError when it cannot be used.
-    ClientsWindow(TForm1 &main, std::shared_ptr<ClientBook> book);
+    ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book);
     ~ClientsWindow() override;
 
     QLineEdit *searchBox = nullptr;
@@ -97,7 +96,8 @@ private:
     void rememberFolder(const QString &fileName) const;
     void saveImportReport(const QString &summary, QIODevice &refusals);
 
-    TForm1 &m_main;
+    QWidget &m_main;
+    AmuletDocument &m_document;
     // Declared before the model, so that the model's query is gone before
     // the book's connection closes.
     std::shared_ptr<ClientBook> m_book;

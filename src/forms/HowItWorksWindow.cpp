@@ -12,7 +12,6 @@
 #include "AmuletDocument.h"
 #include "Fonts.h"
 #include "FormBehaviour.h"
-#include "Unit1.h"
 #include "Yantra.h"
 #include "YantraGroups.h"
 #include "YantraSteps.h"
@@ -155,8 +154,9 @@ QString rootSteps(const TypedPerson &person, const amuletta::DateRootSteps &step
 
 } // namespace
 
-HowItWorksWindow::HowItWorksWindow(TForm1 &main)
-    : QWidget(&main, Qt::Window), m_main(main), m_document(main.document()), m_highlight(main)
+HowItWorksWindow::HowItWorksWindow(const MainSquare &main)
+    : QWidget(&main.window, Qt::Window), m_main(main.window), m_document(main.document),
+      m_highlight(main)
 {
     setObjectName(QStringLiteral("howItWorks"));
     // The desktop's size, with the program's families for Latin text.

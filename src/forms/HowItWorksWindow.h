@@ -19,14 +19,11 @@
 
 #include "BoxHighlight.h"
 
-class TForm1;
-class AmuletDocument;
-
 class HowItWorksWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HowItWorksWindow(TForm1 &main);
+    explicit HowItWorksWindow(const MainSquare &main);
 
     // Shows the window to the right of the main window (to its left when the
     // screen has no room there) the first time, then where it was left; moved,
@@ -55,7 +52,7 @@ private:
     void showSteps(bool current);
     void showGroups();
 
-    TForm1 &m_main;
+    QWidget &m_main;
     AmuletDocument &m_document;
     BoxHighlight m_highlight;
     QTimer m_refreshSoon;

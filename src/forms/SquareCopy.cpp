@@ -16,7 +16,6 @@
 #include "Handlers.h"
 #include "MessageBoxes.h"
 #include "SaveProposal.h"
-#include "Unit1.h"
 #include "Unit3.h"
 
 namespace {
@@ -41,14 +40,16 @@ bool hasSuffix(const QString &path, const QString &suffix)
 
 } // namespace
 
-SquareCopy::SquareCopy(TForm1 &main) : QObject(&main), m_main(main), m_document(main.document())
+SquareCopy::SquareCopy(const MainSquare &main)
+    : QObject(&main.window), m_main(main.window), m_panel(main.panel), m_document(main.document),
+      m_readyToPrint(main.readyToPrint)
 {
-    auto *copyKey = new QShortcut(QKeySequence::Copy, &main);
+    auto *copyKey = new QShortcut(QKeySequence::Copy, &m_main);
     connectHandler(copyKey, &QShortcut::activated, this, &SquareCopy::copy);
     // An input box keeps Ctrl+C while it has a selection to copy.
-    for (QLineEdit *edit : main.findChildren<QLineEdit *>())
+    for (QLineEdit *edit : m_main.findChildren<QLineEdit *>())
         edit->installEventFilter(this);
-    main.Panel1->installEventFilter(this);
+    m_panel.installEventFilter(this);
 }
 
 bool SquareCopy::eventFilter(QObject *watched, QEvent *event)
@@ -61,7 +62,7 @@ bool SquareCopy::eventFilter(QObject *watched, QEvent *event)
             event->ignore();
             return true;
         }
-    } else if (event->type() == QEvent::ContextMenu && watched == m_main.Panel1) {
+    } else if (event->type() == QEvent::ContextMenu && watched == &m_panel) {
         auto *menuEvent = static_cast<QContextMenuEvent *>(event);
         if (SquareArea.contains(menuEvent->pos())) {
             squareMenu()->popup(menuEvent->globalPos());
@@ -113,7 +114,7 @@ std::unique_ptr<QMimeData> SquareCopy::cardMimeData()
 
 void SquareCopy::copy()
 {
-    if (!m_main.squareReadyToPrint())
+    if (!m_readyToPrint())
         return;
     Form3->setCard(m_document.card());
     QApplication::clipboard()->setMimeData(cardMimeData().release());

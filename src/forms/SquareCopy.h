@@ -16,14 +16,13 @@
 #include <functional>
 #include <memory>
 
-class TForm1;
-class AmuletDocument;
+#include "MainSquare.h"
 
 class SquareCopy : public QObject {
     Q_OBJECT
 
 public:
-    explicit SquareCopy(TForm1 &main);
+    explicit SquareCopy(const MainSquare &main);
 
     // Four rows of tab-separated box texts, then the card's caption lines,
     // each line ending in a newline. Reads the print sheet, which
@@ -56,8 +55,10 @@ protected:
 private:
     QString askExportFileName(const QString &proposedPath);
 
-    TForm1 &m_main;
+    QWidget &m_main;
+    QWidget &m_panel;
     AmuletDocument &m_document;
+    std::function<bool()> m_readyToPrint;
     QMenu *m_squareMenu = nullptr;
     ExportDialog m_exportDialog;
 };

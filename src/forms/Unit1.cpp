@@ -67,7 +67,7 @@ TForm1::TForm1(QWidget *parent)
     createMenu();
     createShortcuts();
     bindDocument();
-    m_squareCopy = new SquareCopy(*this);
+    m_squareCopy = new SquareCopy(mainSquare());
 
     // The client area below the menu bar.
     resize(478, 326 + MainMenu1->sizeHint().height());
@@ -444,7 +444,7 @@ void TForm1::ExportPicture1Click()
 void TForm1::HowItWorks1Click()
 {
     if (!m_howItWorks)
-        m_howItWorks = new HowItWorksWindow(*this);
+        m_howItWorks = new HowItWorksWindow(mainSquare());
     m_howItWorks->showBesideMain();
 }
 
@@ -504,7 +504,7 @@ void TForm1::Clients1Click()
 {
     if (!m_clientsWindow) {
         clientBook();
-        m_clientsWindow = new ClientsWindow(*this, m_clientBook);
+        m_clientsWindow = new ClientsWindow(mainSquare(), m_clientBook);
     }
     m_clientsWindow->showOnMainScreen();
 }
@@ -515,4 +515,9 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
     QMainWindow::changeEvent(event);
+}
+
+MainSquare TForm1::mainSquare()
+{
+    return {*this, *Panel1, m_grid, *m_document, [this] { return squareReadyToPrint(); }};
 }

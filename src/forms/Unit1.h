@@ -29,6 +29,7 @@
 #include "DesktopLauncher.h"
 #include "FormBehaviour.h"
 #include "Label.h"
+#include "MainSquare.h"
 #include "Shape.h"
 
 class HowItWorksWindow;
@@ -105,6 +106,8 @@ public:
 
     // The amulet the window shows and edits.
     AmuletDocument &document() const { return *m_document; }
+    // What the windows around this one take from it.
+    MainSquare mainSquare();
     // The input boxes, in the order of AmuletDocument::Input.
     std::array<QLineEdit *, AmuletDocument::InputCount> inputEdits() const
     {
