@@ -8,11 +8,45 @@
 
 void createProgramWindows()
 {
+    createMainWindow();
+    createOwnedWindows();
+}
+
+void createMainWindow()
+{
     Form1 = new TForm1;
-    Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1, Form1->document());
-    Form5 = new TForm5(Form1);
-    Form6 = new TForm6(Form1);
+}
+
+void createOwnedWindows()
+{
+    createPrintSheet();
+    createCustomisationDialog();
+    createPrintingNotice();
+    createAboutBox();
+}
+
+void createPrintSheet()
+{
+    if (!Form3)
+        Form3 = new TForm3(Form1);
+}
+
+void createCustomisationDialog()
+{
+    if (!Form4)
+        Form4 = new TForm4(Form1, Form1->document());
+}
+
+void createPrintingNotice()
+{
+    if (!Form5)
+        Form5 = new TForm5(Form1);
+}
+
+void createAboutBox()
+{
+    if (!Form6)
+        Form6 = new TForm6(Form1);
 }
 
 void destroyProgramWindows()

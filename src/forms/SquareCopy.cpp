@@ -11,6 +11,7 @@
 #include <QShortcut>
 
 #include "CardPicture.h"
+#include "CreateWindows.h"
 #include "FileWriter.h"
 #include "Fonts.h"
 #include "Handlers.h"
@@ -115,12 +116,14 @@ void SquareCopy::copy()
 {
     if (!m_main.squareReadyToPrint())
         return;
+    createPrintSheet();
     Form3->setCard(m_document.card());
     QApplication::clipboard()->setMimeData(cardMimeData().release());
 }
 
 void SquareCopy::exportPicture()
 {
+    createPrintSheet();
     const QString proposal =
         QDir(proposedSaveFolder())
             .filePath(proposedSaveName(m_document.input(AmuletDocument::Input::Name),
