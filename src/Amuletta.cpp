@@ -74,6 +74,9 @@ bool readCommandLine(int argc, char *argv[], std::optional<CommandLineJob> &job)
 // are known.
 bool optionsAreRight(QCoreApplication &application)
 {
+    // Nothing left after the program's name: nothing to check or answer.
+    if (QCoreApplication::arguments().size() <= 1)
+        return true;
     QCommandLineParser parser;
     describeOptions(parser, false);
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -128,12 +131,19 @@ int main(int argc, char *argv[])
     // desktop's font is not loaded for that alone at start-up.
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(sansSerifFont(11));
-    createProgramWindows();
+    createMainWindow();
     QApplication::setFont(desktopFont);
 
     Form1->show();
     Form1->activateWindow();
-    runAfterFirstFrame(Form1, [] { runGuarded([] { Form1->restoreRememberedMode(); }); });
+    // The windows the main window owns show nothing in its first frame: they
+    // are made after it (a command that needs one before then makes it).
+    runAfterFirstFrame(Form1, [] {
+        runGuarded([] {
+            createOwnedWindows();
+            Form1->restoreRememberedMode();
+        });
+    });
     const int result = application.exec();
     destroyProgramWindows();
     return result;

@@ -8,11 +8,21 @@
 
 void createProgramWindows()
 {
+    createMainWindow();
+    createOwnedWindows();
+}
+
+void createMainWindow()
+{
     Form1 = new TForm1;
-    Form3 = new TForm3(Form1);
-    Form4 = new TForm4(Form1, Form1->document());
-    Form5 = new TForm5(Form1);
-    Form6 = new TForm6(Form1);
+}
+
+void createOwnedWindows()
+{
+    createPrintSheet(Form1);
+    createCustomisationDialog(Form1, Form1->document());
+    createPrintingNotice(Form1);
+    createAboutBox(Form1);
 }
 
 void destroyProgramWindows()

@@ -116,12 +116,14 @@ void SquareCopy::copy()
 {
     if (!m_readyToPrint())
         return;
+    createPrintSheet(&m_main);
     Form3->setCard(m_document.card());
     QApplication::clipboard()->setMimeData(cardMimeData().release());
 }
 
 void SquareCopy::exportPicture()
 {
+    createPrintSheet(&m_main);
     const QString proposal =
         QDir(proposedSaveFolder())
             .filePath(proposedSaveName(m_document.input(AmuletDocument::Input::Name),

@@ -357,6 +357,8 @@ void TForm1::Button3Click()
 {
     if (!squareReadyToPrint())
         return;
+    createPrintSheet(this);
+    createPrintingNotice(this);
     Form3->printSquareOf(cardTexts(), *Form5);
     keepInBook(BookEntry::Output::Printed, Form3->printDestination());
 }
@@ -389,6 +391,7 @@ void TForm1::SaveAsPdf1Click()
     // A name typed without the suffix still makes a file that opens as a PDF.
     fileName = withSuffix(fileName, QStringLiteral(".pdf"));
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
+    createPrintSheet(this);
     Form3->writeSquareOf(cardTexts(), target);
     ProgramSettings().setPdfFolder(QFileInfo(fileName).absolutePath());
     keepInBook(BookEntry::Output::Saved, fileName);
@@ -405,6 +408,7 @@ QString TForm1::askSaveFileName(const QString &proposedPath)
 // Box 4 opens the customisation dialog, modeless, with the current title.
 void TForm1::Label7Click()
 {
+    createCustomisationDialog(this, *m_document);
     Form4->Edit2->setText(m_document->title());
     Form4->showAndRaise();
 }
@@ -450,6 +454,7 @@ void TForm1::HowItWorks1Click()
 
 void TForm1::About1Click()
 {
+    createAboutBox(this);
     Form6->showAndRaise();
 }
 
@@ -503,6 +508,8 @@ void TForm1::keepInBook(BookEntry::Output output, const QString &destination)
 void TForm1::Clients1Click()
 {
     if (!m_clientsWindow) {
+        // The clients window prints and saves through the print sheet.
+        createPrintSheet(this);
         clientBook();
         m_clientsWindow = new ClientsWindow(mainSquare(), m_clientBook);
     }

@@ -12,6 +12,12 @@
 
 TForm3 *Form3 = nullptr;
 
+void createPrintSheet(QWidget *owner)
+{
+    if (!Form3)
+        Form3 = new TForm3(owner);
+}
+
 namespace {
 
 // The sheet's controls lie where the card painter draws their texts.

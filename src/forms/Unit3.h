@@ -96,3 +96,5 @@ private:
 };
 
 extern TForm3 *Form3;
+// Makes Form3, owned by the main window, unless it is made already.
+void createPrintSheet(QWidget *owner);

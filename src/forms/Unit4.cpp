@@ -9,6 +9,12 @@
 
 TForm4 *Form4 = nullptr;
 
+void createCustomisationDialog(QWidget *owner, AmuletDocument &document)
+{
+    if (!Form4)
+        Form4 = new TForm4(owner, document);
+}
+
 TForm4::TForm4(QWidget *main, AmuletDocument &document)
     : Form(main,
            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint,

@@ -42,3 +42,5 @@ private:
 };
 
 extern TForm4 *Form4;
+// Makes Form4 for the main window's document, unless it is made already.
+void createCustomisationDialog(QWidget *owner, AmuletDocument &document);

@@ -6,6 +6,12 @@
 
 TForm5 *Form5 = nullptr;
 
+void createPrintingNotice(QWidget *owner)
+{
+    if (!Form5)
+        Form5 = new TForm5(owner);
+}
+
 TForm5::TForm5(QWidget *owner) : Form(owner, Qt::Window | Qt::FramelessWindowHint, QSize(192, 53))
 {
     Panel1 = new BevelPanel(0, this);

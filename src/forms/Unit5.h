@@ -22,3 +22,5 @@ public:
 };
 
 extern TForm5 *Form5;
+// Makes Form5, owned by the main window, unless it is made already.
+void createPrintingNotice(QWidget *owner);

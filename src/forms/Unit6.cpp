@@ -8,6 +8,12 @@
 
 TForm6 *Form6 = nullptr;
 
+void createAboutBox(QWidget *owner)
+{
+    if (!Form6)
+        Form6 = new TForm6(owner);
+}
+
 // A dialog-type window owned by the main window is transient for it: the
 // window manager keeps it above the program's own windows but not above other
 // programs, which a stay-on-top hint would not. On X11 Qt marks a window

@@ -32,3 +32,5 @@ protected:
 };
 
 extern TForm6 *Form6;
+// Makes Form6, owned by the main window, unless it is made already.
+void createAboutBox(QWidget *owner);

@@ -1,6 +1,7 @@
 #include "ProgramStyle.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleFactory>
@@ -32,6 +33,58 @@ QPixmap extensionArrow(int size, Qt::LayoutDirection direction, const QColor &co
     return pixmap;
 }
 
+// The arrow's icon, drawn the first time it is asked for. Every menu bar asks
+// for it as it is made, but shows it only when it is too narrow for its menus,
+// which the main window never is at start-up.
+class ExtensionArrowEngine : public QIconEngine {
+public:
+    ExtensionArrowEngine(Qt::LayoutDirection direction, const QColor &colour)
+        : m_direction(direction), m_colour(colour)
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        // As a pixmap icon paints: its best pixmap, stretched over RECT.
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, icon().pixmap(rect.size(), ratio, mode, state));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine *clone() const override { return new ExtensionArrowEngine(*this); }
+    QString key() const override { return QStringLiteral("ExtensionArrowEngine"); }
+
+private:
+    const QIcon &icon()
+    {
+        if (m_icon.isNull()) {
+            for (const int size : {16, 32})
+                m_icon.addPixmap(extensionArrow(size, m_direction, m_colour));
+        }
+        return m_icon;
+    }
+
+    Qt::LayoutDirection m_direction;
+    QColor m_colour;
+    QIcon m_icon;
+};
+
 } // namespace
 
 ProgramStyle::ProgramStyle(QStyle *base) : QProxyStyle(base) {}
@@ -45,10 +98,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         option ? option->direction : QGuiApplication::layoutDirection();
     const QColor colour = (widget ? widget->palette() : QGuiApplication::palette())
                               .color(QPalette::Active, QPalette::ButtonText);
-    QIcon icon;
-    for (const int size : {16, 32})
-        icon.addPixmap(extensionArrow(size, direction, colour));
-    return icon;
+    return QIcon(new ExtensionArrowEngine(direction, colour));
 }
 
 void installProgramStyle()

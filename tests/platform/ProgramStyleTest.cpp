@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,28 @@ private slots:
         QVERIFY(meanInkX(backward, 8) < meanInkX(backward, 5));
 
         QVERIFY(!style->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+    }
+
+    // The arrow is drawn only when asked for; painted, it is its pixmap.
+    void extensionArrowPaintsAsItsPixmaps()
+    {
+        installProgramStyle();
+        const QIcon arrow =
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!arrow.isNull());
+        QCOMPARE(arrow.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32)}));
+        for (const int size : {16, 24}) {
+            QImage painted(size, size, QImage::Format_ARGB32_Premultiplied);
+            painted.fill(Qt::transparent);
+            QPainter painter(&painted);
+            arrow.paint(&painter, painted.rect());
+            painter.end();
+            const QImage pixmap = arrow.pixmap(size, size)
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(pixmap.size(), QSize(size, size));
+            QCOMPARE(painted, pixmap);
+        }
     }
 };
 
