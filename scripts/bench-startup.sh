@@ -15,8 +15,10 @@
 # and ends the process. With valgrind installed, one more start of each under
 # callgrind counts their instructions, a figure the machine's load leaves alone.
 #
-# Printing: time from pressing Print until the job is handed to CUPS, against a
-# QPrinter job of one blank page (bench/startup/PrintBench.cpp), both to the
+# Printing: time from pressing Print until CUPS has taken the job, and until
+# Print returns (it keeps the amulet in the client book after the hand-over),
+# against a QPrinter job of one blank page (bench/startup/PrintBench.cpp, where
+# both are the return of QPainter::end()), both to the
 # default queue of a private CUPS server, and the time Save as PDF takes from
 # the command to the closed file (the save dialog answered at once; the
 # default printer names the paper) (scripts/cups-test-server.sh, which runs
@@ -320,22 +322,31 @@ measure_print() {
     done
     check_jobs_printed $(((runs + 1) * 2 * jobs_per_process))
 
+    # us: until the handler returns; handed_us: until CUPS has taken the job.
     local name
     for name in amuletta blank pdf; do
-        sed -n 's/^job=1 us=\([0-9]*\)$/\1/p' "$work/$name.txt" >"$work/$name.first"
-        grep -v '^job=1 ' "$work/$name.txt" | sed -n 's/^job=[0-9]* us=\([0-9]*\)$/\1/p' \
-            >"$work/$name.later"
+        sed -n 's/^job=1 us=\([0-9]*\) handed_us=[0-9]*$/\1/p' "$work/$name.txt" \
+            >"$work/$name.first"
+        grep -v '^job=1 ' "$work/$name.txt" |
+            sed -n 's/^job=[0-9]* us=\([0-9]*\) handed_us=[0-9]*$/\1/p' >"$work/$name.later"
+        sed -n 's/^job=1 us=[0-9]* handed_us=\([0-9]*\)$/\1/p' "$work/$name.txt" \
+            >"$work/$name.handed_first"
+        grep -v '^job=1 ' "$work/$name.txt" |
+            sed -n 's/^job=[0-9]* us=[0-9]* handed_us=\([0-9]*\)$/\1/p' >"$work/$name.handed_later"
     done
 
     echo
-    echo "Printing, from pressing Print until the job is handed to CUPS: Release build,"
+    echo "Printing, from pressing Print until CUPS has taken the job, and until Print"
+    echo "returns (the notice hidden, the amulet kept in the client book): Release build,"
     echo "Xvfb, a private CUPS server with a cups-pdf queue, $runs processes of each"
     echo "kind printing $jobs_per_process jobs each, taking turns, the server idle before"
     echo "each job; median (min-max). $(machine)"
     echo
     header "Amuletta Print" "blank QPrinter page"
-    row "first job of a process" "$work/amuletta.first" "$work/blank.first" 1000 ms
-    row "later jobs" "$work/amuletta.later" "$work/blank.later" 1000 ms
+    row "first job of a process" "$work/amuletta.handed_first" "$work/blank.handed_first" 1000 ms
+    row "later jobs" "$work/amuletta.handed_later" "$work/blank.handed_later" 1000 ms
+    row "first job, until Print returns" "$work/amuletta.first" "$work/blank.first" 1000 ms
+    row "later jobs, until Print returns" "$work/amuletta.later" "$work/blank.later" 1000 ms
     echo
     header "Amuletta Save as PDF" "Amuletta Print"
     row "first of a process" "$work/pdf.first" "$work/amuletta.first" 1000 ms

@@ -6,15 +6,19 @@
 //
 //   print_bench amuletta|blank|pdf JOBS
 //
-//   job=1 us=84123
+//   job=1 us=84123 handed_us=61234
 //
 // The first job of a process is the cold one (print support and fonts load
 // then). Before each job the server is let finish the previous one, so its
-// filters do not compete with the job being timed. A job counts from pressing
-// Print (the button's click) to the return of the handler, which has handed
-// the job to CUPS by then; the blank job from creating the QPrinter to the
-// return of QPainter::end(); a save from the command (the save dialog answered
-// at once) to the return of its handler, which has closed the file by then.
+// filters do not compete with the job being timed. A Print counts from
+// pressing Print (the button's click) to the moment CUPS has taken the job
+// (handed_us: the return of the default printer's printPages(), which the
+// program's own DefaultPrinter does, timed from here), and on to the return
+// of the handler (us), which then has hidden the notice and kept the amulet
+// in the client book; the blank job from creating the QPrinter to the return
+// of QPainter::end(), which is its hand-over (both figures); a save from the
+// command (the save dialog answered at once) to the return of its handler,
+// which has closed the file by then (both figures).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,11 +32,31 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
+#include "DefaultPrinter.h"
 #include "ModalBoxWatcher.h"
 #include "ProgramWindows.h"
+#include "Unit3.h"
 
 namespace {
+
+// The program's default printer, noting when the job it sends was taken.
+class HandOverTimed : public DefaultPrinter {
+public:
+    explicit HandOverTimed(QElapsedTimer &job, qint64 &handedUs) : m_job(job), m_handedUs(handedUs)
+    {
+    }
+    void printPages(const PagesDrawing &drawing) override
+    {
+        DefaultPrinter::printPages(drawing);
+        m_handedUs = m_job.nsecsElapsed() / 1000;
+    }
+
+private:
+    QElapsedTimer &m_job;
+    qint64 &m_handedUs;
+};
 
 constexpr int IdleTimeoutMs = 120000;
 
@@ -143,10 +167,13 @@ int main(int argc, char *argv[])
     }
 
     QTemporaryDir folder;
+    QElapsedTimer timer;
+    qint64 handedUs = -1;
     std::function<bool()> printOnce = printBlankPage;
     if (mode == QStringLiteral("amuletta")) {
         if (!prepareProgram())
             return 1;
+        Form3->setPrintTarget(std::make_unique<HandOverTimed>(timer, handedUs));
         printOnce = printFromProgram;
     } else if (mode == QStringLiteral("pdf")) {
         if (!prepareProgram() || !folder.isValid())
@@ -157,7 +184,7 @@ int main(int argc, char *argv[])
     for (int job = 1; job <= jobs; ++job) {
         if (!waitForIdleServer())
             return 1;
-        QElapsedTimer timer;
+        handedUs = -1;
         timer.start();
         const bool printed = printOnce();
         const qint64 elapsedUs = timer.nsecsElapsed() / 1000;
@@ -165,7 +192,14 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "print_bench: job %d was not printed\n", job);
             return 1;
         }
-        std::printf("job=%d us=%lld\n", job, static_cast<long long>(elapsedUs));
+        if (mode != QStringLiteral("amuletta"))
+            handedUs = elapsedUs;
+        else if (handedUs < 0) {
+            std::fprintf(stderr, "print_bench: job %d did not reach the printer\n", job);
+            return 1;
+        }
+        std::printf("job=%d us=%lld handed_us=%lld\n", job, static_cast<long long>(elapsedUs),
+                    static_cast<long long>(handedUs));
         std::fflush(stdout);
     }
     destroyProgramWindows();

@@ -84,12 +84,13 @@ void DefaultPrinter::printPages(const PagesDrawing &drawing)
     // The whole page is spooled before anything is sent: a spool file that
     // cannot be written whole ends the command (FileWriteError) with no job.
     const SpoolFile spool;
-    PdfPrintTarget pdf(spool.name(), destination.page.value_or(localePageLayout()));
+    PdfPrintTarget pdf(spool.name(), destination.page.value_or(localePageLayout()),
+                       PdfPrintTarget::Output::Spool);
     pdf.setDocumentTitle(documentTitle());
     pdf.printPages(drawing);
 
     const PrintServer::Submission sent =
-        PrintServer::submit(destination.name, spool.name(), documentTitle());
+        PrintServer::submit(destination, spool.name(), documentTitle());
     switch (sent.result) {
     case PrintServer::Sent::Taken:
         m_printerName = destination.name;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -12,12 +13,12 @@
 namespace {
 
 // The device handed to the writer: it passes every write straight on to the
-// unbuffered temporary file and keeps the system's reason for the first one
+// unbuffered file and keeps the system's reason for the first one
 // that fails, since writers such as QPdfWriter ignore what write() returns and
 // the file device's own error text loses errno ("Unknown error").
 class CheckedDevice : public QIODevice {
 public:
-    explicit CheckedDevice(QSaveFile &file) : m_file(file) {}
+    explicit CheckedDevice(QFileDevice &file) : m_file(file) {}
 
     bool failed() const { return !m_reason.isEmpty(); }
     const QString &reason() const { return m_reason; }
@@ -43,7 +44,7 @@ protected:
     }
 
 private:
-    QSaveFile &m_file;
+    QFileDevice &m_file;
     QString m_reason;
 };
 
@@ -93,4 +94,36 @@ void writeFileWhole(const QString &fileName, const std::function<void(QIODevice 
     }
     if (!file.commit())
         cannotWrite(fileName, file.errorString());
+}
+
+void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice &file)> &write)
+{
+    QFile file(fileName);
+    // A new file only: one that is there already is not this job's.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        cannotWrite(fileName, file.errorString());
+    const auto removeFile = [&file] {
+        file.close();
+        file.remove();
+    };
+    CheckedDevice device(file);
+    device.open(QIODevice::WriteOnly);
+    try {
+        write(device);
+    } catch (...) {
+        removeFile();
+        if (device.failed())
+            cannotWrite(fileName, device.reason());
+        throw;
+    }
+    if (!device.failed() && !file.flush())
+        device.fail(file.errorString());
+    file.close();
+    if (!device.failed() && file.error() != QFileDevice::NoError)
+        device.fail(file.errorString());
+    if (device.failed()) {
+        file.remove();
+        cannotWrite(fileName, device.reason());
+    }
 }

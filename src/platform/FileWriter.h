@@ -25,6 +25,14 @@ enum class FileReaders { AsUsual, OwnerOnly };
 // removed, an existing file keeps its bytes and FileWriteError is thrown. An
 // exception thrown by `write` itself is passed on unchanged (after the clean-
 // up) unless a write had already failed, whose reason is then the one given.
-// Every file the program writes goes through here.
+// Every file the program writes goes through here or, for a print spool,
+// through writeSpoolFile() below.
 void writeFileWhole(const QString &fileName, const std::function<void(QIODevice &file)> &write,
                     FileReaders readers = FileReaders::AsUsual);
+
+// Writes a spool file: one made for this moment under a name of its own, read
+// once by the program itself and removed after (the page handed to the print
+// server). Its bytes need not survive a crash, so it is not synced to the
+// disk; every write and the final flush are checked as above, and a file not
+// written whole is removed (FileWriteError). Only its owner may read it.
+void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice &file)> &write);

@@ -12,8 +12,8 @@ constexpr int PdfDpi = 1200;
 
 } // namespace
 
-PdfPrintTarget::PdfPrintTarget(const QString &fileName, const QPageLayout &layout)
-    : m_fileName(fileName), m_layout(layout)
+PdfPrintTarget::PdfPrintTarget(const QString &fileName, const QPageLayout &layout, Output output)
+    : m_fileName(fileName), m_layout(layout), m_output(output)
 {
 }
 
@@ -25,12 +25,12 @@ void PdfPrintTarget::printPage(const PageDrawing &drawing)
     });
 }
 
-// The pages go to a temporary file beside the target that replaces it only
-// once it is complete; any failure leaves neither a partial file nor a
-// changed one.
+// A document goes to a temporary file beside the target that replaces it
+// only once it is complete; any failure leaves neither a partial file nor a
+// changed one. A spool file is new and is removed on any failure.
 void PdfPrintTarget::printPages(const PagesDrawing &drawing)
 {
-    writeFileWhole(m_fileName, [&](QIODevice &file) {
+    const auto write = [&](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setResolution(PdfDpi);
         writer.setPageLayout(m_layout);
@@ -54,5 +54,9 @@ void PdfPrintTarget::printPages(const PagesDrawing &drawing)
             writer.newPage();
         if (!painter.end())
             failed();
-    });
+    };
+    if (m_output == Output::Spool)
+        writeSpoolFile(m_fileName, write);
+    else
+        writeFileWhole(m_fileName, write);
 }

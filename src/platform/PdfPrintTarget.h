@@ -10,7 +10,13 @@
 // The file is written whole or not at all (FileWriteError).
 class PdfPrintTarget : public PrintTarget {
 public:
-    PdfPrintTarget(const QString &fileName, const QPageLayout &layout);
+    // A document is the user's file (writeFileWhole); a spool file is the
+    // page on its way to the print server, made new and removed by the
+    // caller once it is handed over (writeSpoolFile).
+    enum class Output { Document, Spool };
+
+    PdfPrintTarget(const QString &fileName, const QPageLayout &layout,
+                   Output output = Output::Document);
 
     void printPage(const PageDrawing &drawing) override;
     void printPages(const PagesDrawing &drawing) override;
@@ -19,4 +25,5 @@ public:
 private:
     QString m_fileName;
     QPageLayout m_layout;
+    Output m_output = Output::Document;
 };

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <cerrno>
 #include <memory>
@@ -17,6 +18,7 @@ namespace {
 struct http_t;
 struct cups_dinfo_t;
 struct ipp_attribute_t;
+struct ipp_t;
 struct cups_option_t {
     char *name;
     char *value;
@@ -35,6 +37,15 @@ struct cups_size_t {
 using http_timeout_cb_t = int (*)(http_t *, void *);
 
 constexpr int IppStatusErrorServiceUnavailable = 0x0502;
+// Statuses up to this one are successes (successful-ok-conflicting-attributes).
+constexpr int IppStatusLastSuccess = 0x0002;
+constexpr int IppOpPrintJob = 0x0002;
+constexpr int IppTagOperation = 0x01;
+constexpr int IppTagJob = 0x02;
+constexpr int IppTagName = 0x42;
+constexpr int IppTagKeyword = 0x44;
+constexpr int IppTagUri = 0x45;
+constexpr int IppTagMimeType = 0x49;
 constexpr int CupsMediaFlagsDefault = 0;
 // IPP printer-state: 3 idle, 4 processing, 5 stopped.
 constexpr char PrinterStateStopped[] = "5";
@@ -59,8 +70,13 @@ struct Cups {
     const char *(*ippGetString)(ipp_attribute_t *, int element, const char **language) = nullptr;
     int (*cupsGetDestMediaByName)(http_t *, cups_dest_t *, cups_dinfo_t *, const char *media,
                                   unsigned flags, cups_size_t *size) = nullptr;
-    int (*cupsPrintFile2)(http_t *, const char *name, const char *file, const char *title,
-                          int count, cups_option_t *options) = nullptr;
+    ipp_t *(*ippNewRequest)(int operation) = nullptr;
+    ipp_attribute_t *(*ippAddString)(ipp_t *, int group, int valueTag, const char *name,
+                                     const char *language, const char *value) = nullptr;
+    void (*ippDelete)(ipp_t *) = nullptr;
+    ipp_t *(*cupsDoFileRequest)(http_t *, ipp_t *request, const char *resource,
+                                const char *file) = nullptr;
+    const char *(*cupsUser)() = nullptr;
     int (*cupsLastError)() = nullptr;
     const char *(*cupsLastErrorString)() = nullptr;
 
@@ -69,7 +85,8 @@ struct Cups {
         return httpConnect2 && httpClose && httpSetTimeout && httpError && cupsServer && ippPort &&
                cupsEncryption && cupsGetNamedDest && cupsFreeDests && cupsGetOption &&
                cupsCopyDestInfo && cupsFreeDestInfo && cupsFindDestDefault && ippGetString &&
-               cupsGetDestMediaByName && cupsPrintFile2 && cupsLastError && cupsLastErrorString;
+               cupsGetDestMediaByName && ippNewRequest && ippAddString && ippDelete &&
+               cupsDoFileRequest && cupsUser && cupsLastError && cupsLastErrorString;
     }
 };
 
@@ -99,7 +116,11 @@ const Cups *cups()
         resolve(library, functions.cupsFindDestDefault, "cupsFindDestDefault");
         resolve(library, functions.ippGetString, "ippGetString");
         resolve(library, functions.cupsGetDestMediaByName, "cupsGetDestMediaByName");
-        resolve(library, functions.cupsPrintFile2, "cupsPrintFile2");
+        resolve(library, functions.ippNewRequest, "ippNewRequest");
+        resolve(library, functions.ippAddString, "ippAddString");
+        resolve(library, functions.ippDelete, "ippDelete");
+        resolve(library, functions.cupsDoFileRequest, "cupsDoFileRequest");
+        resolve(library, functions.cupsUser, "cupsUser");
         resolve(library, functions.cupsLastError, "cupsLastError");
         resolve(library, functions.cupsLastErrorString, "cupsLastErrorString");
         return functions.complete() ? &functions : nullptr;
@@ -206,6 +227,8 @@ PrintServer::Destination PrintServer::defaultDestination(int waitMs)
         }
         destination.reply = Reply::Answered;
         destination.name = QString::fromUtf8(dest->name);
+        destination.uri = QByteArray(
+            cups.cupsGetOption("printer-uri-supported", dest->num_options, dest->options));
         const char *state = cups.cupsGetOption("printer-state", dest->num_options, dest->options);
         destination.stopped = state && qstrcmp(state, PrinterStateStopped) == 0;
         // The destination's media-default with its margins. (libcups' own
@@ -223,35 +246,54 @@ PrintServer::Destination PrintServer::defaultDestination(int waitMs)
             cups.cupsFreeDestInfo(info);
         }
         if (connection.timedOut())
-            destination = Destination{Reply::NoAnswer, {}, false, {}};
+            destination = Destination{Reply::NoAnswer, {}, {}, false, {}};
         cups.cupsFreeDests(1, dest);
         return destination;
     });
     if (!answer)
-        return Destination{Reply::NoAnswer, {}, false, {}};
+        return Destination{Reply::NoAnswer, {}, {}, false, {}};
     return *answer;
 }
 
-PrintServer::Submission PrintServer::submit(const QString &destination, const QString &file,
+PrintServer::Submission PrintServer::submit(const Destination &destination, const QString &file,
                                             const QString &jobName, int waitMs)
 {
     const Cups *library = cups();
     if (!library)
         return {};
-    const std::optional<Submission> answer =
-        askWithin<Submission>(waitMs, [library, waitMs, name = destination.toUtf8(),
-                                       path = file.toLocal8Bit(), title = jobName.toUtf8()] {
+    // The server's own address for the queue; a local queue's otherwise.
+    const QByteArray uri =
+        !destination.uri.isEmpty()
+            ? destination.uri
+            : "ipp://localhost/printers/" + QUrl::toPercentEncoding(destination.name);
+    const std::optional<Submission> answer = askWithin<Submission>(
+        waitMs,
+        [library, waitMs, uri, resource = QUrl::fromEncoded(uri).path(QUrl::FullyEncoded).toUtf8(),
+         path = file.toLocal8Bit(), title = jobName.toUtf8()] {
             const Cups &cups = *library;
             const Connection connection(cups, waitMs);
             if (!connection.http())
                 return Submission{};
+            // One request carries the job and its document: the destination
+            // was asked for a moment ago and needs no second look.
+            ipp_t *request = cups.ippNewRequest(IppOpPrintJob);
+            cups.ippAddString(request, IppTagOperation, IppTagUri, "printer-uri", nullptr,
+                              uri.constData());
+            cups.ippAddString(request, IppTagOperation, IppTagName, "requesting-user-name", nullptr,
+                              cups.cupsUser());
+            cups.ippAddString(request, IppTagOperation, IppTagName, "job-name", nullptr,
+                              title.constData());
+            cups.ippAddString(request, IppTagOperation, IppTagMimeType, "document-format", nullptr,
+                              "application/pdf");
             // The page is already laid out for the destination's paper and
             // printable area: CUPS would otherwise shrink it to fit that area.
-            char scaling[] = "print-scaling";
-            char none[] = "none";
-            cups_option_t options[] = {{scaling, none}};
-            if (cups.cupsPrintFile2(connection.http(), name.constData(), path.constData(),
-                                    title.constData(), 1, options) > 0)
+            cups.ippAddString(request, IppTagJob, IppTagKeyword, "print-scaling", nullptr, "none");
+            // Takes the request; the answer is null when none came.
+            ipp_t *response = cups.cupsDoFileRequest(connection.http(), request,
+                                                     resource.constData(), path.constData());
+            if (response)
+                cups.ippDelete(response);
+            if (response && cups.cupsLastError() <= IppStatusLastSuccess)
                 return Submission{Sent::Taken, {}};
             if (connection.timedOut())
                 return Submission{Sent::NoAnswer, {}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 
@@ -27,6 +28,9 @@ public:
         Reply reply = Reply::NotRunning;
         // Empty when the server has no default destination.
         QString name;
+        // Where jobs for it go (printer-uri-supported); empty when the server
+        // names none.
+        QByteArray uri;
         // CUPS holds jobs for a stopped queue instead of printing them.
         bool stopped = false;
         // The default paper and its printable area, when the server names one.
@@ -50,7 +54,8 @@ public:
     };
 
     // Hands a print-ready file (PDF) to the destination as one job with the
-    // given name. The file may be removed once this returns.
-    static Submission submit(const QString &destination, const QString &file,
+    // given name, in one request (Print-Job). The file may be removed once
+    // this returns.
+    static Submission submit(const Destination &destination, const QString &file,
                              const QString &jobName, int waitMs = AnswerWaitMs);
 };

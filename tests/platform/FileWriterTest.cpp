@@ -28,11 +28,15 @@ QStringList folderEntries(const QString &folder)
                                   QDir::Name);
 }
 
+enum class Writer { Whole, Spool };
+
 // Writes LargeFileBytes in 1 KiB pieces, as a PDF or CSV writer does, in a
 // child process whose files may not grow past `limitBytes` (SIGXFSZ ignored,
-// so the write fails with EFBIG as on a full disk). Returns what the child
-// caught, "no error" or how it ended.
-QString writeInLimitedChild(const QString &fileName, rlim_t limitBytes)
+// so the write fails with EFBIG as on a full disk), through writeFileWhole()
+// or writeSpoolFile(). Returns what the child caught, "no error" or how it
+// ended.
+QString writeInLimitedChild(const QString &fileName, rlim_t limitBytes,
+                            Writer writer = Writer::Whole)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -45,11 +49,15 @@ QString writeInLimitedChild(const QString &fileName, rlim_t limitBytes)
         ::setrlimit(RLIMIT_FSIZE, &limit);
         QByteArray caught = "no error";
         try {
-            writeFileWhole(fileName, [](QIODevice &file) {
+            const auto write = [](QIODevice &file) {
                 const QByteArray piece(1024, 'x');
                 for (qsizetype written = 0; written < LargeFileBytes; written += piece.size())
                     file.write(piece);
-            });
+            };
+            if (writer == Writer::Spool)
+                writeSpoolFile(fileName, write);
+            else
+                writeFileWhole(fileName, write);
         } catch (const FileWriteError &error) {
             caught = error.what();
         }
@@ -161,6 +169,42 @@ private slots:
                                  }));
         QCOMPARE(contentsOf(file), QByteArray("kept\n"));
         QCOMPARE(folderEntries(folder.path()), QStringList{"book.csv"});
+    }
+
+    // The page on its way to the printer holds names and birth dates: in the
+    // shared temporary folder only its owner may read it.
+    void spoolFileIsWholeAndTheOwnersOnly()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("spool.pdf"));
+        writeSpoolFile(file, [](QIODevice &device) { device.write("%PDF-1.4 Anna"); });
+        QCOMPARE(contentsOf(file), QByteArray("%PDF-1.4 Anna"));
+        QCOMPARE(QFile::permissions(file) &
+                     (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    // A spool file not written whole, for the disk or the writer, is not
+    // left behind, and one of the name already there is not this job's.
+    void spoolFileNotWrittenWholeIsRemoved()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("spool.pdf"));
+        QCOMPARE(writeInLimitedChild(file, 8 * 1024, Writer::Spool),
+                 QStringLiteral("Cannot write %1: File too large").arg(file));
+        QCOMPARE(folderEntries(folder.path()), QStringList());
+
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, writeSpoolFile(file, [](QIODevice &device) {
+                                     device.write("half");
+                                     throw std::logic_error("the writer gave up");
+                                 }));
+        QCOMPARE(folderEntries(folder.path()), QStringList());
+
+        writeFileWhole(file, [](QIODevice &device) { device.write("another job's"); });
+        QVERIFY_THROWS_EXCEPTION(FileWriteError, writeSpoolFile(file, [](QIODevice &device) {
+                                     device.write("this job's");
+                                 }));
+        QCOMPARE(contentsOf(file), QByteArray("another job's"));
     }
 };
 
