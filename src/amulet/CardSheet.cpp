@@ -80,3 +80,12 @@ void CardSheet::writeCards(const CardSource &next, CardsPerPage perPage, PrintTa
         return pending.has_value();
     });
 }
+
+void CardSheet::writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target)
+{
+    const CardStock *stock = findCardStock(options.stock);
+    writeCards(next,
+               stock && stock->kind == CardStock::Kind::OnePerPage ? CardsPerPage::One
+                                                                   : CardsPerPage::Fit,
+               target);
+}

@@ -6,9 +6,30 @@
 #include <functional>
 #include <optional>
 
+#include "CardBack.h"
 #include "CardPainter.h"
+#include "CardStock.h"
 #include "CardTexts.h"
 #include "PrintTarget.h"
+
+// The two cards: the sheet card (the square over its caption lines) and the
+// wallet card of 85 x 55 mm (the square beside its caption lines).
+enum class CardLayout { Sheet, Wallet };
+
+// How a job lays its cards on sheets.
+struct SheetOptions {
+    QString stock = QStringLiteral("one"); // a CardStock's name
+    CardLayout layout = CardLayout::Sheet;
+    int start = 1;  // the first position used on the first sheet, from 1
+    int copies = 1; // of each card, one after the other
+    enum class Back {
+        None,
+        Duplex,   // each sheet followed by its back sheet, mirrored for long-edge duplex
+        SameSide, // the practitioner's details under the square (sheet card only)
+    };
+    Back back = Back::None;
+    PractitionerDetails practitioner; // what a back shows
+};
 
 // Cards as pages, without any window: one card on a page at the top left of
 // the printable area, or as many whole cards as the area holds, 5 mm apart,
@@ -26,6 +47,7 @@ public:
     // nothing at all when the source has no card. The source may throw to end
     // the job (a file is then not left behind).
     void writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
+    void writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target);
 
     CardPainter &painter() { return m_painter; }
 

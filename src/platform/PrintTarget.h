@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 
 #include <functional>
+#include <optional>
+
+#include "PrinterCalibration.h"
 
 // Where a one-page print goes: the default printer in the program, a PDF file
 // or a recorder in tests. The page's content is drawn by the caller, so every
@@ -48,6 +52,29 @@ public:
     void setDocumentTitle(const QString &title) { m_documentTitle = title; }
     const QString &documentTitle() const { return m_documentTitle; }
 
+    // The paper the job asks for (a card stock's, usually with no margins);
+    // without one the target uses its own paper and printable area.
+    void setJobPage(std::optional<QPageLayout> page) { m_jobPage = std::move(page); }
+    const std::optional<QPageLayout> &jobPage() const { return m_jobPage; }
+
+    // Every second page is the back of the page before, for long-edge duplex:
+    // a printer is asked for two-sided printing and calibrates those pages by
+    // the back offset.
+    void setAlternateBacks(bool alternate) { m_alternateBacks = alternate; }
+    bool alternateBacks() const { return m_alternateBacks; }
+
+    // A correction applied to every page drawn. A printer target uses the
+    // one kept for its printer unless one is set here; a PDF file is
+    // corrected only when one is set.
+    void setCalibration(std::optional<PrinterCalibration> calibration)
+    {
+        m_calibration = calibration;
+    }
+    const std::optional<PrinterCalibration> &calibration() const { return m_calibration; }
+
 private:
     QString m_documentTitle;
+    std::optional<QPageLayout> m_jobPage;
+    bool m_alternateBacks = false;
+    std::optional<PrinterCalibration> m_calibration;
 };
