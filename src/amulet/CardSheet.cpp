@@ -89,3 +89,36 @@ void CardSheet::writeCards(const CardSource &next, const SheetOptions &options, 
                                                                    : CardsPerPage::Fit,
                target);
 }
+
+// Placeholders: one card a page until the stocks' geometry is drawn.
+void CardSheet::writeCards(int cards, const CardAt &card, const SheetOptions &options,
+                           PrintTarget &target)
+{
+    if (cards <= 0)
+        return;
+    const QPageLayout paper = target.jobPage().value_or(QPageLayout());
+    target.setDocumentTitle(card(0).documentTitle);
+    int page = 0;
+    const int pages = pageCount(cards, options, paper);
+    target.printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+        drawPage(painter, page, cards, card, options, paper, scaleX, scaleY);
+        return ++page < pages;
+    });
+}
+
+QPageLayout CardSheet::jobPage(const SheetOptions &, const QPageLayout &paper)
+{
+    return paper;
+}
+
+int CardSheet::pageCount(int cards, const SheetOptions &options, const QPageLayout &)
+{
+    return cards * options.copies;
+}
+
+void CardSheet::drawPage(QPainter &painter, int page, int, const CardAt &card,
+                         const SheetOptions &options, const QPageLayout &, qreal scaleX,
+                         qreal scaleY)
+{
+    m_painter.draw(painter, card(page / options.copies), scaleX, scaleY);
+}

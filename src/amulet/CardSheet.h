@@ -49,6 +49,23 @@ public:
     void writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
     void writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target);
 
+    // The same for cards known by their index, as a preview has them: every
+    // page drawn by drawPage, so that the preview shows what is sent.
+    using CardAt = std::function<CardTexts(int index)>;
+    void writeCards(int cards, const CardAt &card, const SheetOptions &options,
+                    PrintTarget &target);
+
+    // The paper a job's pages have: a template stock's own paper with no
+    // margins; for the other stocks the target's `paper`.
+    static QPageLayout jobPage(const SheetOptions &options, const QPageLayout &paper);
+    // How many pages (fronts and backs) `cards` cards take.
+    static int pageCount(int cards, const SheetOptions &options, const QPageLayout &paper);
+    // Draws one page (from 0) of the job, from the painter's origin, which is
+    // the top left of jobPage()'s printable area, with PrintTarget's scales.
+    void drawPage(QPainter &painter, int page, int cards, const CardAt &card,
+                  const SheetOptions &options, const QPageLayout &paper, qreal scaleX,
+                  qreal scaleY);
+
     CardPainter &painter() { return m_painter; }
 
 private:
