@@ -1,8 +1,13 @@
 #include "ChosenPrinter.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
+#include "DefaultPrinter.h"
+#include "PrintServer.h"
 #include "PrinterError.h"
+#include "SpooledJob.h"
 
 ChosenPrinter::ChosenPrinter(QString printerName, int copies)
     : m_printerName(std::move(printerName)), m_copies(copies)
@@ -17,7 +22,26 @@ void ChosenPrinter::printPage(const PageDrawing &drawing)
     });
 }
 
-void ChosenPrinter::printPages(const PagesDrawing &)
+void ChosenPrinter::printPages(const PagesDrawing &drawing)
 {
-    throw PrinterError(PrinterError::InvalidPrinter());
+    const PrintServer::Destination destination = PrintServer::namedDestination(m_printerName);
+    SpooledJob::checkReply(destination.reply);
+    if (destination.name.isEmpty())
+        throw PrinterError(QCoreApplication::translate("ChosenPrinter",
+                                                       "The printer %1 is not known to the print "
+                                                       "server")
+                               .arg(m_printerName)
+                               .toStdString());
+    if (destination.stopped)
+        throw PrinterError(PrinterError::InvalidPrinter());
+    SpooledJob::send(destination, *this, drawing,
+                     PrintServer::JobOptions{qMax(1, m_copies), alternateBacks()});
+}
+
+QPageLayout ChosenPrinter::pageLayout(const QString &printerName)
+{
+    const PrintServer::Destination destination = PrintServer::namedDestination(printerName);
+    if (destination.page)
+        return *destination.page;
+    return DefaultPrinter::localePageLayout();
 }

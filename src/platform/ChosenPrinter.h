@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 
 #include "PrintTarget.h"
@@ -15,6 +16,10 @@ public:
     void printPage(const PageDrawing &drawing) override;
     void printPages(const PagesDrawing &drawing) override;
     QString destinationName() const override { return m_printerName; }
+
+    // The printer's default paper and printable area, as DefaultPrinter's
+    // pageLayout() gives them for the default one.
+    static QPageLayout pageLayout(const QString &printerName);
 
 private:
     QString m_printerName;

@@ -9,6 +9,8 @@
 // defaults. The page is written to a PDF file in the temporary folder and
 // handed to CUPS as one job; the server is asked nothing before the first
 // page is printed, and never waited on for longer than PrintServer allows.
+// The pages are corrected by the calibration kept for the destination
+// (SpooledJob, shared with ChosenPrinter).
 class DefaultPrinter : public PrintTarget {
 public:
     void printPage(const PageDrawing &drawing) override;

@@ -50,7 +50,20 @@ void PdfPrintTarget::printPages(const PagesDrawing &drawing)
                     .toStdString());
         const qreal scaleX = writer.logicalDpiX() / ScreenDpi;
         const qreal scaleY = writer.logicalDpiY() / ScreenDpi;
-        while (drawing(painter, scaleX, scaleY))
+        // Each page drawn through the calibration, if there is one; with
+        // alternating backs every second page by the back offset.
+        const QRectF paper = m_layout.fullRect(QPageLayout::Millimeter);
+        const QRectF printable = m_layout.paintRect(QPageLayout::Millimeter);
+        const QPointF originMm = printable.topLeft() - paper.topLeft();
+        const qreal dotsPerMm = writer.logicalDpiX() / 25.4;
+        auto drawPage = [&, page = 0]() mutable {
+            if (calibration())
+                painter.setWorldTransform(calibration()->correction(
+                    originMm, dotsPerMm, alternateBacks() && page % 2 == 1));
+            ++page;
+            return drawing(painter, scaleX, scaleY);
+        };
+        while (drawPage())
             writer.newPage();
         if (!painter.end())
             failed();

@@ -46,6 +46,7 @@ constexpr int IppTagName = 0x42;
 constexpr int IppTagKeyword = 0x44;
 constexpr int IppTagUri = 0x45;
 constexpr int IppTagMimeType = 0x49;
+constexpr int IppTagInteger = 0x21;
 constexpr int CupsMediaFlagsDefault = 0;
 // IPP printer-state: 3 idle, 4 processing, 5 stopped.
 constexpr char PrinterStateStopped[] = "5";
@@ -73,6 +74,8 @@ struct Cups {
     ipp_t *(*ippNewRequest)(int operation) = nullptr;
     ipp_attribute_t *(*ippAddString)(ipp_t *, int group, int valueTag, const char *name,
                                      const char *language, const char *value) = nullptr;
+    ipp_attribute_t *(*ippAddInteger)(ipp_t *, int group, int valueTag, const char *name,
+                                      int value) = nullptr;
     void (*ippDelete)(ipp_t *) = nullptr;
     ipp_t *(*cupsDoFileRequest)(http_t *, ipp_t *request, const char *resource,
                                 const char *file) = nullptr;
@@ -85,8 +88,8 @@ struct Cups {
         return httpConnect2 && httpClose && httpSetTimeout && httpError && cupsServer && ippPort &&
                cupsEncryption && cupsGetNamedDest && cupsFreeDests && cupsGetOption &&
                cupsCopyDestInfo && cupsFreeDestInfo && cupsFindDestDefault && ippGetString &&
-               cupsGetDestMediaByName && ippNewRequest && ippAddString && ippDelete &&
-               cupsDoFileRequest && cupsUser && cupsLastError && cupsLastErrorString;
+               cupsGetDestMediaByName && ippNewRequest && ippAddString && ippAddInteger &&
+               ippDelete && cupsDoFileRequest && cupsUser && cupsLastError && cupsLastErrorString;
     }
 };
 
@@ -118,6 +121,7 @@ const Cups *cups()
         resolve(library, functions.cupsGetDestMediaByName, "cupsGetDestMediaByName");
         resolve(library, functions.ippNewRequest, "ippNewRequest");
         resolve(library, functions.ippAddString, "ippAddString");
+        resolve(library, functions.ippAddInteger, "ippAddInteger");
         resolve(library, functions.ippDelete, "ippDelete");
         resolve(library, functions.cupsDoFileRequest, "cupsDoFileRequest");
         resolve(library, functions.cupsUser, "cupsUser");
@@ -201,16 +205,28 @@ QPageLayout pageOf(const cups_size_t &size)
 
 PrintServer::Destination PrintServer::defaultDestination(int waitMs)
 {
+    return namedDestination(QString(), waitMs);
+}
+
+// An empty name asks for the default destination.
+PrintServer::Destination PrintServer::namedDestination(const QString &name, int waitMs)
+{
     const Cups *library = cups();
     if (!library)
         return {};
-    const std::optional<Destination> answer = askWithin<Destination>(waitMs, [library, waitMs] {
+    // "queue/instance", as lp takes it.
+    const QByteArray queue = name.section(u'/', 0, 0).toUtf8();
+    const QByteArray instance = name.section(u'/', 1).toUtf8();
+    const std::optional<Destination> answer = askWithin<Destination>(waitMs, [library, waitMs,
+                                                                              queue, instance] {
         const Cups &cups = *library;
         Destination destination;
         const Connection connection(cups, waitMs);
         if (!connection.http())
             return destination;
-        cups_dest_t *dest = cups.cupsGetNamedDest(connection.http(), nullptr, nullptr);
+        cups_dest_t *dest =
+            cups.cupsGetNamedDest(connection.http(), queue.isEmpty() ? nullptr : queue.constData(),
+                                  instance.isEmpty() ? nullptr : instance.constData());
         if (!dest) {
             // No default destination is an answer too, but only from a
             // connection that held: libcups reports one the server broke
@@ -227,6 +243,8 @@ PrintServer::Destination PrintServer::defaultDestination(int waitMs)
         }
         destination.reply = Reply::Answered;
         destination.name = QString::fromUtf8(dest->name);
+        if (dest->instance)
+            destination.name += u'/' + QString::fromUtf8(dest->instance);
         destination.uri = QByteArray(
             cups.cupsGetOption("printer-uri-supported", dest->num_options, dest->options));
         const char *state = cups.cupsGetOption("printer-state", dest->num_options, dest->options);
@@ -258,18 +276,25 @@ PrintServer::Destination PrintServer::defaultDestination(int waitMs)
 PrintServer::Submission PrintServer::submit(const Destination &destination, const QString &file,
                                             const QString &jobName, int waitMs)
 {
+    return submit(destination, file, jobName, JobOptions{}, waitMs);
+}
+
+PrintServer::Submission PrintServer::submit(const Destination &destination, const QString &file,
+                                            const QString &jobName, const JobOptions &options,
+                                            int waitMs)
+{
     const Cups *library = cups();
     if (!library)
         return {};
     // The server's own address for the queue; a local queue's otherwise.
-    const QByteArray uri =
-        !destination.uri.isEmpty()
-            ? destination.uri
-            : "ipp://localhost/printers/" + QUrl::toPercentEncoding(destination.name);
+    const QByteArray uri = !destination.uri.isEmpty()
+                               ? destination.uri
+                               : "ipp://localhost/printers/" +
+                                     QUrl::toPercentEncoding(destination.name.section(u'/', 0, 0));
     const std::optional<Submission> answer = askWithin<Submission>(
-        waitMs,
-        [library, waitMs, uri, resource = QUrl::fromEncoded(uri).path(QUrl::FullyEncoded).toUtf8(),
-         path = file.toLocal8Bit(), title = jobName.toUtf8()] {
+        waitMs, [library, waitMs, uri, options,
+                 resource = QUrl::fromEncoded(uri).path(QUrl::FullyEncoded).toUtf8(),
+                 path = file.toLocal8Bit(), title = jobName.toUtf8()] {
             const Cups &cups = *library;
             const Connection connection(cups, waitMs);
             if (!connection.http())
@@ -288,6 +313,11 @@ PrintServer::Submission PrintServer::submit(const Destination &destination, cons
             // The page is already laid out for the destination's paper and
             // printable area: CUPS would otherwise shrink it to fit that area.
             cups.ippAddString(request, IppTagJob, IppTagKeyword, "print-scaling", nullptr, "none");
+            if (options.copies > 1)
+                cups.ippAddInteger(request, IppTagJob, IppTagInteger, "copies", options.copies);
+            if (options.twoSidedLongEdge)
+                cups.ippAddString(request, IppTagJob, IppTagKeyword, "sides", nullptr,
+                                  "two-sided-long-edge");
             // Takes the request; the answer is null when none came.
             ipp_t *response = cups.cupsDoFileRequest(connection.http(), request,
                                                      resource.constData(), path.constData());

@@ -39,6 +39,9 @@ public:
 
     // The default destination, as lp would choose it.
     static Destination defaultDestination(int waitMs = AnswerWaitMs);
+    // The destination of that name (a queue or a queue/instance); an empty
+    // name in the answer when the server has none of that name.
+    static Destination namedDestination(const QString &name, int waitMs = AnswerWaitMs);
 
     enum class Sent {
         Taken,
@@ -53,9 +56,20 @@ public:
         QString reason;
     };
 
+    // What a job asks of the printer beyond its document.
+    struct JobOptions {
+        int copies = 1;
+        // Two-sided, turned on the long edge: every second page is the back
+        // of the page before.
+        bool twoSidedLongEdge = false;
+    };
+
     // Hands a print-ready file (PDF) to the destination as one job with the
     // given name, in one request (Print-Job). The file may be removed once
     // this returns.
     static Submission submit(const Destination &destination, const QString &file,
                              const QString &jobName, int waitMs = AnswerWaitMs);
+    static Submission submit(const Destination &destination, const QString &file,
+                             const QString &jobName, const JobOptions &options,
+                             int waitMs = AnswerWaitMs);
 };

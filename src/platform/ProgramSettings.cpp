@@ -1,5 +1,7 @@
 #include "ProgramSettings.h"
 
+#include <QUrl>
+
 namespace {
 
 // The keys and formats of the settings file; users' files already hold them,
@@ -9,6 +11,21 @@ const QString CompositeKey = QStringLiteral("mode/composite");
 const QString ClientsGeometryKey = QStringLiteral("clients/geometry");
 const QString ClientsColumnsKey = QStringLiteral("clients/columns");
 const QString ClientsFolderKey = QStringLiteral("clients/folder");
+// A group per printer below this one, named by the printer's name with every
+// character but letters, digits and "-._~" percent-encoded: a "/" or "\"
+// in a name (a queue's instance) never makes a group of its own.
+const QString CalibrationGroup = QStringLiteral("calibration");
+const QString CalibrationOffsetXKey = QStringLiteral("offsetXMm");
+const QString CalibrationOffsetYKey = QStringLiteral("offsetYMm");
+const QString CalibrationScaleXKey = QStringLiteral("scaleXPercent");
+const QString CalibrationScaleYKey = QStringLiteral("scaleYPercent");
+const QString CalibrationBackOffsetXKey = QStringLiteral("backOffsetXMm");
+const QString CalibrationBackOffsetYKey = QStringLiteral("backOffsetYMm");
+
+QString calibrationGroup(const QString &printerName)
+{
+    return CalibrationGroup + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(printerName));
+}
 
 } // namespace
 
@@ -72,4 +89,39 @@ QString ProgramSettings::clientsFolder() const
 void ProgramSettings::setClientsFolder(const QString &folder)
 {
     m_settings.setValue(ClientsFolderKey, folder);
+}
+
+PrinterCalibration ProgramSettings::calibration(const QString &printerName) const
+{
+    const QString group = calibrationGroup(printerName) + u'/';
+    const auto value = [&](const QString &key, qreal identity) {
+        bool ok = false;
+        const qreal number = m_settings.value(group + key, identity).toDouble(&ok);
+        return ok && qIsFinite(number) ? number : identity;
+    };
+    PrinterCalibration calibration;
+    calibration.offsetXMm = value(CalibrationOffsetXKey, 0);
+    calibration.offsetYMm = value(CalibrationOffsetYKey, 0);
+    calibration.scaleXPercent = value(CalibrationScaleXKey, 100);
+    calibration.scaleYPercent = value(CalibrationScaleYKey, 100);
+    calibration.backOffsetXMm = value(CalibrationBackOffsetXKey, 0);
+    calibration.backOffsetYMm = value(CalibrationBackOffsetYKey, 0);
+    // A scale of nothing would make every page a point.
+    if (calibration.scaleXPercent <= 0)
+        calibration.scaleXPercent = 100;
+    if (calibration.scaleYPercent <= 0)
+        calibration.scaleYPercent = 100;
+    return calibration;
+}
+
+void ProgramSettings::setCalibration(const QString &printerName,
+                                     const PrinterCalibration &calibration)
+{
+    const QString group = calibrationGroup(printerName) + u'/';
+    m_settings.setValue(group + CalibrationOffsetXKey, calibration.offsetXMm);
+    m_settings.setValue(group + CalibrationOffsetYKey, calibration.offsetYMm);
+    m_settings.setValue(group + CalibrationScaleXKey, calibration.scaleXPercent);
+    m_settings.setValue(group + CalibrationScaleYKey, calibration.scaleYPercent);
+    m_settings.setValue(group + CalibrationBackOffsetXKey, calibration.backOffsetXMm);
+    m_settings.setValue(group + CalibrationBackOffsetYKey, calibration.backOffsetYMm);
 }

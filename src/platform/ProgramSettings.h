@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "PrinterCalibration.h"
+
 // The user's remembered settings, in ~/.config/Amuletta/Amuletta.conf: the
 // mode, the folders last used and the Clients window's place and list. Each
 // setting has its getter and setter here and its key nowhere else. Made when
@@ -36,6 +38,11 @@ public:
     // The folder Export and Import last used in the Clients window.
     QString clientsFolder() const;
     void setClientsFolder(const QString &folder);
+
+    // The calibration kept for a printer (a CUPS destination's name), none
+    // (the identity) for a printer never calibrated. Each printer has its own.
+    PrinterCalibration calibration(const QString &printerName) const;
+    void setCalibration(const QString &printerName, const PrinterCalibration &calibration);
 
 private:
     QSettings m_settings;
