@@ -121,6 +121,52 @@ private slots:
         }
     }
 
+    // Each printer keeps its own, however its name is written: QSettings
+    // takes "/" as its group separator and drops empty groups, so names as
+    // such would make "Office//Back" and "Office/Back", or "Office/" and
+    // "Office", one printer.
+    void keepsACalibrationPerPrinter()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString fileName = folder.filePath(QStringLiteral("Amuletta.conf"));
+        const QStringList printers = {
+            QStringLiteral("Office"),       QStringLiteral("Office/Back"),
+            QStringLiteral("Office\\Back"), QStringLiteral("Office//Back"),
+            QStringLiteral("Office/"),      QStringLiteral("Küche Laser 2"),
+            QStringLiteral("Office%2FBack")};
+        const auto calibrationOf = [](int printer) {
+            PrinterCalibration calibration;
+            calibration.offsetXMm = 1.5 + printer;
+            calibration.offsetYMm = -0.7 - printer;
+            calibration.scaleXPercent = 99.25 + printer;
+            calibration.scaleYPercent = 100.5 - printer;
+            calibration.backOffsetXMm = -2.25 * (printer + 1);
+            calibration.backOffsetYMm = 0.4 * (printer + 1);
+            return calibration;
+        };
+        {
+            ProgramSettings settings(fileName);
+            for (int i = 0; i < printers.size(); ++i)
+                settings.setCalibration(printers[i], calibrationOf(i));
+        }
+
+        const ProgramSettings settings(fileName);
+        for (int i = 0; i < printers.size(); ++i) {
+            const PrinterCalibration kept = settings.calibration(printers[i]);
+            const PrinterCalibration set = calibrationOf(i);
+            QCOMPARE(kept.offsetXMm, set.offsetXMm);
+            QCOMPARE(kept.offsetYMm, set.offsetYMm);
+            QCOMPARE(kept.scaleXPercent, set.scaleXPercent);
+            QCOMPARE(kept.scaleYPercent, set.scaleYPercent);
+            QCOMPARE(kept.backOffsetXMm, set.backOffsetXMm);
+            QCOMPARE(kept.backOffsetYMm, set.backOffsetYMm);
+        }
+        // A printer never calibrated prints as it is.
+        QVERIFY(settings.calibration(QStringLiteral("Office/Front")).isIdentity());
+        QVERIFY(settings.calibration(QStringLiteral("office")).isIdentity());
+    }
+
 private:
     static void addSettingRows()
     {
