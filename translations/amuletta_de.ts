@@ -121,6 +121,53 @@
     </message>
 </context>
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Calibrate printer %1</source>
+        <translation>Drucker %1 kalibrieren</translation>
+    </message>
+    <message>
+        <source>Print the calibration sheet, measure its marks with a ruler and type what you measured. Right and down are positive, left and up negative.</source>
+        <translation>Drucken Sie das Kalibrierblatt, messen Sie seine Marken mit einem Lineal und geben Sie ein, was Sie gemessen haben. Nach rechts und unten ist positiv, nach links und oben negativ.</translation>
+    </message>
+    <message>
+        <source>Offset &amp;right:</source>
+        <translation>Versatz nach &amp;rechts:</translation>
+    </message>
+    <message>
+        <source>Offset &amp;down:</source>
+        <translation>Versatz nach &amp;unten:</translation>
+    </message>
+    <message>
+        <source>100 mm &amp;across measure:</source>
+        <translation>100 mm &amp;waagerecht messen:</translation>
+    </message>
+    <message>
+        <source>100 mm &amp;upright measure:</source>
+        <translation>100 mm &amp;senkrecht messen:</translation>
+    </message>
+    <message>
+        <source>&amp;Back offset right:</source>
+        <translation>&amp;Rückseite nach rechts:</translation>
+    </message>
+    <message>
+        <source>Back offset do&amp;wn:</source>
+        <translation>Rückseite nach u&amp;nten:</translation>
+    </message>
+    <message>
+        <source>&amp;Print calibration sheet</source>
+        <translation>Kalibrierblatt &amp;drucken</translation>
+    </message>
+</context>
+<context>
     <name>CardRequest</name>
     <message>
         <source>Please write the date as day/month/year, for example 12/5/1975.</source>
@@ -141,6 +188,24 @@
     <message>
         <source>The number for box 4 may have at most %1 characters.</source>
         <translation>Die Zahl für Feld 4 darf höchstens %1 Zeichen haben.</translation>
+    </message>
+</context>
+<context>
+    <name>CardStock</name>
+    <message>
+        <source>One card per page</source>
+        <translation>Eine Karte pro Seite</translation>
+    </message>
+    <message>
+        <source>As many as the printable area holds</source>
+        <translation>So viele, wie der druckbare Bereich fasst</translation>
+    </message>
+</context>
+<context>
+    <name>ChosenPrinter</name>
+    <message>
+        <source>The printer %1 is not known to the print server</source>
+        <translation>Der Druckserver kennt den Drucker %1 nicht</translation>
     </message>
 </context>
 <context>
@@ -892,6 +957,33 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>Cannot write %1: the PDF writer did not start</source>
         <translation>%1 kann nicht geschrieben werden: Die PDF-Ausgabe wurde nicht gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCalibrationSheet</name>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Calibration sheet: back</source>
+        <translation>Kalibrierblatt: Rückseite</translation>
+    </message>
+    <message>
+        <source>Calibration sheet: front</source>
+        <translation>Kalibrierblatt: Vorderseite</translation>
+    </message>
+    <message>
+        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper&apos;s edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
+        <translation>Messen Sie auf dieser Seite wie auf der Vorderseite: Die Ecken der L-Marken gehören 10 mm und 20 mm innerhalb der Papierkanten. Geben Sie ein, wie weit sie rechts und unterhalb davon liegen, als Versatz der Rückseite (negativ nach links und oben).</translation>
+    </message>
+    <message>
+        <source>With a ruler, measure from the paper&apos;s edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
+        <translation>Messen Sie mit einem Lineal von den Papierkanten bis zu den Ecken der L-Marken: Sie gehören 10 mm und 20 mm nach innen. Geben Sie ein, wie weit sie rechts und unterhalb davon liegen, als Versatz (negativ nach links und oben), und die Länge jeder 100-mm-Linie in Prozent von 100 mm als Maßstab.</translation>
+    </message>
+    <message>
+        <source>Calibration sheet</source>
+        <translation>Kalibrierblatt</translation>
     </message>
 </context>
 <context>

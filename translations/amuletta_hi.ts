@@ -121,6 +121,53 @@
     </message>
 </context>
 <context>
+    <name>CalibrationDialog</name>
+    <message>
+        <source> mm</source>
+        <translation> मिमी</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Calibrate printer %1</source>
+        <translation>प्रिंटर %1 कैलिब्रेट करें</translation>
+    </message>
+    <message>
+        <source>Print the calibration sheet, measure its marks with a ruler and type what you measured. Right and down are positive, left and up negative.</source>
+        <translation>कैलिब्रेशन शीट छापें, उसके निशान रूलर से नापें और जो नापा वह लिखें। दाएँ और नीचे धनात्मक है, बाएँ और ऊपर ऋणात्मक।</translation>
+    </message>
+    <message>
+        <source>Offset &amp;right:</source>
+        <translation>दाएँ &amp;खिसकाव:</translation>
+    </message>
+    <message>
+        <source>Offset &amp;down:</source>
+        <translation>नीचे &amp;खिसकाव:</translation>
+    </message>
+    <message>
+        <source>100 mm &amp;across measure:</source>
+        <translation>100 मिमी &amp;आड़ी रेखा का माप:</translation>
+    </message>
+    <message>
+        <source>100 mm &amp;upright measure:</source>
+        <translation>100 मिमी &amp;खड़ी रेखा का माप:</translation>
+    </message>
+    <message>
+        <source>&amp;Back offset right:</source>
+        <translation>&amp;पिछला भाग दाएँ:</translation>
+    </message>
+    <message>
+        <source>Back offset do&amp;wn:</source>
+        <translation>पिछला भाग &amp;नीचे:</translation>
+    </message>
+    <message>
+        <source>&amp;Print calibration sheet</source>
+        <translation>कैलिब्रेशन शीट &amp;छापें</translation>
+    </message>
+</context>
+<context>
     <name>CardRequest</name>
     <message>
         <source>Please write the date as day/month/year, for example 12/5/1975.</source>
@@ -141,6 +188,24 @@
     <message>
         <source>The number for box 4 may have at most %1 characters.</source>
         <translation>खाना 4 की संख्या में अधिक से अधिक %1 अक्षर हो सकते हैं.</translation>
+    </message>
+</context>
+<context>
+    <name>CardStock</name>
+    <message>
+        <source>One card per page</source>
+        <translation>प्रति पृष्ठ एक कार्ड</translation>
+    </message>
+    <message>
+        <source>As many as the printable area holds</source>
+        <translation>जितने छपने योग्य क्षेत्र में समाएँ</translation>
+    </message>
+</context>
+<context>
+    <name>ChosenPrinter</name>
+    <message>
+        <source>The printer %1 is not known to the print server</source>
+        <translation>प्रिंट सर्वर प्रिंटर %1 को नहीं जानता</translation>
     </message>
 </context>
 <context>
@@ -892,6 +957,33 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>Cannot write %1: the PDF writer did not start</source>
         <translation>%1 लिखा नहीं जा सकता: PDF लेखक शुरू नहीं हुआ</translation>
+    </message>
+</context>
+<context>
+    <name>PrinterCalibrationSheet</name>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 मिमी</translation>
+    </message>
+    <message>
+        <source>Calibration sheet: back</source>
+        <translation>कैलिब्रेशन शीट: पिछला भाग</translation>
+    </message>
+    <message>
+        <source>Calibration sheet: front</source>
+        <translation>कैलिब्रेशन शीट: सामने का भाग</translation>
+    </message>
+    <message>
+        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper&apos;s edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
+        <translation>इस तरफ़ सामने की तरह नापें: L निशानों के कोने काग़ज़ के किनारों से 10 मिमी और 20 मिमी अंदर होने चाहिए। वे कितने दाएँ और नीचे हैं, यह पिछले भाग के खिसकाव के रूप में लिखें (बाएँ और ऊपर ऋणात्मक)।</translation>
+    </message>
+    <message>
+        <source>With a ruler, measure from the paper&apos;s edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
+        <translation>रूलर से काग़ज़ के किनारों से L निशानों के कोनों तक नापें: वे 10 मिमी और 20 मिमी अंदर होने चाहिए। वे कितने दाएँ और नीचे हैं, यह खिसकाव के रूप में लिखें (बाएँ और ऊपर ऋणात्मक), और हर 100 मिमी रेखा की लंबाई 100 मिमी के प्रतिशत के रूप में पैमाने में लिखें।</translation>
+    </message>
+    <message>
+        <source>Calibration sheet</source>
+        <translation>कैलिब्रेशन शीट</translation>
     </message>
 </context>
 <context>
