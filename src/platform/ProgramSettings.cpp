@@ -9,6 +9,11 @@ const QString CompositeKey = QStringLiteral("mode/composite");
 const QString ClientsGeometryKey = QStringLiteral("clients/geometry");
 const QString ClientsColumnsKey = QStringLiteral("clients/columns");
 const QString ClientsFolderKey = QStringLiteral("clients/folder");
+const QString PractitionerNameKey = QStringLiteral("practitioner/name");
+const QString PractitionerContactKey = QStringLiteral("practitioner/contact");
+const QString PractitionerLogoKey = QStringLiteral("practitioner/logo");
+const QString PractitionerLinkKey = QStringLiteral("practitioner/link");
+const QString PractitionerFooterKey = QStringLiteral("practitioner/footer");
 
 } // namespace
 
@@ -72,4 +77,30 @@ QString ProgramSettings::clientsFolder() const
 void ProgramSettings::setClientsFolder(const QString &folder)
 {
     m_settings.setValue(ClientsFolderKey, folder);
+}
+
+PractitionerDetails ProgramSettings::practitioner() const
+{
+    return {m_settings.value(PractitionerNameKey).toString(),
+            m_settings.value(PractitionerContactKey).toString(),
+            m_settings.value(PractitionerLogoKey).toString(),
+            m_settings.value(PractitionerLinkKey).toString()};
+}
+
+void ProgramSettings::setPractitioner(const PractitionerDetails &details)
+{
+    m_settings.setValue(PractitionerNameKey, details.name);
+    m_settings.setValue(PractitionerContactKey, details.contact);
+    m_settings.setValue(PractitionerLogoKey, details.logoFile);
+    m_settings.setValue(PractitionerLinkKey, details.link);
+}
+
+bool ProgramSettings::practitionerFooter() const
+{
+    return m_settings.value(PractitionerFooterKey, false).toBool();
+}
+
+void ProgramSettings::setPractitionerFooter(bool footer)
+{
+    m_settings.setValue(PractitionerFooterKey, footer);
 }

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include "PractitionerDetails.h"
+
 // The user's remembered settings, in ~/.config/Amuletta/Amuletta.conf: the
 // mode, the folders last used and the Clients window's place and list. Each
 // setting has its getter and setter here and its key nowhere else. Made when
@@ -36,6 +38,17 @@ public:
     // The folder Export and Import last used in the Clients window.
     QString clientsFolder() const;
     void setClientsFolder(const QString &folder);
+
+    // The practitioner's name, contact line, logo file and link, as the
+    // Preferences dialog keeps them for the backs of cards; empty fields
+    // before the first save.
+    PractitionerDetails practitioner() const;
+    void setPractitioner(const PractitionerDetails &details);
+
+    // Whether single amulets (Print and Save as PDF of the main window) carry
+    // the practitioner's name and contact line as a footer; off by default.
+    bool practitionerFooter() const;
+    void setPractitionerFooter(bool footer);
 
 private:
     QSettings m_settings;
