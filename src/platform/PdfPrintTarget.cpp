@@ -25,25 +25,39 @@ QString cannotWrite(const QString &fileName, const QString &reason)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-// qpdf's output straight into the file being written; a failed write ends
-// the rewrite with the file's own reason.
+// qpdf's output into the file being written, in blocks: qpdf hands over a
+// few bytes at a time, and the file below is unbuffered so that a failing
+// write reports its reason at once. A failed write ends the rewrite with the
+// file's own reason.
 class DevicePipeline : public Pipeline {
 public:
     DevicePipeline(QIODevice &device, const QString &fileName)
         : Pipeline("Amuletta PDF file", nullptr), m_device(device), m_fileName(fileName)
     {
+        m_block.reserve(BlockBytes);
     }
 
     void write(unsigned char const *data, size_t length) override
     {
-        if (m_device.write(reinterpret_cast<const char *>(data), qint64(length)) != qint64(length))
-            throw FileWriteError(cannotWrite(m_fileName, m_device.errorString()).toStdString());
+        m_block.append(reinterpret_cast<const char *>(data), qsizetype(length));
+        if (m_block.size() >= BlockBytes)
+            writeBlock();
     }
-    void finish() override {}
+    void finish() override { writeBlock(); }
 
 private:
+    static constexpr qsizetype BlockBytes = 64 * 1024;
+
+    void writeBlock()
+    {
+        if (m_device.write(m_block) != m_block.size())
+            throw FileWriteError(cannotWrite(m_fileName, m_device.errorString()).toStdString());
+        m_block.clear();
+    }
+
     QIODevice &m_device;
     QString m_fileName;
+    QByteArray m_block;
 };
 
 // Asks every viewer to print the pages at their actual size, so that cards
