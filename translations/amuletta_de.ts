@@ -960,6 +960,73 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
 </context>
 <context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Telephone, e-mail or address</source>
+        <translation>Telefon, E-Mail oder Adresse</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>&amp;Wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>https://...</source>
+        <translation>https://...</translation>
+    </message>
+    <message>
+        <source>&amp;Show name and contact under single amulets</source>
+        <translation>Name und Kontakt unter einzelnen Amuletten &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Contact:</source>
+        <translation>&amp;Kontakt:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logo:</translation>
+    </message>
+    <message>
+        <source>&amp;Link for the QR code:</source>
+        <translation>&amp;Link für den QR-Code:</translation>
+    </message>
+    <message>
+        <source>Shown on the back of cards:</source>
+        <translation>Auf der Rückseite der Karten:</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>Logo wählen</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>Bilder (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Logo %1</source>
+        <translation>Logo %1</translation>
+    </message>
+</context>
+<context>
     <name>PrinterCalibrationSheet</name>
     <message>
         <source>%1 mm</source>
@@ -1196,6 +1263,10 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>The amulet went out, but it was not kept in the client book. %1</source>
         <translation>Das Amulett wurde ausgegeben, aber nicht im Kundenbuch festgehalten. %1</translation>
+    </message>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>&amp;Einstellungen...</translation>
     </message>
 </context>
 <context>

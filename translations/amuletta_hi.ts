@@ -960,6 +960,73 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
 </context>
 <context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>प्राथमिकताएँ</translation>
+    </message>
+    <message>
+        <source>Telephone, e-mail or address</source>
+        <translation>फ़ोन, ई-मेल या पता</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose...</source>
+        <translation>चुनें (&amp;H)...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>हटाएँ (&amp;R)</translation>
+    </message>
+    <message>
+        <source>https://...</source>
+        <translation>https://...</translation>
+    </message>
+    <message>
+        <source>&amp;Show name and contact under single amulets</source>
+        <translation>एकल ताबीज़ों के नीचे नाम और संपर्क दिखाएँ (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>नाम (&amp;N):</translation>
+    </message>
+    <message>
+        <source>&amp;Contact:</source>
+        <translation>संपर्क (&amp;C):</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>लोगो:</translation>
+    </message>
+    <message>
+        <source>&amp;Link for the QR code:</source>
+        <translation>QR कोड के लिए लिंक (&amp;L):</translation>
+    </message>
+    <message>
+        <source>Shown on the back of cards:</source>
+        <translation>कार्डों के पीछे दिखाया जाता है:</translation>
+    </message>
+    <message>
+        <source>Choose a logo</source>
+        <translation>लोगो चुनें</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.svg)</source>
+        <translation>चित्र (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>कोई लोगो नहीं</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>पढ़ा नहीं जा सकता</translation>
+    </message>
+    <message>
+        <source>Logo %1</source>
+        <translation>लोगो %1</translation>
+    </message>
+</context>
+<context>
     <name>PrinterCalibrationSheet</name>
     <message>
         <source>%1 mm</source>
@@ -1196,6 +1263,10 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>The amulet went out, but it was not kept in the client book. %1</source>
         <translation>ताबीज़ तैयार हो गया, पर ग्राहक पुस्तिका में दर्ज नहीं हुआ। %1</translation>
+    </message>
+    <message>
+        <source>P&amp;references...</source>
+        <translation>प्राथमिकताएँ (&amp;R)...</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,7 @@
 #include "LabelGrid.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "PreferencesDialog.h"
 #include "ProgramSettings.h"
 #include "SaveProposal.h"
 #include "SquareCopy.h"
@@ -225,6 +226,7 @@ void TForm1::createMenu()
     SaveAsPdf1 = Options1->addAction(tr("&Save as PDF..."));
     SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ExportPicture1 = Options1->addAction(tr("E&xport picture..."));
+    Preferences1 = Options1->addAction(tr("P&references..."));
     Exit1 = Options1->addAction(tr("&Exit"));
     Help1 = MainMenu1->addMenu(tr("&Help"));
     Help2 = Help1->addAction(tr("H&elp"));
@@ -254,6 +256,7 @@ void TForm1::createMenu()
     connectHandler(Clients1, &QAction::triggered, this, &TForm1::Clients1Click);
     connectHandler(SaveAsPdf1, &QAction::triggered, this, &TForm1::SaveAsPdf1Click);
     connectHandler(ExportPicture1, &QAction::triggered, this, &TForm1::ExportPicture1Click);
+    connectHandler(Preferences1, &QAction::triggered, this, &TForm1::Preferences1Click);
     connectHandler(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connectHandler(Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connectHandler(HowItWorks1, &QAction::triggered, this, &TForm1::HowItWorks1Click);
@@ -345,6 +348,15 @@ void TForm1::showSquareState()
                                      : tr("Made from the details entered"));
 }
 
+// The practitioner's footer under a single amulet, when the user asked for it.
+std::optional<PractitionerDetails> TForm1::singleAmuletFooter()
+{
+    const ProgramSettings settings;
+    if (!settings.practitionerFooter())
+        return std::nullopt;
+    return settings.practitioner();
+}
+
 void TForm1::Button2Click()
 {
     close();
@@ -359,7 +371,7 @@ void TForm1::Button3Click()
         return;
     createPrintSheet(this);
     createPrintingNotice(this);
-    Form3->printSquareOf(cardTexts(), *Form5);
+    Form3->printSquareOf(cardTexts(), *Form5, singleAmuletFooter());
     keepInBook(BookEntry::Output::Printed, Form3->printDestination());
 }
 
@@ -392,7 +404,7 @@ void TForm1::SaveAsPdf1Click()
     fileName = withSuffix(fileName, QStringLiteral(".pdf"));
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
     createPrintSheet(this);
-    Form3->writeSquareOf(cardTexts(), target);
+    Form3->writeSquareOf(cardTexts(), target, singleAmuletFooter());
     ProgramSettings().setPdfFolder(QFileInfo(fileName).absolutePath());
     keepInBook(BookEntry::Output::Saved, fileName);
 }
@@ -450,6 +462,19 @@ void TForm1::HowItWorks1Click()
     if (!m_howItWorks)
         m_howItWorks = new HowItWorksWindow(mainSquare());
     m_howItWorks->showBesideMain();
+}
+
+// The practitioner's details for the backs of cards and the footer; the
+// dialog shows what the settings hold each time it opens.
+void TForm1::Preferences1Click()
+{
+    if (!m_preferences)
+        m_preferences = new PreferencesDialog(this);
+    else
+        m_preferences->load();
+    m_preferences->show();
+    m_preferences->raise();
+    m_preferences->activateWindow();
 }
 
 void TForm1::About1Click()

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "AmuletDocument.h"
 #include "BevelPanel.h"
@@ -30,6 +31,7 @@
 #include "FormBehaviour.h"
 #include "Label.h"
 #include "MainSquare.h"
+#include "PractitionerDetails.h"
 #include "Shape.h"
 
 class HowItWorksWindow;
@@ -37,6 +39,7 @@ class SquareCopy;
 class LabelGrid;
 class ClientBook;
 class ClientsWindow;
+class PreferencesDialog;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -86,6 +89,7 @@ public:
     QAction *PersonalYantra1 = nullptr, *Composite1 = nullptr, *SaveAsPdf1 = nullptr;
     QAction *ExportPicture1 = nullptr;
     QAction *Clients1 = nullptr;
+    QAction *Preferences1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *Help2 = nullptr, *HowItWorks1 = nullptr, *About1 = nullptr;
@@ -99,6 +103,7 @@ public:
     void SaveAsPdf1Click();
     void ExportPicture1Click();
     void Clients1Click();
+    void Preferences1Click();
     void Exit1Click();
     void Help2Click();
     void HowItWorks1Click();
@@ -136,6 +141,8 @@ public:
     // first shown.
     ClientBook &clientBook();
     ClientsWindow *clientsWindow() const { return m_clientsWindow; }
+    // The Preferences dialog, made when first shown.
+    PreferencesDialog *preferencesDialog() const { return m_preferences; }
     // Puts the mode the user last chose back; reads the settings, so only
     // once the window is up.
     void restoreRememberedMode();
@@ -176,6 +183,7 @@ private:
     // readers which it is.
     void showSquareState();
     QString askSaveFileName(const QString &proposedPath);
+    static std::optional<PractitionerDetails> singleAmuletFooter();
     // Keeps the page that just went out in the client book. A book that
     // fails is reported; the page has gone out all the same.
     void keepInBook(BookEntry::Output output, const QString &destination);
@@ -190,6 +198,7 @@ private:
     SquareCopy *m_squareCopy = nullptr;
     std::shared_ptr<ClientBook> m_clientBook;
     ClientsWindow *m_clientsWindow = nullptr;
+    PreferencesDialog *m_preferences = nullptr;
 };
 
 extern TForm1 *Form1;

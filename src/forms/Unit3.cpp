@@ -44,6 +44,43 @@ private:
     TForm5 &m_notice;
 };
 
+// The target's pages with the practitioner's name and contact line drawn
+// under the single card at the top left of each, 2 mm below its edge.
+class WithFooter : public PrintTarget {
+public:
+    WithFooter(PrintTarget &target, const PractitionerDetails &footer)
+        : m_target(target), m_footer(footer)
+    {
+    }
+
+    void printPage(const PageDrawing &drawing) override
+    {
+        printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+            drawing(painter, scaleX, scaleY);
+            return false;
+        });
+    }
+    void printPages(const PagesDrawing &drawing) override
+    {
+        m_target.setDocumentTitle(documentTitle());
+        m_target.printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
+            const QTransform page = painter.worldTransform();
+            const bool more = drawing(painter, scaleX, scaleY);
+            painter.setWorldTransform(page);
+            const qreal pixelsPerMm = scaleX * ScreenDpi / 25.4;
+            const QRectF under(0, CardPainter::CardPixels.height() * scaleY + 2 * pixelsPerMm,
+                               CardPainter::CardPixels.width() * scaleX, 8 * pixelsPerMm);
+            BackPainter::drawFooter(painter, m_footer, under, pixelsPerMm);
+            return more;
+        });
+    }
+    QString destinationName() const override { return m_target.destinationName(); }
+
+private:
+    PrintTarget &m_target;
+    const PractitionerDetails &m_footer;
+};
+
 } // namespace
 
 TForm3::TForm3(QWidget *owner)
@@ -150,7 +187,8 @@ void TForm3::printCards(const CardSource &next, CardsPerPage perPage)
     writeCards(next, perPage, *m_printTarget);
 }
 
-void TForm3::printSquareOf(const CardTexts &card, TForm5 &notice)
+void TForm3::printSquareOf(const CardTexts &card, TForm5 &notice,
+                           const std::optional<PractitionerDetails> &footer)
 {
     if (m_printing)
         throw PrinterError(PrinterError::PrintingInProgress());
@@ -158,12 +196,23 @@ void TForm3::printSquareOf(const CardTexts &card, TForm5 &notice)
     // from here on such a Print finds this job open.
     const QScopedValueRollback printing(m_printing, true);
     const NoticeShown shown(notice);
-    sendCards(oneCard(card), CardsPerPage::One, *m_printTarget);
+    if (footer) {
+        WithFooter target(*m_printTarget, *footer);
+        sendCards(oneCard(card), CardsPerPage::One, target);
+    } else {
+        sendCards(oneCard(card), CardsPerPage::One, *m_printTarget);
+    }
 }
 
-void TForm3::writeSquareOf(const CardTexts &card, PrintTarget &target)
+void TForm3::writeSquareOf(const CardTexts &card, PrintTarget &target,
+                           const std::optional<PractitionerDetails> &footer)
 {
-    writeCards(oneCard(card), CardsPerPage::One, target);
+    if (footer) {
+        WithFooter withFooter(target, *footer);
+        writeCards(oneCard(card), CardsPerPage::One, withFooter);
+    } else {
+        writeCards(oneCard(card), CardsPerPage::One, target);
+    }
 }
 
 void TForm3::setPrintTarget(std::unique_ptr<PrintTarget> target)

@@ -66,12 +66,16 @@ public:
     // card as one page and hides the notice again, also when printing fails
     // (the PrinterError goes on to the caller). A second call while one runs
     // throws "Printing in progress".
-    void printSquareOf(const CardTexts &card, TForm5 &notice);
+    // With a footer, the practitioner's name and contact line go under the
+    // card (the setting "Show name and contact under single amulets").
+    void printSquareOf(const CardTexts &card, TForm5 &notice,
+                       const std::optional<PractitionerDetails> &footer = std::nullopt);
     bool isPrinting() const { return m_printing; }
 
     // The same page as Print, sent to the given target (Save as PDF's file),
     // without the printing notice.
-    void writeSquareOf(const CardTexts &card, PrintTarget &target);
+    void writeSquareOf(const CardTexts &card, PrintTarget &target,
+                       const std::optional<PractitionerDetails> &footer = std::nullopt);
 
     void setPrintTarget(std::unique_ptr<PrintTarget> target);
     // Where the last page Print sent went.

@@ -96,13 +96,15 @@ void writeFileWhole(const QString &fileName, const std::function<void(QIODevice 
         cannotWrite(fileName, file.errorString());
 }
 
-void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice &file)> &write)
+void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice &file)> &write,
+                    const QString &shownName)
 {
+    const QString &shown = shownName.isEmpty() ? fileName : shownName;
     QFile file(fileName);
     // A new file only: one that is there already is not this job's.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        cannotWrite(fileName, file.errorString());
+        cannotWrite(shown, file.errorString());
     const auto removeFile = [&file] {
         file.close();
         file.remove();
@@ -114,7 +116,7 @@ void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice 
     } catch (...) {
         removeFile();
         if (device.failed())
-            cannotWrite(fileName, device.reason());
+            cannotWrite(shown, device.reason());
         throw;
     }
     if (!device.failed() && !file.flush())
@@ -124,6 +126,6 @@ void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice 
         device.fail(file.errorString());
     if (device.failed()) {
         file.remove();
-        cannotWrite(fileName, device.reason());
+        cannotWrite(shown, device.reason());
     }
 }

@@ -35,4 +35,7 @@ void writeFileWhole(const QString &fileName, const std::function<void(QIODevice 
 // server). Its bytes need not survive a crash, so it is not synced to the
 // disk; every write and the final flush are checked as above, and a file not
 // written whole is removed (FileWriteError). Only its owner may read it.
-void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice &file)> &write);
+// `shownName`, when given, is the file the error names: the one this file is
+// a step towards.
+void writeSpoolFile(const QString &fileName, const std::function<void(QIODevice &file)> &write,
+                    const QString &shownName = {});

@@ -26,6 +26,11 @@ QString calibrationGroup(const QString &printerName)
 {
     return CalibrationGroup + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(printerName));
 }
+const QString PractitionerNameKey = QStringLiteral("practitioner/name");
+const QString PractitionerContactKey = QStringLiteral("practitioner/contact");
+const QString PractitionerLogoKey = QStringLiteral("practitioner/logo");
+const QString PractitionerLinkKey = QStringLiteral("practitioner/link");
+const QString PractitionerFooterKey = QStringLiteral("practitioner/footer");
 
 } // namespace
 
@@ -124,4 +129,30 @@ void ProgramSettings::setCalibration(const QString &printerName,
     m_settings.setValue(group + CalibrationScaleYKey, calibration.scaleYPercent);
     m_settings.setValue(group + CalibrationBackOffsetXKey, calibration.backOffsetXMm);
     m_settings.setValue(group + CalibrationBackOffsetYKey, calibration.backOffsetYMm);
+}
+
+PractitionerDetails ProgramSettings::practitioner() const
+{
+    return {m_settings.value(PractitionerNameKey).toString(),
+            m_settings.value(PractitionerContactKey).toString(),
+            m_settings.value(PractitionerLogoKey).toString(),
+            m_settings.value(PractitionerLinkKey).toString()};
+}
+
+void ProgramSettings::setPractitioner(const PractitionerDetails &details)
+{
+    m_settings.setValue(PractitionerNameKey, details.name);
+    m_settings.setValue(PractitionerContactKey, details.contact);
+    m_settings.setValue(PractitionerLogoKey, details.logoFile);
+    m_settings.setValue(PractitionerLinkKey, details.link);
+}
+
+bool ProgramSettings::practitionerFooter() const
+{
+    return m_settings.value(PractitionerFooterKey, false).toBool();
+}
+
+void ProgramSettings::setPractitionerFooter(bool footer)
+{
+    m_settings.setValue(PractitionerFooterKey, footer);
 }

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 
+#include "PractitionerDetails.h"
 #include "PrinterCalibration.h"
 
 // The user's remembered settings, in ~/.config/Amuletta/Amuletta.conf: the
@@ -43,6 +44,16 @@ public:
     // (the identity) for a printer never calibrated. Each printer has its own.
     PrinterCalibration calibration(const QString &printerName) const;
     void setCalibration(const QString &printerName, const PrinterCalibration &calibration);
+    // The practitioner's name, contact line, logo file and link, as the
+    // Preferences dialog keeps them for the backs of cards; empty fields
+    // before the first save.
+    PractitionerDetails practitioner() const;
+    void setPractitioner(const PractitionerDetails &details);
+
+    // Whether single amulets (Print and Save as PDF of the main window) carry
+    // the practitioner's name and contact line as a footer; off by default.
+    bool practitionerFooter() const;
+    void setPractitionerFooter(bool footer);
 
 private:
     QSettings m_settings;

@@ -559,6 +559,8 @@ private slots:
 
         QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(PdfProbe(all).pages(), pages);
+        const QString faults = PdfProbe(all).actualSizeFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         QCOMPARE(sortedWords(all), cardWords);
         QCOMPARE(keptEntries().size(), 3);
     }

@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,6 +11,7 @@
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
+#include "ProgramSettings.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
 
@@ -74,7 +76,8 @@ private slots:
         for (const QAction *action : Form1->Options1->actions())
             items << action->text();
         QCOMPARE(items, (QStringList{"&Personal Yantra", "&Composite Yantra", "C&lients...",
-                                     "&Save as PDF...", "E&xport picture...", "&Exit"}));
+                                     "&Save as PDF...", "E&xport picture...", "P&references...",
+                                     "&Exit"}));
         QCOMPARE(Form1->SaveAsPdf1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     }
 
@@ -93,6 +96,8 @@ private slots:
                                  QStringLiteral("Documents/Anna - Personal Yantra.pdf"))});
         const PdfProbe pdf(m_answer);
         QCOMPARE(pdf.pages(), 1);
+        const QString faults = pdf.actualSizeFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         const QString text = pdf.text();
         QVERIFY2(text.contains(QStringLiteral("Anna, Personal Yantra")), qPrintable(text));
         const QStringList words = text.split(QLatin1Char(' '));
@@ -155,6 +160,70 @@ private slots:
 
     // The proposal and the page leave out blanks typed around the name; the
     // name box keeps them.
+    // With the setting on, Print and Save as PDF put the practitioner's name
+    // and contact line under the card; off (as it starts), the page is as
+    // it always was.
+    void footerUnderTheCardWhenAsked_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<bool>("footer");
+        QTest::newRow("Save as PDF, footer off") << false << false;
+        QTest::newRow("Save as PDF, footer on") << false << true;
+        QTest::newRow("Print, footer on") << true << true;
+    }
+
+    void footerUnderTheCardWhenAsked()
+    {
+        QFETCH(bool, print);
+        QFETCH(bool, footer);
+        // Qt keeps the settings file it found first: put back what this test
+        // changes.
+        const QString pdfFolder = ProgramSettings().pdfFolder();
+        const auto putBack = qScopeGuard([&] {
+            ProgramSettings settings;
+            settings.setPdfFolder(pdfFolder);
+            settings.setPractitioner({});
+            settings.setPractitionerFooter(false);
+        });
+        {
+            ProgramSettings settings;
+            QVERIFY(!settings.practitionerFooter());
+            settings.setPractitioner(
+                {QStringLiteral("Ravi Sharma"), QStringLiteral("Varanasi 0542-1234567"), {}, {}});
+            settings.setPractitionerFooter(footer);
+        }
+        calculateFor(QStringLiteral("Anna"));
+        m_answer = m_folder.filePath(QStringLiteral("footer.pdf"));
+        QFile::remove(m_answer);
+
+        if (print) {
+            Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(
+                m_answer, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter)));
+            Form1->Button3->click();
+        } else {
+            Form1->SaveAsPdf1->trigger();
+        }
+
+        QCOMPARE(boxes().take(), QStringList());
+        qreal cardBottom = 0;
+        QStringList under;
+        const std::vector<PdfProbe::Word> words = PdfProbe(m_answer).words();
+        for (const PdfProbe::Word &word : words) {
+            if (word.text == QStringLiteral("Yantra"))
+                cardBottom = word.mm.bottom();
+        }
+        QVERIFY(cardBottom > 0);
+        for (const PdfProbe::Word &word : words) {
+            if (word.mm.top() > cardBottom)
+                under << word.text;
+        }
+        const QStringList footerWords{"Ravi", "Sharma", "Varanasi", "0542-1234567"};
+        QCOMPARE(under, footer ? footerWords : QStringList());
+        const QString faults = PdfProbe(m_answer).actualSizeFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
     void strayBlanksAreLeftOut()
     {
         calculateFor(QStringLiteral("   Ann    "));

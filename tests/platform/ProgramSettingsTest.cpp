@@ -35,6 +35,22 @@ struct Setting {
     std::function<void(ProgramSettings &, const QVariant &)> set;
 };
 
+// A field of the practitioner's details, which are set together.
+Setting practitionerField(const char *name, const char *key, QString PractitionerDetails::*field,
+                          const QString &other)
+{
+    return {name,
+            QString::fromLatin1(key),
+            QString(),
+            other,
+            [field](const ProgramSettings &s) { return QVariant(s.practitioner().*field); },
+            [field](ProgramSettings &s, const QVariant &v) {
+                PractitionerDetails details = s.practitioner();
+                details.*field = v.toString();
+                s.setPractitioner(details);
+            }};
+}
+
 const QList<Setting> &allSettings()
 {
     static const QList<Setting> settings = {
@@ -57,6 +73,19 @@ const QList<Setting> &allSettings()
          QStringLiteral("/home/ann/Exports"), QStringLiteral("/tmp/Ann's clients"),
          [](const ProgramSettings &s) { return QVariant(s.clientsFolder()); },
          [](ProgramSettings &s, const QVariant &v) { s.setClientsFolder(v.toString()); }},
+        practitionerField("practitioner's name", "practitioner/name", &PractitionerDetails::name,
+                          QStringLiteral("Pandit Ravi Śarmā")),
+        practitionerField("practitioner's contact line", "practitioner/contact",
+                          &PractitionerDetails::contact,
+                          QStringLiteral("+49 30 1234567, ravi@example.org")),
+        practitionerField("practitioner's logo", "practitioner/logo",
+                          &PractitionerDetails::logoFile, QStringLiteral("/home/ann/logo.svg")),
+        practitionerField("practitioner's link", "practitioner/link", &PractitionerDetails::link,
+                          QStringLiteral("https://example.org/ravi?x=1&y=2")),
+        // Off until the user turns it on: single amulets look as they did.
+        {"footer on single amulets", QStringLiteral("practitioner/footer"), false, true,
+         [](const ProgramSettings &s) { return QVariant(s.practitionerFooter()); },
+         [](ProgramSettings &s, const QVariant &v) { s.setPractitionerFooter(v.toBool()); }},
     };
     return settings;
 }

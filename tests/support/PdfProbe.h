@@ -76,6 +76,48 @@ public:
         return result;
     }
 
+    // What keeps the file from being one a print shop takes as it is: valid
+    // for qpdf, asking viewers to print at actual size (the catalogue's
+    // ViewerPreferences /PrintScaling /None) and with every font embedded.
+    // Empty when nothing does.
+    QString actualSizeFaults() const
+    {
+        QStringList faults;
+        const QString check =
+            QString::fromUtf8(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), m_fileName}));
+        if (!check.contains(QStringLiteral("No syntax or stream encoding errors found")))
+            faults << QStringLiteral("qpdf --check: ") + check;
+        const QString trailer = QString::fromUtf8(
+            run(QStringLiteral("qpdf"), {QStringLiteral("--show-object=trailer"), m_fileName}));
+        const QRegularExpressionMatch root =
+            QRegularExpression(QStringLiteral("/Root (\\d+) 0 R")).match(trailer);
+        const QString catalogue =
+            root.hasMatch()
+                ? QString::fromUtf8(
+                      run(QStringLiteral("qpdf"),
+                          {QStringLiteral("--show-object=") + root.captured(1), m_fileName}))
+                : QString();
+        if (!catalogue.contains(QRegularExpression(
+                QStringLiteral("/ViewerPreferences << [^>]*/PrintScaling /None"))))
+            faults << QStringLiteral("catalogue without PrintScaling /None: ") + catalogue;
+        const QStringList fonts = QString::fromUtf8(run(QStringLiteral("pdffonts"), {m_fileName}))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The dashes under the header mark the columns; "emb" is the fourth.
+        const QList<QStringView> columns =
+            fonts.size() > 1 ? QStringView(fonts.at(1)).split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                             : QList<QStringView>();
+        if (fonts.size() < 3 || columns.size() < 4) {
+            faults << QStringLiteral("no fonts: ") + fonts.join(QLatin1Char('\n'));
+        } else {
+            const qsizetype embedded = columns.at(3).data() - QStringView(fonts.at(1)).data();
+            for (qsizetype i = 2; i < fonts.size(); ++i) {
+                if (fonts.at(i).mid(embedded, 3) != QStringLiteral("yes"))
+                    faults << QStringLiteral("font not embedded: ") + fonts.at(i);
+            }
+        }
+        return faults.join(QLatin1Char('\n'));
+    }
+
     // The first page at RenderDpi, with a transparent page: only what was
     // painted, white included, is opaque.
     QImage render() const

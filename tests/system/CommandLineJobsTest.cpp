@@ -137,6 +137,8 @@ private slots:
             return;
         const PdfProbe pdf(file);
         QCOMPARE(pdf.pages(), 1);
+        const QString faults = pdf.actualSizeFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         const QString text = pdf.text();
         for (const QString &expected : printed)
             QVERIFY2(text.contains(expected), qPrintable(text));
@@ -280,6 +282,8 @@ private slots:
                 continue;
             const PdfProbe pdf(output);
             QCOMPARE(pdf.pages(), pages);
+            const QString faults = pdf.actualSizeFaults();
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
             const QString text = pdf.text();
             for (const QString &expected : printed)
                 QVERIFY2(text.contains(expected), qPrintable(text));
@@ -312,6 +316,8 @@ private slots:
         QCOMPARE(existing.readAll(), QByteArray("keep me"));
         const PdfProbe pdf(folder + QStringLiteral("/Ben-Bo - Luck.pdf"));
         QVERIFY2(pdf.text().contains(QStringLiteral("Ben/Bo, Luck")), qPrintable(pdf.text()));
+        const QString faults = pdf.actualSizeFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 
     // The README's own example: a folder not there yet is made, parents and

@@ -1,0 +1,142 @@
+#include "PreferencesDialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LogoPreviewPixels = 48;
+
+// The logo as the dialog shows it: fitted into a small square, an SVG drawn
+// at that size; a null picture for a file that cannot be read.
+QPixmap logoPicture(const QString &fileName, qreal devicePixelRatio)
+{
+    const QSize box = QSize(LogoPreviewPixels, LogoPreviewPixels) * devicePixelRatio;
+    QImage picture;
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgRenderer svg(fileName);
+        if (!svg.isValid() || svg.defaultSize().isEmpty())
+            return {};
+        picture = QImage(svg.defaultSize().scaled(box, Qt::KeepAspectRatio),
+                         QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        svg.render(&painter);
+    } else {
+        picture = QImage(fileName);
+        if (picture.isNull())
+            return {};
+        picture = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(QWidget *owner, const QString &settingsFile)
+    : QDialog(owner), m_settingsFile(settingsFile)
+{
+    setWindowTitle(tr("Preferences"));
+
+    nameEdit = new QLineEdit(this);
+    contactEdit = new QLineEdit(this);
+    contactEdit->setPlaceholderText(tr("Telephone, e-mail or address"));
+    logoPreview = new QLabel(this);
+    logoPreview->setMinimumSize(LogoPreviewPixels, LogoPreviewPixels);
+    logoPreview->setAlignment(Qt::AlignCenter);
+    chooseLogoButton = new QPushButton(tr("C&hoose..."), this);
+    removeLogoButton = new QPushButton(tr("&Remove"), this);
+    linkEdit = new QLineEdit(this);
+    linkEdit->setPlaceholderText(tr("https://..."));
+    footerBox = new QCheckBox(tr("&Show name and contact under single amulets"), this);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto *logoRow = new QHBoxLayout;
+    logoRow->addWidget(logoPreview);
+    logoRow->addWidget(chooseLogoButton);
+    logoRow->addWidget(removeLogoButton);
+    logoRow->addStretch();
+
+    auto *form = new QFormLayout;
+    form->addRow(tr("&Name:"), nameEdit);
+    form->addRow(tr("&Contact:"), contactEdit);
+    form->addRow(tr("Logo:"), logoRow);
+    form->addRow(tr("&Link for the QR code:"), linkEdit);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Shown on the back of cards:"), this));
+    layout->addLayout(form);
+    layout->addWidget(footerBox);
+    layout->addStretch();
+    layout->addWidget(buttons);
+
+    connect(chooseLogoButton, &QPushButton::clicked, this, &PreferencesDialog::chooseLogo);
+    connect(removeLogoButton, &QPushButton::clicked, this, [this] { setLogoFile({}); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
+    load();
+}
+
+ProgramSettings PreferencesDialog::settings() const
+{
+    return m_settingsFile.isEmpty() ? ProgramSettings() : ProgramSettings(m_settingsFile);
+}
+
+void PreferencesDialog::load()
+{
+    const ProgramSettings kept = settings();
+    const PractitionerDetails details = kept.practitioner();
+    nameEdit->setText(details.name);
+    contactEdit->setText(details.contact);
+    linkEdit->setText(details.link);
+    setLogoFile(details.logoFile);
+    footerBox->setChecked(kept.practitionerFooter());
+}
+
+PractitionerDetails PreferencesDialog::details() const
+{
+    return {nameEdit->text().trimmed(), contactEdit->text().trimmed(), m_logoFile,
+            linkEdit->text().trimmed()};
+}
+
+void PreferencesDialog::chooseLogo()
+{
+    const QString folder = m_logoFile.isEmpty() ? QString() : QFileInfo(m_logoFile).absolutePath();
+    const QString fileName = m_logoDialog
+                                 ? m_logoDialog(folder)
+                                 : QFileDialog::getOpenFileName(this, tr("Choose a logo"), folder,
+                                                                tr("Pictures (*.png *.svg)"));
+    if (!fileName.isEmpty())
+        setLogoFile(QFileInfo(fileName).absoluteFilePath());
+}
+
+// A file that cannot be read is still kept (it may be on a disk not mounted
+// now); the preview says so, and the backs leave it out.
+void PreferencesDialog::setLogoFile(const QString &fileName)
+{
+    m_logoFile = fileName;
+    removeLogoButton->setEnabled(!fileName.isEmpty());
+    const QPixmap picture =
+        fileName.isEmpty() ? QPixmap() : logoPicture(fileName, devicePixelRatioF());
+    logoPreview->setPixmap(picture);
+    if (picture.isNull())
+        logoPreview->setText(fileName.isEmpty() ? tr("No logo") : tr("Cannot be read"));
+    logoPreview->setToolTip(QDir::toNativeSeparators(fileName));
+    logoPreview->setAccessibleName(
+        fileName.isEmpty() ? tr("No logo") : tr("Logo %1").arg(QFileInfo(fileName).fileName()));
+}
+
+void PreferencesDialog::accept()
+{
+    ProgramSettings kept = settings();
+    kept.setPractitioner(details());
+    kept.setPractitionerFooter(footerBox->isChecked());
+    QDialog::accept();
+}

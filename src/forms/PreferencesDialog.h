@@ -1,0 +1,58 @@
+#pragma once
+
+// The Preferences dialog (Options > Preferences... in the main window): the
+// practitioner's name, contact line, logo (a PNG or SVG file, shown small)
+// and link for a QR code, which the backs of cards show, and whether single
+// amulets carry the name and contact line as a footer. It reads them from
+// the typed settings when made and writes them back on OK; Cancel leaves
+// them as they were. Made on first use and then only hidden.
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+#include "PractitionerDetails.h"
+#include "ProgramSettings.h"
+
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // `settingsFile` names another settings file, for tests; empty for the user's.
+    explicit PreferencesDialog(QWidget *owner, const QString &settingsFile = {});
+
+    QLineEdit *nameEdit = nullptr;
+    QLineEdit *contactEdit = nullptr;
+    QLabel *logoPreview = nullptr; // the chosen logo, small, or a word saying there is none
+    QPushButton *chooseLogoButton = nullptr;
+    QPushButton *removeLogoButton = nullptr;
+    QLineEdit *linkEdit = nullptr;
+    QCheckBox *footerBox = nullptr;
+    QDialogButtonBox *buttons = nullptr;
+
+    // The fields as the settings hold them, e.g. when the dialog opens again.
+    void load();
+    // The fields as entered.
+    PractitionerDetails details() const;
+    QString logoFile() const { return m_logoFile; }
+
+    void chooseLogo();
+    void setLogoFile(const QString &fileName);
+    void accept() override;
+
+    // Replaces the file dialog that asks for the logo, for tests.
+    using OpenDialog = std::function<QString(const QString &folder)>;
+    void setLogoDialog(OpenDialog dialog) { m_logoDialog = std::move(dialog); }
+
+private:
+    ProgramSettings settings() const;
+
+    QString m_settingsFile;
+    QString m_logoFile;
+    OpenDialog m_logoDialog;
+};
