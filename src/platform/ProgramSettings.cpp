@@ -9,6 +9,11 @@ const QString CompositeKey = QStringLiteral("mode/composite");
 const QString ClientsGeometryKey = QStringLiteral("clients/geometry");
 const QString ClientsColumnsKey = QStringLiteral("clients/columns");
 const QString ClientsFolderKey = QStringLiteral("clients/folder");
+const QString CardsStockKey = QStringLiteral("cards/stock");
+const QString CardsLayoutKey = QStringLiteral("cards/layout");
+const QString CardsStartKey = QStringLiteral("cards/start");
+const QString CardsCopiesKey = QStringLiteral("cards/copies");
+const QString CardsBackKey = QStringLiteral("cards/back");
 
 } // namespace
 
@@ -72,4 +77,54 @@ QString ProgramSettings::clientsFolder() const
 void ProgramSettings::setClientsFolder(const QString &folder)
 {
     m_settings.setValue(ClientsFolderKey, folder);
+}
+
+QString ProgramSettings::cardsStock() const
+{
+    return m_settings.value(CardsStockKey).toString();
+}
+
+void ProgramSettings::setCardsStock(const QString &stock)
+{
+    m_settings.setValue(CardsStockKey, stock);
+}
+
+QString ProgramSettings::cardsLayout() const
+{
+    return m_settings.value(CardsLayoutKey).toString();
+}
+
+void ProgramSettings::setCardsLayout(const QString &layout)
+{
+    m_settings.setValue(CardsLayoutKey, layout);
+}
+
+int ProgramSettings::cardsStart() const
+{
+    return m_settings.value(CardsStartKey, 1).toInt();
+}
+
+void ProgramSettings::setCardsStart(int start)
+{
+    m_settings.setValue(CardsStartKey, start);
+}
+
+int ProgramSettings::cardsCopies() const
+{
+    return m_settings.value(CardsCopiesKey, 1).toInt();
+}
+
+void ProgramSettings::setCardsCopies(int copies)
+{
+    m_settings.setValue(CardsCopiesKey, copies);
+}
+
+QString ProgramSettings::cardsBack() const
+{
+    return m_settings.value(CardsBackKey).toString();
+}
+
+void ProgramSettings::setCardsBack(const QString &back)
+{
+    m_settings.setValue(CardsBackKey, back);
 }

@@ -37,6 +37,21 @@ public:
     QString clientsFolder() const;
     void setClientsFolder(const QString &folder);
 
+    // The "Print cards..." dialog's last choices: the stock's name (empty
+    // before the first choice), the layout and back side by the names the
+    // dialog gives them, the start position and the copies of each card (1
+    // when never chosen).
+    QString cardsStock() const;
+    void setCardsStock(const QString &stock);
+    QString cardsLayout() const;
+    void setCardsLayout(const QString &layout);
+    int cardsStart() const;
+    void setCardsStart(int start);
+    int cardsCopies() const;
+    void setCardsCopies(int copies);
+    QString cardsBack() const;
+    void setCardsBack(const QString &back);
+
 private:
     QSettings m_settings;
 };
