@@ -356,22 +356,6 @@
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>&amp;Cards:</source>
-        <translation>&amp;Karten:</translation>
-    </message>
-    <message>
-        <source>One per page</source>
-        <translation>Eine pro Seite</translation>
-    </message>
-    <message>
-        <source>Full sheet</source>
-        <translation>Ganzer Bogen</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Drucken</translation>
-    </message>
-    <message>
         <source>Save as PD&amp;F...</source>
         <translation>Als &amp;PDF speichern...</translation>
     </message>
@@ -430,6 +414,10 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>&amp;Print cards...</source>
+        <translation>Karten &amp;drucken...</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1015,85 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     </message>
 </context>
 <context>
+    <name>PrintCardsDialog</name>
+    <message>
+        <source>Sheet card (square over the captions)</source>
+        <translation>Bogenkarte (Quadrat über den Zeilen)</translation>
+    </message>
+    <message>
+        <source>Wallet card (85 x 55 mm)</source>
+        <translation>Brieftaschenkarte (85 x 55 mm)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>On the back (duplex)</source>
+        <translation>Auf der Rückseite (beidseitig)</translation>
+    </message>
+    <message>
+        <source>Under the square</source>
+        <translation>Unter dem Quadrat</translation>
+    </message>
+    <message>
+        <source>Print cards</source>
+        <translation>Karten drucken</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Stock:</source>
+        <translation>Karten&amp;material:</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>&amp;Layout:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart at card:</source>
+        <translation>Beginnen bei Kar&amp;te:</translation>
+    </message>
+    <message>
+        <source>&amp;Copies of each card:</source>
+        <translation>&amp;Kopien jeder Karte:</translation>
+    </message>
+    <message>
+        <source>&amp;Back side:</source>
+        <translation>&amp;Rückseite:</translation>
+    </message>
+    <message>
+        <source>Cards: %1, pages: %2</source>
+        <translation>Karten: %1, Seiten: %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
+    </message>
+</context>
+<context>
     <name>PrinterCalibrationSheet</name>
     <message>
         <source>%1 mm</source>
@@ -1267,6 +1334,54 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>P&amp;references...</source>
         <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Cards from a lis&amp;t...</source>
+        <translation>Karten aus einer Lis&amp;te...</translation>
+    </message>
+    <message>
+        <source>The cards went out, but they were not kept in the client book. %1</source>
+        <translation>Die Karten wurden ausgegeben, aber nicht im Kundenbuch festgehalten. %1</translation>
+    </message>
+    <message>
+        <source>Cards from a list</source>
+        <translation>Karten aus einer Liste</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>The list holds no cards.</source>
+        <translation>Die Liste enthält keine Karten.</translation>
+    </message>
+    <message>
+        <source>No row of the list makes a card:</source>
+        <translation>Keine Zeile der Liste ergibt eine Karte:</translation>
+    </message>
+    <message>
+        <source>These rows of the list make no card:</source>
+        <translation>Diese Zeilen der Liste ergeben keine Karte:</translation>
+    </message>
+    <message>
+        <source>Go on with the %1 cards of the other rows?</source>
+        <translation>Mit den %1 Karten der übrigen Zeilen weitermachen?</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
     </message>
 </context>
 <context>

@@ -356,22 +356,6 @@
         <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
     </message>
     <message>
-        <source>&amp;Cards:</source>
-        <translation>कार्ड (&amp;C):</translation>
-    </message>
-    <message>
-        <source>One per page</source>
-        <translation>प्रति पेज एक</translation>
-    </message>
-    <message>
-        <source>Full sheet</source>
-        <translation>पूरी शीट</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>प्रिंट करें (&amp;P)</translation>
-    </message>
-    <message>
         <source>Save as PD&amp;F...</source>
         <translation>PDF के रूप में सहेजें (&amp;F)...</translation>
     </message>
@@ -430,6 +414,10 @@
     <message>
         <source>Text files (*.txt)</source>
         <translation>टेक्स्ट फ़ाइलें (*.txt)</translation>
+    </message>
+    <message>
+        <source>&amp;Print cards...</source>
+        <translation>कार्ड प्रिंट करें (&amp;P)...</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1015,85 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     </message>
 </context>
 <context>
+    <name>PrintCardsDialog</name>
+    <message>
+        <source>Sheet card (square over the captions)</source>
+        <translation>शीट कार्ड (पंक्तियों के ऊपर वर्ग)</translation>
+    </message>
+    <message>
+        <source>Wallet card (85 x 55 mm)</source>
+        <translation>बटुआ कार्ड (85 x 55 mm)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>On the back (duplex)</source>
+        <translation>पीछे की ओर (दोनों तरफ़)</translation>
+    </message>
+    <message>
+        <source>Under the square</source>
+        <translation>वर्ग के नीचे</translation>
+    </message>
+    <message>
+        <source>Print cards</source>
+        <translation>कार्ड प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>पूर्वावलोकन</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>प्रिंट करें (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>PDF के रूप में सहेजें (&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>&amp;Stock:</source>
+        <translation>कार्ड शीट (&amp;S):</translation>
+    </message>
+    <message>
+        <source>&amp;Layout:</source>
+        <translation>लेआउट (&amp;L):</translation>
+    </message>
+    <message>
+        <source>S&amp;tart at card:</source>
+        <translation>इस कार्ड से शुरू करें (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Copies of each card:</source>
+        <translation>हर कार्ड की प्रतियाँ (&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Back side:</source>
+        <translation>पिछला हिस्सा (&amp;B):</translation>
+    </message>
+    <message>
+        <source>Cards: %1, pages: %2</source>
+        <translation>कार्ड: %1, पेज: %2</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
+    </message>
+</context>
+<context>
     <name>PrinterCalibrationSheet</name>
     <message>
         <source>%1 mm</source>
@@ -1267,6 +1334,54 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>P&amp;references...</source>
         <translation>प्राथमिकताएँ (&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Cards from a lis&amp;t...</source>
+        <translation>सूची से कार्ड (&amp;T)...</translation>
+    </message>
+    <message>
+        <source>The cards went out, but they were not kept in the client book. %1</source>
+        <translation>कार्ड तैयार हो गए, पर ग्राहक पुस्तिका में दर्ज नहीं हुए। %1</translation>
+    </message>
+    <message>
+        <source>Cards from a list</source>
+        <translation>सूची से कार्ड</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV फ़ाइलें (*.csv);;सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <source>The list holds no cards.</source>
+        <translation>सूची में कोई कार्ड नहीं है।</translation>
+    </message>
+    <message>
+        <source>No row of the list makes a card:</source>
+        <translation>सूची की किसी भी पंक्ति से कार्ड नहीं बनता:</translation>
+    </message>
+    <message>
+        <source>These rows of the list make no card:</source>
+        <translation>सूची की इन पंक्तियों से कार्ड नहीं बनता:</translation>
+    </message>
+    <message>
+        <source>Go on with the %1 cards of the other rows?</source>
+        <translation>बाकी पंक्तियों के %1 कार्डों के साथ आगे बढ़ें?</translation>
+    </message>
+    <message>
+        <source>&amp;Go on</source>
+        <translation>आगे बढ़ें (&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>रोकें (&amp;S)</translation>
     </message>
 </context>
 <context>

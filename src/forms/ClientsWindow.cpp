@@ -88,12 +88,7 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     exportButton = new QPushButton(tr("&Export..."), this);
     importButton = new QPushButton(tr("&Import..."), this);
     closeButton = new QPushButton(tr("Close"), this);
-    auto *cardsLabel = new QLabel(tr("&Cards:"), this);
-    cardsPerPageBox = new QComboBox(this);
-    cardsPerPageBox->addItem(tr("One per page"), int(TForm3::CardsPerPage::One));
-    cardsPerPageBox->addItem(tr("Full sheet"), int(TForm3::CardsPerPage::Fit));
-    cardsLabel->setBuddy(cardsPerPageBox);
-    printButton = new QPushButton(tr("&Print"), this);
+    printButton = new QPushButton(tr("&Print cards..."), this);
     pdfButton = new QPushButton(tr("Save as PD&F..."), this);
 
     auto *searchRow = new QHBoxLayout;
@@ -105,8 +100,6 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     buttonRow->addStretch();
     buttonRow->addWidget(closeButton);
     auto *printRow = new QHBoxLayout;
-    printRow->addWidget(cardsLabel);
-    printRow->addWidget(cardsPerPageBox);
     printRow->addWidget(printButton);
     printRow->addWidget(pdfButton);
     printRow->addStretch();
@@ -529,14 +522,24 @@ bool ClientsWindow::sendEntries(const QList<qint64> &ids,
 }
 
 // The cards are reprints of kept entries: unlike the main window's Print and
-// Save as PDF, these commands add nothing to the book.
+// Save as PDF, these commands add nothing to the book. The dialog opened for
+// an earlier selection makes way for the new one.
 void ClientsWindow::printEntries()
 {
     const QList<qint64> ids = selectedIds();
     if (ids.isEmpty())
         return;
-    const auto perPage = TForm3::CardsPerPage(cardsPerPageBox->currentData().toInt());
-    sendEntries(ids, [&](const CardSource &cards) { Form3->printCards(cards, perPage); });
+    QList<CardTexts> cards;
+    if (!sendEntries(ids, [&](const CardSource &next) {
+            while (std::optional<CardTexts> card = next())
+                cards << *card;
+        }))
+        return;
+    if (m_printCardsDialog)
+        m_printCardsDialog->close();
+    m_printCardsDialog = new PrintCardsDialog(std::move(cards), jobName(ids, PdfSuffix), this);
+    m_printCardsDialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_printCardsDialog->show();
 }
 
 void ClientsWindow::saveEntriesAsPdf()
@@ -558,9 +561,9 @@ void ClientsWindow::saveEntriesAsPdf()
         showMessage(tr("Please type a name for the file"));
     }
     fileName = withSuffix(fileName, PdfSuffix);
-    const auto perPage = TForm3::CardsPerPage(cardsPerPageBox->currentData().toInt());
-    PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
+    const SheetOptions options = PrintCardsDialog::rememberedOptions();
+    PdfPrintTarget target(fileName, CardSheet::jobPage(options, DefaultPrinter::pageLayout()));
     if (sendEntries(ids,
-                    [&](const CardSource &cards) { Form3->writeCards(cards, perPage, target); }))
+                    [&](const CardSource &cards) { Form3->writeCards(cards, options, target); }))
         rememberFolder(fileName);
 }

@@ -8,13 +8,14 @@
 // double-click) loads an entry into the amulet document the main window
 // shows, which then prints the same page again; Delete removes entries for good after a
 // confirmation; Export writes CSV (the owner's only) and Import reads it
-// back in a thread of its own under a progress dialog; Print and Save as PDF
-// send the selected entries' cards as they were printed, one per page or a
-// full sheet, as one job or one file. Made on first use and then only
-// hidden, like the program's other windows.
+// back in a thread of its own under a progress dialog; Print cards... shows
+// the selected entries' cards as they were printed in the "Print cards..."
+// dialog, and Save as PDF writes them into one file with the dialog's last
+// choices. Made on first use and then only hidden, like the program's other
+// windows.
 
-#include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableView>
@@ -28,6 +29,7 @@
 #include "CardTexts.h"
 #include "ClientBook.h"
 #include "MainSquare.h"
+#include "PrintCardsDialog.h"
 
 class ClientsWindow : public QWidget {
     Q_OBJECT
@@ -43,12 +45,13 @@ public:
     QPushButton *deleteButton = nullptr;
     QPushButton *exportButton = nullptr;
     QPushButton *importButton = nullptr;
-    QComboBox *cardsPerPageBox = nullptr; // one card per page, or a full sheet
     QPushButton *printButton = nullptr;
     QPushButton *pdfButton = nullptr;
     QPushButton *closeButton = nullptr;
 
     BookModel *model() const { return m_model.get(); }
+    // The "Print cards..." dialog Print cards... opened, while it is open.
+    PrintCardsDialog *printCardsDialog() const { return m_printCardsDialog; }
 
     void openSelected();
     void deleteSelected();
@@ -107,6 +110,7 @@ private:
     FileDialog m_pdfDialog;
     FileDialog m_reportDialog;
     ProgressHook m_progressHook;
+    QPointer<PrintCardsDialog> m_printCardsDialog;
     bool m_placed = false;
     bool m_importing = false;
 };

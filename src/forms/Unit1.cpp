@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -16,8 +17,10 @@
 #include <string>
 #include <utility>
 
+#include "AmuletCsv.h"
 #include "AsciiDigits.h"
 #include "BoxGrid.h"
+#include "CardRequest.h"
 #include "ClientBook.h"
 #include "ClientsWindow.h"
 #include "Controls.h"
@@ -31,6 +34,7 @@
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
 #include "PreferencesDialog.h"
+#include "PrintCardsDialog.h"
 #include "ProgramSettings.h"
 #include "SaveProposal.h"
 #include "SquareCopy.h"
@@ -226,6 +230,7 @@ void TForm1::createMenu()
     SaveAsPdf1 = Options1->addAction(tr("&Save as PDF..."));
     SaveAsPdf1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ExportPicture1 = Options1->addAction(tr("E&xport picture..."));
+    CardsFromList1 = Options1->addAction(tr("Cards from a lis&t..."));
     Preferences1 = Options1->addAction(tr("P&references..."));
     Exit1 = Options1->addAction(tr("&Exit"));
     Help1 = MainMenu1->addMenu(tr("&Help"));
@@ -254,6 +259,7 @@ void TForm1::createMenu()
     connectHandler(PersonalYantra1, &QAction::triggered, this, &TForm1::PersonalYantra1Click);
     connectHandler(Composite1, &QAction::triggered, this, &TForm1::Composite1Click);
     connectHandler(Clients1, &QAction::triggered, this, &TForm1::Clients1Click);
+    connectHandler(CardsFromList1, &QAction::triggered, this, &TForm1::CardsFromList1Click);
     connectHandler(SaveAsPdf1, &QAction::triggered, this, &TForm1::SaveAsPdf1Click);
     connectHandler(ExportPicture1, &QAction::triggered, this, &TForm1::ExportPicture1Click);
     connectHandler(Preferences1, &QAction::triggered, this, &TForm1::Preferences1Click);
@@ -528,6 +534,101 @@ void TForm1::keepInBook(BookEntry::Output output, const QString &destination)
         showErrorBox(tr("The amulet went out, but it was not kept in the client book. %1")
                          .arg(QString::fromUtf8(error.what())));
     }
+}
+
+void TForm1::keepInBook(QList<BookEntry> entries, BookEntry::Output output,
+                        const QString &destination)
+{
+    try {
+        const QDateTime madeAt = QDateTime::currentDateTimeUtc();
+        for (BookEntry &entry : entries) {
+            entry.madeAt = madeAt;
+            entry.output = output;
+            entry.destination = destination;
+        }
+        clientBook().addAll(entries);
+        if (m_clientsWindow)
+            m_clientsWindow->refresh();
+    } catch (const std::exception &error) {
+        showErrorBox(tr("The cards went out, but they were not kept in the client book. %1")
+                         .arg(QString::fromUtf8(error.what())));
+    }
+}
+
+PrintCardsDialog *TForm1::printCardsDialog() const
+{
+    return m_printCardsDialog;
+}
+
+// Cards from a list: every row of the CSV file goes through the check
+// Calculate runs, with its messages; the user sees the rows it refused and
+// goes on with the others or stops. The cards then go to the "Print cards..."
+// dialog, and each job that goes out from there is kept in the client book,
+// as Print keeps a square.
+void TForm1::CardsFromList1Click()
+{
+    QString folder = ProgramSettings().pdfFolder();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = proposedSaveFolder();
+    const QString fileName =
+        m_listDialog ? m_listDialog(folder)
+                     : QFileDialog::getOpenFileName(this, tr("Cards from a list"), folder,
+                                                    tr("CSV files (*.csv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QFile input(fileName);
+    if (!input.open(QIODevice::ReadOnly)) {
+        showErrorBox(
+            tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(fileName), input.errorString()));
+        return;
+    }
+    AmuletCsv csv(input);
+    if (!csv.readHeader()) {
+        showErrorBox(csv.error());
+        return;
+    }
+    QList<CardTexts> cards;
+    QList<BookEntry> entries;
+    QStringList refusals;
+    while (std::optional<CardRequest> request = csv.next()) {
+        MadeCard made = makeCard(*request);
+        if (made.card) {
+            cards << *made.card;
+            entries << made.entry;
+        } else {
+            refusals << tr("Row %1: %2").arg(csv.rowNumber()).arg(made.refusal);
+        }
+    }
+    if (!csv.error().isEmpty()) {
+        showErrorBox(tr("Row %1: %2").arg(csv.rowNumber()).arg(csv.error()));
+        return;
+    }
+    const QString refused = refusals.join(QLatin1Char('\n'));
+    if (cards.isEmpty()) {
+        showMessage(refusals.isEmpty()
+                        ? tr("The list holds no cards.")
+                        : tr("No row of the list makes a card:") + QLatin1Char('\n') + refused);
+        return;
+    }
+    if (!refusals.isEmpty() &&
+        !showMessageOffering(tr("These rows of the list make no card:") + QLatin1Char('\n') +
+                                 refused + QLatin1Char('\n') +
+                                 tr("Go on with the %1 cards of the other rows?").arg(cards.size()),
+                             tr("&Go on"), tr("&Stop")))
+        return;
+
+    // The file goes by the list's name, as Save as PDF would name it.
+    const QString proposedName =
+        proposedSaveName(QString(), QFileInfo(fileName).completeBaseName(), QStringLiteral(".pdf"));
+    if (m_printCardsDialog)
+        m_printCardsDialog->close();
+    m_printCardsDialog = new PrintCardsDialog(std::move(cards), proposedName, this);
+    m_printCardsDialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_printCardsDialog, &PrintCardsDialog::cardsSent, this,
+            [this, entries](BookEntry::Output output, const QString &destination) {
+                keepInBook(entries, output, destination);
+            });
+    m_printCardsDialog->show();
 }
 
 void TForm1::Clients1Click()

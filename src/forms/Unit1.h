@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 
 #include <array>
@@ -40,6 +41,7 @@ class LabelGrid;
 class ClientBook;
 class ClientsWindow;
 class PreferencesDialog;
+class PrintCardsDialog;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -90,6 +92,7 @@ public:
     QAction *ExportPicture1 = nullptr;
     QAction *Clients1 = nullptr;
     QAction *Preferences1 = nullptr;
+    QAction *CardsFromList1 = nullptr;
     QAction *Exit1 = nullptr;
     QMenu *Help1 = nullptr;
     QAction *Help2 = nullptr, *HowItWorks1 = nullptr, *About1 = nullptr;
@@ -104,6 +107,7 @@ public:
     void ExportPicture1Click();
     void Clients1Click();
     void Preferences1Click();
+    void CardsFromList1Click();
     void Exit1Click();
     void Help2Click();
     void HowItWorks1Click();
@@ -160,6 +164,10 @@ public:
     // proposes; an empty answer cancels. Tests answer in place of the dialog.
     using SaveDialog = std::function<QString(const QString &proposedPath)>;
     void setSaveDialog(SaveDialog dialog) { m_saveDialog = std::move(dialog); }
+    // Cards from a list asks for its CSV file the same way.
+    void setListDialog(SaveDialog dialog) { m_listDialog = std::move(dialog); }
+    // The "Print cards..." dialog of the last list, while it is open.
+    PrintCardsDialog *printCardsDialog() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -187,6 +195,8 @@ private:
     // Keeps the page that just went out in the client book. A book that
     // fails is reported; the page has gone out all the same.
     void keepInBook(BookEntry::Output output, const QString &destination);
+    // The same for the cards of a list, all in one change.
+    void keepInBook(QList<BookEntry> entries, BookEntry::Output output, const QString &destination);
 
     FormBehaviour *m_behaviour = nullptr;
     AmuletDocument *m_document = nullptr;
@@ -194,6 +204,8 @@ private:
     BoxGrid m_grid;
     std::unique_ptr<DocumentLauncher> m_documentLauncher = std::make_unique<DesktopLauncher>();
     SaveDialog m_saveDialog;
+    SaveDialog m_listDialog;
+    QPointer<PrintCardsDialog> m_printCardsDialog;
     HowItWorksWindow *m_howItWorks = nullptr;
     SquareCopy *m_squareCopy = nullptr;
     std::shared_ptr<ClientBook> m_clientBook;

@@ -182,6 +182,21 @@ void TForm3::writeCards(const CardSource &next, CardsPerPage perPage, PrintTarge
     sendCards(next, perPage, target);
 }
 
+void TForm3::writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target)
+{
+    if (m_printing)
+        throw PrinterError(PrinterError::PrintingInProgress());
+    const QScopedValueRollback printing(m_printing, true);
+    m_sheet.writeCards(
+        [&]() {
+            std::optional<CardTexts> card = next();
+            if (card)
+                setCard(*card);
+            return card;
+        },
+        options, target);
+}
+
 void TForm3::printCards(const CardSource &next, CardsPerPage perPage)
 {
     writeCards(next, perPage, *m_printTarget);

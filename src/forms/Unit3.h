@@ -59,6 +59,8 @@ public:
     // Draws the cards as one job on the target (CardSheet::writeCards); the
     // sheet takes each card's texts as it is drawn.
     void writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
+    // The same laid out as the options ask (CardSheet::writeCards).
+    void writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target);
     // The same on the print target (the default printer), as one job.
     void printCards(const CardSource &next, CardsPerPage perPage);
 

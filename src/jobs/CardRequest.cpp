@@ -131,5 +131,6 @@ MadeCard makeCard(const CardRequest &request)
     }
     made.title = document.title();
     made.card = document.card();
+    made.entry = document.entry();
     return made;
 }

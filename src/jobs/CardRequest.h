@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "BookEntry.h"
 #include "CardTexts.h"
 
 struct CardRequest {
@@ -31,6 +32,7 @@ struct MadeCard {
     std::optional<CardTexts> card;
     QString refusal; // the window's message when there is no card
     QString title;   // the title on the card; its file name is card->documentTitle
+    BookEntry entry; // what the client book keeps of the card, without its output
 };
 
 // The pieces of a "D/M/Y" date: the text up to the first slash is the day, to

@@ -71,7 +71,7 @@ QString fittedBoxText(const QString &text, const QFontMetrics &metrics, int line
 
 // True when the user pressed the button `action`, given beside OK.
 bool runBox(QMessageBox::Icon icon, const QString &objectName, const QString &text,
-            const QString &action = {})
+            const QString &action = {}, const QString &dismiss = {})
 {
     QMessageBox box;
     box.setObjectName(objectName);
@@ -86,8 +86,9 @@ bool runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     const int lineWidth = qMax(100, qMin(room.width() / 2, 500) - 120);
     const int height = qMax(60, room.height() - 200);
     box.setText(fittedBoxText(text, QFontMetrics(box.font()), lineWidth, height));
-    QPushButton *ok =
-        box.addButton(QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(
+        dismiss.isEmpty() ? QCoreApplication::translate("MessageBoxes", "OK") : dismiss,
+        QMessageBox::AcceptRole);
     QPushButton *actionButton =
         action.isEmpty() ? nullptr : box.addButton(action, QMessageBox::ActionRole);
     box.setDefaultButton(ok);
@@ -134,6 +135,11 @@ void showMessage(const QString &text)
 bool showMessageOffering(const QString &text, const QString &action)
 {
     return runBox(QMessageBox::NoIcon, QStringLiteral("MessageBox"), text, action);
+}
+
+bool showMessageOffering(const QString &text, const QString &action, const QString &dismiss)
+{
+    return runBox(QMessageBox::NoIcon, QStringLiteral("MessageBox"), text, action, dismiss);
 }
 
 void showErrorBox(const QString &message)

@@ -19,6 +19,8 @@ void showMessage(const QString &text);
 // The plain box with a second button, `action`, beside OK, which stays the
 // default: true when the user pressed `action`.
 bool showMessageOffering(const QString &text, const QString &action);
+// The same with `dismiss` in place of OK.
+bool showMessageOffering(const QString &text, const QString &action, const QString &dismiss);
 
 // The box for an error that ended a command: a stop icon and the message.
 void showErrorBox(const QString &message);

@@ -26,11 +26,18 @@ QString calibrationGroup(const QString &printerName)
 {
     return CalibrationGroup + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(printerName));
 }
+
 const QString PractitionerNameKey = QStringLiteral("practitioner/name");
 const QString PractitionerContactKey = QStringLiteral("practitioner/contact");
 const QString PractitionerLogoKey = QStringLiteral("practitioner/logo");
 const QString PractitionerLinkKey = QStringLiteral("practitioner/link");
 const QString PractitionerFooterKey = QStringLiteral("practitioner/footer");
+
+const QString CardsStockKey = QStringLiteral("cards/stock");
+const QString CardsLayoutKey = QStringLiteral("cards/layout");
+const QString CardsStartKey = QStringLiteral("cards/start");
+const QString CardsCopiesKey = QStringLiteral("cards/copies");
+const QString CardsBackKey = QStringLiteral("cards/back");
 
 } // namespace
 
@@ -155,4 +162,54 @@ bool ProgramSettings::practitionerFooter() const
 void ProgramSettings::setPractitionerFooter(bool footer)
 {
     m_settings.setValue(PractitionerFooterKey, footer);
+}
+
+QString ProgramSettings::cardsStock() const
+{
+    return m_settings.value(CardsStockKey).toString();
+}
+
+void ProgramSettings::setCardsStock(const QString &stock)
+{
+    m_settings.setValue(CardsStockKey, stock);
+}
+
+QString ProgramSettings::cardsLayout() const
+{
+    return m_settings.value(CardsLayoutKey).toString();
+}
+
+void ProgramSettings::setCardsLayout(const QString &layout)
+{
+    m_settings.setValue(CardsLayoutKey, layout);
+}
+
+int ProgramSettings::cardsStart() const
+{
+    return m_settings.value(CardsStartKey, 1).toInt();
+}
+
+void ProgramSettings::setCardsStart(int start)
+{
+    m_settings.setValue(CardsStartKey, start);
+}
+
+int ProgramSettings::cardsCopies() const
+{
+    return m_settings.value(CardsCopiesKey, 1).toInt();
+}
+
+void ProgramSettings::setCardsCopies(int copies)
+{
+    m_settings.setValue(CardsCopiesKey, copies);
+}
+
+QString ProgramSettings::cardsBack() const
+{
+    return m_settings.value(CardsBackKey).toString();
+}
+
+void ProgramSettings::setCardsBack(const QString &back)
+{
+    m_settings.setValue(CardsBackKey, back);
 }

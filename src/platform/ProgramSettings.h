@@ -44,6 +44,7 @@ public:
     // (the identity) for a printer never calibrated. Each printer has its own.
     PrinterCalibration calibration(const QString &printerName) const;
     void setCalibration(const QString &printerName, const PrinterCalibration &calibration);
+
     // The practitioner's name, contact line, logo file and link, as the
     // Preferences dialog keeps them for the backs of cards; empty fields
     // before the first save.
@@ -54,6 +55,21 @@ public:
     // the practitioner's name and contact line as a footer; off by default.
     bool practitionerFooter() const;
     void setPractitionerFooter(bool footer);
+
+    // The "Print cards..." dialog's last choices: the stock's name (empty
+    // before the first choice), the layout and back side by the names the
+    // dialog gives them, the start position and the copies of each card (1
+    // when never chosen).
+    QString cardsStock() const;
+    void setCardsStock(const QString &stock);
+    QString cardsLayout() const;
+    void setCardsLayout(const QString &layout);
+    int cardsStart() const;
+    void setCardsStart(int start);
+    int cardsCopies() const;
+    void setCardsCopies(int copies);
+    QString cardsBack() const;
+    void setCardsBack(const QString &back);
 
 private:
     QSettings m_settings;

@@ -34,7 +34,9 @@
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PendingLogBook.h"
+#include "PrintCardsDialog.h"
 #include "PrinterError.h"
+#include "ProgramSettings.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
 #include "Translations.h"
@@ -219,20 +221,46 @@ private:
         return words;
     }
 
+    static QString stockOf(TForm3::CardsPerPage perPage)
+    {
+        return perPage == TForm3::CardsPerPage::One ? QStringLiteral("one") : QStringLiteral("fit");
+    }
+
+    // Print cards... opens the dialog with the selection's cards; its Print
+    // sends them to the printer chosen, whose stand-in is `fileName`. The
+    // pages the dialog's preview showed, or -1 when no dialog opened.
+    int printThroughDialog(ClientsWindow *clients, const QString &fileName,
+                           TForm3::CardsPerPage perPage = TForm3::CardsPerPage::One)
+    {
+        clients->printButton->click();
+        PrintCardsDialog *dialog = clients->printCardsDialog();
+        if (!dialog)
+            return -1;
+        dialog->stockBox->setCurrentIndex(dialog->stockBox->findData(stockOf(perPage)));
+        dialog->setPrinterDialog([](const PrintCardsDialog::PrinterChoice &) {
+            return std::optional(PrintCardsDialog::PrinterChoice{QStringLiteral("Shop"), 1});
+        });
+        dialog->setPrinterTarget([fileName](const PrintCardsDialog::PrinterChoice &) {
+            return std::make_unique<PdfPrintTarget>(fileName, A4);
+        });
+        dialog->printButton->click();
+        return dialog->preview->pageCount();
+    }
+
     // Sends every entry the Clients window lists; the PDF file, or the
-    // printer's stand-in, is `fileName`.
-    void sendAll(Output output, TForm3::CardsPerPage perPage, const QString &fileName)
+    // printer's stand-in, is `fileName`. Save as PDF lays the cards out as
+    // the "Print cards..." dialog last did. The pages a print's preview
+    // showed, or -1.
+    int sendAll(Output output, TForm3::CardsPerPage perPage, const QString &fileName)
     {
         ClientsWindow *clients = openClients();
         clients->list->selectAll();
-        clients->cardsPerPageBox->setCurrentIndex(clients->cardsPerPageBox->findData(int(perPage)));
-        if (output == Output::Pdf) {
-            clients->setPdfDialog([fileName](const QString &) { return fileName; });
-            clients->pdfButton->click();
-        } else {
-            Form3->setPrintTarget(std::make_unique<PdfPrintTarget>(fileName, A4));
-            clients->printButton->click();
-        }
+        if (output == Output::Print)
+            return printThroughDialog(clients, fileName, perPage);
+        ProgramSettings().setCardsStock(stockOf(perPage));
+        clients->setPdfDialog([fileName](const QString &) { return fileName; });
+        clients->pdfButton->click();
+        return -1;
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -485,7 +513,7 @@ private slots:
         clients->list->selectRow(1);
         for (const QPushButton *button : entryCommands(*clients))
             QVERIFY2(button->isEnabled(), qPrintable(button->text()));
-        clients->printButton->click();
+        QCOMPARE(printThroughDialog(clients, printed), 1);
         QCOMPARE(PdfProbe(printed).pages(), 1);
         QVERIFY2(PdfProbe(printed).text().contains(QStringLiteral("Anna")),
                  qPrintable(PdfProbe(printed).text()));
@@ -555,10 +583,14 @@ private slots:
         const QStringList cardWords = keepThreeEntries();
         QVERIFY(!cardWords.isEmpty());
         const QString all = m_folder->filePath(QStringLiteral("all.pdf"));
-        sendAll(output, perPage, all);
+        const int previewed = sendAll(output, perPage, all);
 
         QCOMPARE(boxes().take(), QStringList());
-        QCOMPARE(PdfProbe(all).pages(), pages);
+        // A print goes out as its preview showed it.
+        if (output == Output::Print)
+            QCOMPARE(PdfProbe(all).pages(), previewed);
+        else
+            QCOMPARE(PdfProbe(all).pages(), pages);
         const QString faults = PdfProbe(all).actualSizeFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(faults));
         QCOMPARE(sortedWords(all), cardWords);

@@ -69,15 +69,16 @@ private slots:
 
     void cleanup() { closeWindows(); }
 
-    // Between Clients and Export picture, with Ctrl+S; nothing else in the menu moves.
+    // Between Clients and Export picture, with Ctrl+S; nothing else in the
+    // menu moves (Cards from a list comes after Export picture).
     void commandSitsAboveExit()
     {
         QStringList items;
         for (const QAction *action : Form1->Options1->actions())
             items << action->text();
         QCOMPARE(items, (QStringList{"&Personal Yantra", "&Composite Yantra", "C&lients...",
-                                     "&Save as PDF...", "E&xport picture...", "P&references...",
-                                     "&Exit"}));
+                                     "&Save as PDF...", "E&xport picture...",
+                                     "Cards from a lis&t...", "P&references...", "&Exit"}));
         QCOMPARE(Form1->SaveAsPdf1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     }
 
