@@ -84,7 +84,9 @@ void DefaultPrinter::printPages(const PagesDrawing &drawing)
     // The whole page is spooled before anything is sent: a spool file that
     // cannot be written whole ends the command (FileWriteError) with no job.
     const SpoolFile spool;
-    PdfPrintTarget pdf(spool.name(), destination.page.value_or(localePageLayout()),
+    // A job that asks for its own paper (a card stock's) gets it whole.
+    PdfPrintTarget pdf(spool.name(),
+                       jobPage().value_or(destination.page.value_or(localePageLayout())),
                        PdfPrintTarget::Output::Spool);
     pdf.setDocumentTitle(documentTitle());
     pdf.printPages(drawing);

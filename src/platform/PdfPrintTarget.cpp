@@ -33,7 +33,9 @@ void PdfPrintTarget::printPages(const PagesDrawing &drawing)
     const auto write = [&](QIODevice &file) {
         QPdfWriter writer(&file);
         writer.setResolution(PdfDpi);
-        writer.setPageLayout(m_layout);
+        // A job that asks for its own paper (a card stock's) gets it, its
+        // painter starting at the paper's corner when it has no margins.
+        writer.setPageLayout(jobPage().value_or(m_layout));
         writer.setTitle(documentTitle());
         writer.setCreator(QStringLiteral("Amuletta 2.0"));
         QPainter painter;
