@@ -279,7 +279,7 @@ int listStocks()
         QString line = stock.name.leftJustified(16) + QLatin1Char(' ') +
                        QCoreApplication::translate("CardStock", stock.title);
         if (stock.kind == CardStock::Kind::Template) {
-            const QString paper = QPageSize::name(stock.paper) +
+            const QString paper = QPageSize::key(stock.paper) +
                                   (stock.orientation == QPageLayout::Landscape
                                        ? text(QT_TRANSLATE_NOOP("CommandLine", " sideways"))
                                        : QString());
