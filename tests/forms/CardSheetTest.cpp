@@ -430,6 +430,26 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         const QString marks = checkMarks(page, template_.blockMm(), cards);
         QVERIFY2(marks.isEmpty(), qPrintable(marks));
+        // The ink of each card as far from its top as from its bottom.
+        for (const QRectF &card : cards) {
+            const QRect pixels(pixelAt(card.topLeft() + QPointF(0.5, 0.5)),
+                               pixelAt(card.bottomRight() - QPointF(0.5, 0.5)));
+            int top = pixels.bottom(), bottom = pixels.top();
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x)
+                    if (inkAt(page, x, y)) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            const double above = (top + 0.5) * RenderMm - card.top();
+            const double below = card.bottom() - (bottom + 0.5) * RenderMm;
+            QVERIFY2(qAbs(above - below) < 1.0, qPrintable(QStringLiteral("card at %1,%2: %3 "
+                                                                          "above, %4 below")
+                                                               .arg(card.x())
+                                                               .arg(card.y())
+                                                               .arg(above)
+                                                               .arg(below)));
+        }
 
         // Card i on position i - 1, row by row.
         int found = 0;
