@@ -5,7 +5,10 @@
 // cut marks. Prints the time per card and the peak resident memory of the
 // process.
 //
-// usage: card_sheet_bench amuletta|bare ROWS OUT.pdf
+// The wallet modes do the same for wallet cards on the A4 stock of ten
+// 85 x 55 mm cards (the stock's own paper, marks along the sheet's edges).
+//
+// usage: card_sheet_bench amuletta|bare|amuletta-wallet|bare-wallet ROWS OUT.pdf
 
 #include <QApplication>
 #include <QBuffer>
@@ -41,7 +44,7 @@ QByteArray csvRows(int rows)
     return csv;
 }
 
-void runAmuletta(int rows, const QString &out)
+void runAmuletta(int rows, const QString &out, bool wallet)
 {
     QByteArray csv = csvRows(rows);
     QBuffer input(&csv);
@@ -59,7 +62,71 @@ void runAmuletta(int rows, const QString &out)
             }
             return std::nullopt;
         },
-        CardSheet::CardsPerPage::Fit, target);
+        [&] {
+            SheetOptions options;
+            options.stock = wallet ? QStringLiteral("a4-10") : QStringLiteral("fit");
+            options.layout = wallet ? CardLayout::Wallet : CardLayout::Sheet;
+            return options;
+        }(),
+        target);
+}
+
+// Ten wallet cards a page where the stock a4-10 puts them: the card's white
+// paper, the square scaled to the card's height less 3 mm margins, the two
+// caption lines beside it, and the marks along the sheet's edges.
+void runBareWallet(int rows, const QString &out)
+{
+    QFile file(out);
+    file.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&file);
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                     QPageLayout::Millimeter));
+    QPainter painter(&writer);
+    const qreal perMm = 1200 / 25.4;
+    const qreal scale = (49 * perMm) / 197; // the square's 197 pixels in 49 mm
+    const QFont numbers = garamondFont(27, true);
+    const QFont lines = sansSerifFont(11);
+    const QPen ink(Qt::black, 1);
+    const QPen marks(Qt::black, 0.1 * perMm, Qt::SolidLine, Qt::FlatCap);
+    QRectF outlines[16];
+    for (int box = 0; box < 16; ++box)
+        outlines[box] = QRectF(0.5 + (box % 4) * 49, 0.5 + (box / 4) * 49, 49, 49);
+    QList<QLineF> cutMarks;
+    for (const qreal x : {20.0, 105.0, 190.0})
+        cutMarks << QLineF(x * perMm, 0, x * perMm, 10 * perMm)
+                 << QLineF(x * perMm, 287 * perMm, x * perMm, 297 * perMm);
+    for (int row = 0; row <= 5; ++row) {
+        const qreal y = (11 + row * 55) * perMm;
+        cutMarks << QLineF(0, y, 19 * perMm, y) << QLineF(191 * perMm, y, 210 * perMm, y);
+    }
+    for (int card = 0; card < rows; ++card) {
+        if (card > 0 && card % 10 == 0) {
+            painter.setPen(marks);
+            painter.drawLines(cutMarks);
+            writer.newPage();
+        }
+        const int place = card % 10;
+        const QPointF at((20 + (place % 2) * 85) * perMm, (11 + (place / 2) * 55) * perMm);
+        painter.fillRect(QRectF(at, QSizeF(85 * perMm, 55 * perMm)), Qt::white);
+        painter.save();
+        painter.translate(at + QPointF(3 * perMm, 3 * perMm));
+        painter.scale(scale, scale);
+        painter.setPen(ink);
+        painter.drawRects(outlines, 16);
+        painter.setFont(numbers);
+        for (int box = 0; box < 16; ++box)
+            painter.drawText(QRectF((box % 4) * 49, (box / 4) * 49, 50, 50), Qt::AlignCenter,
+                             QString::number(10 + box + card % 50));
+        painter.setFont(lines);
+        painter.drawText(QRectF(209, 80, 108, 13), Qt::AlignHCenter,
+                         QStringLiteral("Client %1, Personal Yantra").arg(card));
+        painter.drawText(QRectF(209, 95, 108, 13), Qt::AlignHCenter, QString());
+        painter.restore();
+    }
+    painter.setPen(marks);
+    painter.drawLines(cutMarks);
+    painter.end();
 }
 
 void runBare(int rows, const QString &out)
@@ -134,18 +201,22 @@ long peakKiB()
 int main(int argc, char *argv[])
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: card_sheet_bench amuletta|bare ROWS OUT.pdf\n");
+        std::fprintf(stderr, "usage: card_sheet_bench amuletta|bare|amuletta-wallet|bare-wallet "
+                             "ROWS OUT.pdf\n");
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const bool amuletta = std::strcmp(argv[1], "amuletta") == 0;
+    const bool amuletta = std::strncmp(argv[1], "amuletta", 8) == 0;
+    const bool wallet = std::strstr(argv[1], "wallet") != nullptr;
     const int rows = std::atoi(argv[2]);
     const QString out = QString::fromLocal8Bit(argv[3]);
     QElapsedTimer timer;
     timer.start();
     if (amuletta)
-        runAmuletta(rows, out);
+        runAmuletta(rows, out, wallet);
+    else if (wallet)
+        runBareWallet(rows, out);
     else
         runBare(rows, out);
     const double ms = timer.nsecsElapsed() / 1e6;

@@ -200,6 +200,54 @@
         <source>As many as the printable area holds</source>
         <translation>So viele, wie der druckbare Bereich fasst</translation>
     </message>
+    <message>
+        <source>Avery 5371 business cards, laser, 10 a sheet</source>
+        <translation>Avery 5371 Visitenkarten, Laser, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery 8371 business cards, inkjet, 10 a sheet</source>
+        <translation>Avery 8371 Visitenkarten, Tintenstrahl, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery 5376 business cards, ivory, 10 a sheet</source>
+        <translation>Avery 5376 Visitenkarten, elfenbein, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery 5377 business cards, white, 10 a sheet</source>
+        <translation>Avery 5377 Visitenkarten, weiß, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery 28371 business cards, clean edge, 10 a sheet</source>
+        <translation>Avery 28371 Visitenkarten, glatte Kanten, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery 5371 business cards, tall, 10 a sheet</source>
+        <translation>Avery 5371 Visitenkarten, hochkant, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery C32011 business cards, 85 x 54 mm, 10 a sheet</source>
+        <translation>Avery C32011 Visitenkarten, 85 x 54 mm, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>A4 business cards, 85 x 55 mm, 10 a sheet</source>
+        <translation>A4-Visitenkarten, 85 x 55 mm, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>A4 business cards, 85 x 55 mm, 8 a sheet, gutters of 10 mm</source>
+        <translation>A4-Visitenkarten, 85 x 55 mm, 8 je Bogen, 10 mm Abstand</translation>
+    </message>
+    <message>
+        <source>Letter business cards, 3.5 x 2 in, 8 a sheet, gutters of 0.5 in</source>
+        <translation>Letter-Visitenkarten, 3,5 x 2 Zoll, 8 je Bogen, 0,5 Zoll Abstand</translation>
+    </message>
+    <message>
+        <source>Letter tall cards, 2 x 3.5 in, 12 a sheet</source>
+        <translation>Letter-Karten hochkant, 2 x 3,5 Zoll, 12 je Bogen</translation>
+    </message>
+    <message>
+        <source>A4 tall cards, 2 x 3.5 in, 12 a sheet</source>
+        <translation>A4-Karten hochkant, 2 x 3,5 Zoll, 12 je Bogen</translation>
+    </message>
 </context>
 <context>
     <name>ChosenPrinter</name>
@@ -507,10 +555,6 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <translation>Mit --batch: eine PDF-Datei je Zeile in diesen Ordner schreiben.</translation>
     </message>
     <message>
-        <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks.</source>
-        <translation>Mit --batch: eine Karte pro Seite (1, Standard) oder so viele wie passen, mit Schnittmarken.</translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
@@ -561,6 +605,70 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>--date is needed.</source>
         <translation>--date wird benötigt.</translation>
+    </message>
+    <message>
+        <source> sideways</source>
+        <translation> quer</translation>
+    </message>
+    <message>
+        <source>; %1; %2 x %3 mm; %4 x %5</source>
+        <translation>; %1; %2 x %3 mm; %4 x %5</translation>
+    </message>
+    <message>
+        <source>; the printer&apos;s paper</source>
+        <translation>; das Papier des Druckers</translation>
+    </message>
+    <message>
+        <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks (the stocks one and fit).</source>
+        <translation>Mit --batch: eine Karte pro Seite (1, Standard) oder so viele wie passen, mit Schnittmarken (die Kartenbögen one und fit).</translation>
+    </message>
+    <message>
+        <source>The card stock the cards are printed on (see --list-stocks).</source>
+        <translation>Der Kartenbogen, auf den die Karten gedruckt werden (siehe --list-stocks).</translation>
+    </message>
+    <message>
+        <source>The card: the square over its captions (sheet, the default) or beside them (wallet).</source>
+        <translation>Die Karte: das Quadrat über seinen Beschriftungen (sheet, Standard) oder daneben (wallet).</translation>
+    </message>
+    <message>
+        <source>Start at this position of the first sheet (from 1).</source>
+        <translation>An dieser Stelle des ersten Bogens beginnen (ab 1).</translation>
+    </message>
+    <message>
+        <source>Copies of each card (1 to 1000).</source>
+        <translation>Exemplare jeder Karte (1 bis 1000).</translation>
+    </message>
+    <message>
+        <source>Print the practitioner&apos;s details on the back of each sheet, for two-sided printing.</source>
+        <translation>Die Angaben des Praktizierenden auf die Rückseite jedes Bogens drucken, für beidseitigen Druck.</translation>
+    </message>
+    <message>
+        <source>List the card stocks and end.</source>
+        <translation>Die Kartenbögen auflisten und beenden.</translation>
+    </message>
+    <message>
+        <source>Give only one of --cards-per-page and --stock.</source>
+        <translation>Nur eines von --cards-per-page und --stock angeben.</translation>
+    </message>
+    <message>
+        <source>--pdf-dir makes one amulet per file; --stock, --layout, --start, --copies and --back do not go with it.</source>
+        <translation>--pdf-dir macht ein Amulett je Datei; --stock, --layout, --start, --copies und --back passen nicht dazu.</translation>
+    </message>
+    <message>
+        <source>There is no card stock &apos;%1&apos;; --list-stocks lists them.</source>
+        <translation>Es gibt keinen Kartenbogen &apos;%1&apos;; --list-stocks listet sie auf.</translation>
+    </message>
+    <message>
+        <source>--layout takes sheet or wallet.</source>
+        <translation>--layout nimmt sheet oder wallet.</translation>
+    </message>
+    <message>
+        <source>--start takes a position from 1 to %1 on this stock.</source>
+        <translation>--start nimmt auf diesem Kartenbogen eine Stelle von 1 bis %1.</translation>
+    </message>
+    <message>
+        <source>--copies takes a number from 1 to 1000.</source>
+        <translation>--copies nimmt eine Zahl von 1 bis 1000.</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1199,22 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>Please type a name for the file</source>
         <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
+    </message>
+    <message>
+        <source>Calibrate printer...</source>
+        <translation>Drucker kalibrieren...</translation>
+    </message>
+    <message>
+        <source>There is no printer to calibrate.</source>
+        <translation>Es gibt keinen Drucker zum Kalibrieren.</translation>
+    </message>
+    <message>
+        <source>Calibrate printer</source>
+        <translation>Drucker kalibrieren</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;Drucker:</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,54 @@
         <source>As many as the printable area holds</source>
         <translation>जितने छपने योग्य क्षेत्र में समाएँ</translation>
     </message>
+    <message>
+        <source>Avery 5371 business cards, laser, 10 a sheet</source>
+        <translation>Avery 5371 विज़िटिंग कार्ड, लेज़र, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>Avery 8371 business cards, inkjet, 10 a sheet</source>
+        <translation>Avery 8371 विज़िटिंग कार्ड, इंकजेट, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>Avery 5376 business cards, ivory, 10 a sheet</source>
+        <translation>Avery 5376 विज़िटिंग कार्ड, हाथीदाँत रंग, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>Avery 5377 business cards, white, 10 a sheet</source>
+        <translation>Avery 5377 विज़िटिंग कार्ड, सफ़ेद, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>Avery 28371 business cards, clean edge, 10 a sheet</source>
+        <translation>Avery 28371 विज़िटिंग कार्ड, साफ़ किनारे, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>Avery 5371 business cards, tall, 10 a sheet</source>
+        <translation>Avery 5371 विज़िटिंग कार्ड, खड़े, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>Avery C32011 business cards, 85 x 54 mm, 10 a sheet</source>
+        <translation>Avery C32011 विज़िटिंग कार्ड, 85 x 54 मिमी, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>A4 business cards, 85 x 55 mm, 10 a sheet</source>
+        <translation>A4 विज़िटिंग कार्ड, 85 x 55 मिमी, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>A4 business cards, 85 x 55 mm, 8 a sheet, gutters of 10 mm</source>
+        <translation>A4 विज़िटिंग कार्ड, 85 x 55 मिमी, प्रति शीट 8, 10 मिमी का अंतर</translation>
+    </message>
+    <message>
+        <source>Letter business cards, 3.5 x 2 in, 8 a sheet, gutters of 0.5 in</source>
+        <translation>Letter विज़िटिंग कार्ड, 3.5 x 2 इंच, प्रति शीट 8, 0.5 इंच का अंतर</translation>
+    </message>
+    <message>
+        <source>Letter tall cards, 2 x 3.5 in, 12 a sheet</source>
+        <translation>Letter खड़े कार्ड, 2 x 3.5 इंच, प्रति शीट 12</translation>
+    </message>
+    <message>
+        <source>A4 tall cards, 2 x 3.5 in, 12 a sheet</source>
+        <translation>A4 खड़े कार्ड, 2 x 3.5 इंच, प्रति शीट 12</translation>
+    </message>
 </context>
 <context>
     <name>ChosenPrinter</name>
@@ -507,10 +555,6 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <translation>--batch के साथ: हर पंक्ति के लिए एक PDF फ़ाइल इस फ़ोल्डर में लिखें।</translation>
     </message>
     <message>
-        <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks.</source>
-        <translation>--batch के साथ: हर पेज पर एक कार्ड (1, डिफ़ॉल्ट) या जितने समा सकें उतने, काटने के निशानों के साथ।</translation>
-    </message>
-    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>अनपेक्षित आर्गुमेंट &apos;%1&apos;।</translation>
     </message>
@@ -561,6 +605,70 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>--date is needed.</source>
         <translation>--date चाहिए.</translation>
+    </message>
+    <message>
+        <source> sideways</source>
+        <translation> आड़ा</translation>
+    </message>
+    <message>
+        <source>; %1; %2 x %3 mm; %4 x %5</source>
+        <translation>; %1; %2 x %3 मिमी; %4 x %5</translation>
+    </message>
+    <message>
+        <source>; the printer&apos;s paper</source>
+        <translation>; प्रिंटर का काग़ज़</translation>
+    </message>
+    <message>
+        <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks (the stocks one and fit).</source>
+        <translation>--batch के साथ: प्रति पृष्ठ एक कार्ड (1, डिफ़ॉल्ट) या जितने समा सकें, कटाई के निशानों के साथ (कार्ड शीट one और fit)।</translation>
+    </message>
+    <message>
+        <source>The card stock the cards are printed on (see --list-stocks).</source>
+        <translation>वह कार्ड शीट जिस पर कार्ड छपते हैं (देखें --list-stocks)।</translation>
+    </message>
+    <message>
+        <source>The card: the square over its captions (sheet, the default) or beside them (wallet).</source>
+        <translation>कार्ड: वर्ग अपने शीर्षकों के ऊपर (sheet, डिफ़ॉल्ट) या उनके बगल में (wallet)।</translation>
+    </message>
+    <message>
+        <source>Start at this position of the first sheet (from 1).</source>
+        <translation>पहली शीट के इस स्थान से शुरू करें (1 से)।</translation>
+    </message>
+    <message>
+        <source>Copies of each card (1 to 1000).</source>
+        <translation>हर कार्ड की प्रतियाँ (1 से 1000)।</translation>
+    </message>
+    <message>
+        <source>Print the practitioner&apos;s details on the back of each sheet, for two-sided printing.</source>
+        <translation>दो-तरफ़ा छपाई के लिए हर शीट के पीछे साधक का विवरण छापें।</translation>
+    </message>
+    <message>
+        <source>List the card stocks and end.</source>
+        <translation>कार्ड शीटों की सूची दिखाएँ और समाप्त करें।</translation>
+    </message>
+    <message>
+        <source>Give only one of --cards-per-page and --stock.</source>
+        <translation>--cards-per-page और --stock में से केवल एक दें।</translation>
+    </message>
+    <message>
+        <source>--pdf-dir makes one amulet per file; --stock, --layout, --start, --copies and --back do not go with it.</source>
+        <translation>--pdf-dir हर फ़ाइल में एक ताबीज़ बनाता है; --stock, --layout, --start, --copies और --back इसके साथ नहीं चलते।</translation>
+    </message>
+    <message>
+        <source>There is no card stock &apos;%1&apos;; --list-stocks lists them.</source>
+        <translation>&apos;%1&apos; नाम की कोई कार्ड शीट नहीं है; --list-stocks उनकी सूची देता है।</translation>
+    </message>
+    <message>
+        <source>--layout takes sheet or wallet.</source>
+        <translation>--layout में sheet या wallet दें।</translation>
+    </message>
+    <message>
+        <source>--start takes a position from 1 to %1 on this stock.</source>
+        <translation>--start इस कार्ड शीट पर 1 से %1 तक का स्थान लेता है।</translation>
+    </message>
+    <message>
+        <source>--copies takes a number from 1 to 1000.</source>
+        <translation>--copies 1 से 1000 तक की संख्या लेता है।</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1199,22 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>Please type a name for the file</source>
         <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
+    </message>
+    <message>
+        <source>Calibrate printer...</source>
+        <translation>प्रिंटर कैलिब्रेट करें...</translation>
+    </message>
+    <message>
+        <source>There is no printer to calibrate.</source>
+        <translation>कैलिब्रेट करने के लिए कोई प्रिंटर नहीं है।</translation>
+    </message>
+    <message>
+        <source>Calibrate printer</source>
+        <translation>प्रिंटर कैलिब्रेट करें</translation>
+    </message>
+    <message>
+        <source>&amp;Printer:</source>
+        <translation>&amp;प्रिंटर:</translation>
     </message>
 </context>
 <context>

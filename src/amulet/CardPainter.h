@@ -8,6 +8,11 @@
 // two caption lines under the square, which take the card's width, then get
 // smaller down to 8 pixels, then wrap, ending in "…" when even that does not
 // fit. The print sheet's controls are placed from the same table.
+//
+// On a sheet of cards the same parts are drawn in one of two layouts inside
+// the card's cut line: the sheet card (the square over its captions) and the
+// wallet card (the square beside them), centred with a safe margin and
+// scaled evenly when the stock's card is not the layout's own size.
 
 #include <QFont>
 #include <QPainter>
@@ -15,12 +20,18 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
+#include <QTransform>
 
 #include <array>
 
 #include "CardTexts.h"
 #include "TextFit.h"
 #include "TextFitCache.h"
+
+// The two cards: the sheet card (the square over its caption lines) and the
+// wallet card of 85 x 55 mm (the square beside its caption lines).
+enum class CardLayout { Sheet, Wallet };
 
 // Where a card's parts lie, in the sheet's pixels.
 struct CardPlaces {
@@ -47,6 +58,13 @@ public:
     static QFont numberFont();
     static QFont lineFont();
 
+    // Printed content keeps this far inside a card's cut line.
+    static constexpr qreal SafeMarginMm = 3;
+    // What a layout's content may take at most, in sheet pixels at full size.
+    static QRectF contentBox(CardLayout layout);
+    // A layout's own card: its content at full size within the safe margin.
+    static QSizeF naturalCardMm(CardLayout layout);
+
     CardPainter();
 
     // The card from the painter's origin, in sheet pixels, on white.
@@ -55,7 +73,24 @@ public:
     // (PrintTarget::PageDrawing's).
     void draw(QPainter &painter, const CardTexts &card, qreal scaleX, qreal scaleY);
 
+    // The card on white in its cut rectangle `cutMm`, with the content
+    // scaled evenly into it less the safe margin and centred; `mmToDevice`
+    // maps millimetres to the painter's device, whose transform the painter
+    // has on entry and gets back. `reserveBottomMm` keeps a strip at the
+    // bottom of the card free (for the practitioner's details).
+    void drawCard(QPainter &painter, const CardTexts &card, CardLayout layout, const QRectF &cutMm,
+                  const QTransform &mmToDevice, qreal reserveBottomMm = 0);
+
 private:
+    // The square and its numbers, without the card's paper.
+    void drawSquare(QPainter &painter, const CardTexts &card);
+    // The sheet card's caption lines under the square.
+    void drawSheetLines(QPainter &painter, const CardTexts &card);
+    // Where the sheet card's drawn content ends at the bottom.
+    qreal sheetContentBottom(const CardTexts &card);
+    // The wallet card's caption lines beside the square, as a block centred
+    // on it; returns nothing, draws when `painter` is given.
+    void drawWalletLines(QPainter &painter, const CardTexts &card);
     void drawText(QPainter &painter, const TextFit &fit, const QFont &font, int flags,
                   const QString &text, const QRect &geometry);
 
@@ -67,6 +102,8 @@ private:
     std::array<QRect, 16> m_numberGeometry; // widened by the fit
     std::array<TextFit, 2> m_lineFits;
     std::array<QRect, 2> m_lineGeometry;
+    std::array<TextFit, 2> m_walletFits; // line 1 alone, line 1 over line 2
+    TextFit m_walletLine2Fit;
     TextFitCache m_fits;
     int m_fontPixelSize = 0; // the size the painter's font has in this card
 };

@@ -2,34 +2,59 @@
 
 #include <QLineF>
 #include <QList>
+#include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "CardGrid.h"
 
 namespace {
 
-// Cards on a full sheet: the gap between them, and the cut marks, which
-// continue each edge outwards from a little beyond the corner, so that
-// neighbouring cards' marks never meet in the gap.
+// Cards on a sheet as many as fit: the gap between them, and the room kept
+// around the block for its cut marks.
 constexpr qreal CardGapMm = 5.0;
-constexpr qreal CutMarkOffsetMm = 0.5;
-constexpr qreal CutMarkLengthMm = 1.5;
-constexpr qreal CutMarkWidthMm = 0.1;
+constexpr qreal FitMarkRoomMm = 3.0;
 
-void addCutMarks(QList<QLineF> &marks, const QRectF &card, qreal pixelsPerMm)
+constexpr qreal MmPixels = PrintTarget::ScreenDpi / 25.4;
+
+QTransform mmToDevice(qreal scaleX, qreal scaleY)
 {
-    const qreal offset = CutMarkOffsetMm * pixelsPerMm;
-    const qreal end = offset + CutMarkLengthMm * pixelsPerMm;
-    for (const qreal x : {card.left(), card.right()}) {
-        for (const qreal y : {card.top(), card.bottom()}) {
-            // Outwards from this corner: left or right, up or down.
-            const qreal dx = x == card.left() ? -1 : 1;
-            const qreal dy = y == card.top() ? -1 : 1;
-            marks.append(QLineF(QPointF(x + dx * offset, y), QPointF(x + dx * end, y)));
-            marks.append(QLineF(QPointF(x, y + dy * offset), QPointF(x, y + dy * end)));
-        }
-    }
+    return QTransform::fromScale(scaleX * MmPixels, scaleY * MmPixels);
+}
+
+// The first position a job uses on its first sheet, from 0.
+int firstPosition(const SheetOptions &options, int perSheet)
+{
+    return std::clamp(options.start, 1, perSheet) - 1;
+}
+
+int copiesOf(const SheetOptions &options)
+{
+    return std::max(1, options.copies);
+}
+
+bool duplex(const SheetOptions &options)
+{
+    return options.back == SheetOptions::Back::Duplex;
+}
+
+const CardStock &stockOf(const SheetOptions &options)
+{
+    const CardStock *stock = findCardStock(options.stock);
+    return stock ? *stock : cardStocks().front();
+}
+
+// Each distinct edge once, in order; cards without gutters share theirs.
+std::vector<qreal> distinctEdges(std::vector<qreal> edges)
+{
+    std::sort(edges.begin(), edges.end());
+    std::vector<qreal> distinct;
+    for (const qreal edge : edges)
+        if (distinct.empty() || edge - distinct.back() > 0.01)
+            distinct.push_back(edge);
+    return distinct;
 }
 
 } // namespace
@@ -43,82 +68,240 @@ CardSheet::CardSource CardSheet::oneCard(CardTexts card)
     };
 }
 
+CardSheet::Geometry CardSheet::geometry(const SheetOptions &options, const QSizeF &areaMm)
+{
+    const CardStock &stock = stockOf(options);
+    Geometry geometry;
+    geometry.kind = stock.kind;
+    switch (stock.kind) {
+    case CardStock::Kind::Template:
+        geometry.areaMm = stock.paperMm();
+        geometry.cardMm = stock.cardMm;
+        geometry.firstMm = QPointF(stock.leftMm, stock.topMm);
+        geometry.pitchMm = QSizeF(stock.pitchXMm, stock.pitchYMm);
+        geometry.columns = stock.columns;
+        geometry.perSheet = stock.perSheet();
+        break;
+    case CardStock::Kind::OnePerPage:
+        geometry.areaMm = areaMm;
+        geometry.cardMm = options.layout == CardLayout::Sheet
+                              ? QSizeF(CardPainter::CardPixels) / MmPixels
+                              : CardPainter::naturalCardMm(options.layout);
+        geometry.pitchMm = geometry.cardMm;
+        break;
+    case CardStock::Kind::Fit: {
+        geometry.areaMm = areaMm;
+        geometry.cardMm = CardPainter::naturalCardMm(options.layout);
+        const CardGrid grid = CardGrid::fit(areaMm, geometry.cardMm, CardGapMm, FitMarkRoomMm);
+        geometry.firstMm = grid.origin;
+        geometry.pitchMm = grid.step;
+        geometry.columns = grid.columns;
+        geometry.perSheet = grid.perPage();
+        break;
+    }
+    }
+    geometry.marks = geometry.perSheet > 1;
+    return geometry;
+}
+
+void CardSheet::drawFront(QPainter &painter, const Placed &cards, const Geometry &geometry,
+                          const SheetOptions &options, qreal scaleX, qreal scaleY)
+{
+    const QTransform toDevice = mmToDevice(scaleX, scaleY);
+    const bool sameSide = options.back == SheetOptions::Back::SameSide;
+    const qreal strip = sameSide ? SameSideStripMm : 0;
+    std::optional<BackPainter> back;
+    if (sameSide)
+        back.emplace(options.practitioner);
+    std::vector<qreal> columnEdges, rowEdges;
+    for (const auto &[position, card] : cards) {
+        const QRectF cut = geometry.cardRectMm(position);
+        if (geometry.kind == CardStock::Kind::OnePerPage && options.layout == CardLayout::Sheet) {
+            // The page Print makes, at the top left of the printable area.
+            m_painter.draw(painter, *card, scaleX, scaleY);
+        } else {
+            m_painter.drawCard(painter, *card, options.layout, cut, toDevice, strip);
+        }
+        if (back) {
+            const QRectF stripMm(cut.left(), cut.bottom() - strip, cut.width(), strip);
+            back->draw(painter, toDevice.mapRect(stripMm), scaleX * MmPixels);
+        }
+        columnEdges.insert(columnEdges.end(), {cut.left(), cut.right()});
+        rowEdges.insert(rowEdges.end(), {cut.top(), cut.bottom()});
+    }
+    if (!geometry.marks || cards.empty())
+        return;
+
+    // Marks in line with the edges of the cards printed, from the block of
+    // all the sheet's positions out to the edges of the paper (or of the
+    // printable area), so that a cutter lines up on them; none between
+    // cards, none for a position left empty.
+    const QRectF block = geometry.cardRectMm(0).united(geometry.cardRectMm(geometry.perSheet - 1));
+    const qreal clear = CutMarkClearanceMm;
+    const QSizeF area = geometry.areaMm;
+    QList<QLineF> marks;
+    const auto add = [&](QPointF from, QPointF to) {
+        if (QLineF(from, to).length() > 0.5)
+            marks.append(QLineF(from, to));
+    };
+    for (const qreal x : distinctEdges(std::move(columnEdges))) {
+        add(QPointF(x, 0), QPointF(x, block.top() - clear));
+        add(QPointF(x, block.bottom() + clear), QPointF(x, area.height()));
+    }
+    for (const qreal y : distinctEdges(std::move(rowEdges))) {
+        add(QPointF(0, y), QPointF(block.left() - clear, y));
+        add(QPointF(block.right() + clear, y), QPointF(area.width(), y));
+    }
+    const QTransform device = painter.worldTransform();
+    painter.setWorldTransform(toDevice * device);
+    painter.setPen(QPen(Qt::black, CutMarkWidthMm, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(marks);
+    painter.setWorldTransform(device);
+}
+
+void CardSheet::drawBack(QPainter &painter, const Placed &cards, const Geometry &geometry,
+                         const SheetOptions &options, qreal scaleX, qreal scaleY)
+{
+    const QTransform toDevice = mmToDevice(scaleX, scaleY);
+    const BackPainter back(options.practitioner);
+    for (const auto &placed : cards) {
+        const QRectF card = toDevice.mapRect(geometry.backRectMm(placed.first));
+        painter.fillRect(card, Qt::white);
+        back.draw(painter, card, scaleX * MmPixels);
+    }
+}
+
 void CardSheet::writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
+{
+    SheetOptions options;
+    options.stock = perPage == CardsPerPage::One ? QStringLiteral("one") : QStringLiteral("fit");
+    writeCards(next, options, target);
+}
+
+void CardSheet::writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target)
 {
     std::optional<CardTexts> pending = next();
     if (!pending)
         return;
     // The job and the file go by the first card's name.
     target.setDocumentTitle(pending->documentTitle);
-    QList<QLineF> marks;
+    if (stockOf(options).kind == CardStock::Kind::Template)
+        target.setJobPage(jobPage(options, QPageLayout()));
+    target.setAlternateBacks(duplex(options));
+
+    std::optional<Geometry> sheet;
+    int copiesLeft = copiesOf(options);
+    bool firstSheet = true;
+    bool backFollows = false;
+    // The cards of the sheet being drawn, kept for its back.
+    std::vector<std::pair<int, CardTexts>> cards;
+    Placed placed;
     target.printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
-        if (perPage == CardsPerPage::One) {
-            m_painter.draw(painter, *pending, scaleX, scaleY);
-            pending = next();
+        if (!sheet) {
+            const QSizeF area(painter.device()->width() / (scaleX * MmPixels),
+                              painter.device()->height() / (scaleY * MmPixels));
+            sheet = geometry(options, area);
+        }
+        if (backFollows) {
+            drawBack(painter, placed, *sheet, options, scaleX, scaleY);
+            backFollows = false;
             return pending.has_value();
         }
-        const QSizeF card(CardPainter::CardPixels.width() * scaleX,
-                          CardPainter::CardPixels.height() * scaleY);
-        const qreal pixelsPerMm = scaleX * PrintTarget::ScreenDpi / 25.4;
-        const QSizeF area(painter.device()->width(), painter.device()->height());
-        const CardGrid grid =
-            CardGrid::fit(area, card, CardGapMm * pixelsPerMm,
-                          (CutMarkOffsetMm + CutMarkLengthMm + CutMarkWidthMm) * pixelsPerMm);
-        const QTransform device = painter.worldTransform();
-        marks.clear();
-        for (int i = 0; i < grid.perPage() && pending; ++i) {
-            const QPointF at = grid.cardAt(i);
-            painter.setWorldTransform(QTransform(scaleX, 0, 0, scaleY, at.x(), at.y()) * device);
-            m_painter.draw(painter, *pending);
-            addCutMarks(marks, QRectF(at, card), pixelsPerMm);
-            pending = next();
+        cards.clear();
+        for (int position = firstSheet ? firstPosition(options, sheet->perSheet) : 0;
+             position < sheet->perSheet && pending; ++position) {
+            cards.emplace_back(position, *pending);
+            if (--copiesLeft == 0) {
+                pending = next();
+                copiesLeft = copiesOf(options);
+            }
         }
-        // The page's marks in one go, in the device's units.
-        painter.setWorldTransform(device);
-        painter.setPen(QPen(Qt::black, CutMarkWidthMm * pixelsPerMm, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLines(marks);
-        return pending.has_value();
+        firstSheet = false;
+        placed.clear();
+        for (const auto &[position, card] : cards)
+            placed.emplace_back(position, &card);
+        drawFront(painter, placed, *sheet, options, scaleX, scaleY);
+        backFollows = duplex(options);
+        return backFollows || pending.has_value();
     });
 }
 
-void CardSheet::writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target)
-{
-    const CardStock *stock = findCardStock(options.stock);
-    writeCards(next,
-               stock && stock->kind == CardStock::Kind::OnePerPage ? CardsPerPage::One
-                                                                   : CardsPerPage::Fit,
-               target);
-}
-
-// Placeholders: one card a page until the stocks' geometry is drawn.
 void CardSheet::writeCards(int cards, const CardAt &card, const SheetOptions &options,
                            PrintTarget &target)
 {
     if (cards <= 0)
         return;
-    const QPageLayout paper = target.jobPage().value_or(QPageLayout());
     target.setDocumentTitle(card(0).documentTitle);
+    if (stockOf(options).kind == CardStock::Kind::Template)
+        target.setJobPage(jobPage(options, QPageLayout()));
+    target.setAlternateBacks(duplex(options));
     int page = 0;
-    const int pages = pageCount(cards, options, paper);
+    int pages = 0;
+    std::optional<Geometry> sheet;
     target.printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
-        drawPage(painter, page, cards, card, options, paper, scaleX, scaleY);
+        if (!sheet) {
+            const QSizeF area(painter.device()->width() / (scaleX * MmPixels),
+                              painter.device()->height() / (scaleY * MmPixels));
+            sheet = geometry(options, area);
+            const int taken = firstPosition(options, sheet->perSheet) + cards * copiesOf(options);
+            pages = (taken + sheet->perSheet - 1) / sheet->perSheet * (duplex(options) ? 2 : 1);
+        }
+        drawIndexedPage(painter, page, cards, card, options, *sheet, scaleX, scaleY);
         return ++page < pages;
     });
 }
 
-QPageLayout CardSheet::jobPage(const SheetOptions &, const QPageLayout &paper)
+QPageLayout CardSheet::jobPage(const SheetOptions &options, const QPageLayout &paper)
 {
-    return paper;
+    const CardStock &stock = stockOf(options);
+    if (stock.kind != CardStock::Kind::Template)
+        return paper;
+    return QPageLayout(QPageSize(stock.paper), stock.orientation, QMarginsF(),
+                       QPageLayout::Millimeter);
 }
 
-int CardSheet::pageCount(int cards, const SheetOptions &options, const QPageLayout &)
+int CardSheet::pageCount(int cards, const SheetOptions &options, const QPageLayout &paper)
 {
-    return cards * options.copies;
+    if (cards <= 0)
+        return 0;
+    const Geometry sheet =
+        geometry(options, jobPage(options, paper).paintRect(QPageLayout::Millimeter).size());
+    const int taken = firstPosition(options, sheet.perSheet) + cards * copiesOf(options);
+    return (taken + sheet.perSheet - 1) / sheet.perSheet * (duplex(options) ? 2 : 1);
 }
 
-void CardSheet::drawPage(QPainter &painter, int page, int, const CardAt &card,
-                         const SheetOptions &options, const QPageLayout &, qreal scaleX,
+void CardSheet::drawPage(QPainter &painter, int page, int cards, const CardAt &card,
+                         const SheetOptions &options, const QPageLayout &paper, qreal scaleX,
                          qreal scaleY)
 {
-    m_painter.draw(painter, card(page / options.copies), scaleX, scaleY);
+    const Geometry sheet =
+        geometry(options, jobPage(options, paper).paintRect(QPageLayout::Millimeter).size());
+    drawIndexedPage(painter, page, cards, card, options, sheet, scaleX, scaleY);
+}
+
+void CardSheet::drawIndexedPage(QPainter &painter, int page, int cards, const CardAt &card,
+                                const SheetOptions &options, const Geometry &geometry, qreal scaleX,
+                                qreal scaleY)
+{
+    const bool back = duplex(options) && page % 2 == 1;
+    const int sheet = duplex(options) ? page / 2 : page;
+    const int copies = copiesOf(options);
+    const int first = firstPosition(options, geometry.perSheet);
+    // The same card is asked for once for all its copies on the sheet.
+    std::vector<std::pair<int, CardTexts>> texts;
+    Placed placed;
+    texts.reserve(std::size_t(geometry.perSheet));
+    for (int position = 0; position < geometry.perSheet; ++position) {
+        const long long slot = (long long)sheet * geometry.perSheet + position - first;
+        if (slot < 0 || slot >= (long long)cards * copies)
+            continue;
+        const int index = int(slot / copies);
+        if (texts.empty() || texts.back().first != index)
+            texts.emplace_back(index, card(index));
+        placed.emplace_back(position, &texts.back().second);
+    }
+    if (back)
+        drawBack(painter, placed, geometry, options, scaleX, scaleY);
+    else
+        drawFront(painter, placed, geometry, options, scaleX, scaleY);
 }

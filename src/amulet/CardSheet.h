@@ -5,16 +5,14 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "CardBack.h"
 #include "CardPainter.h"
 #include "CardStock.h"
 #include "CardTexts.h"
 #include "PrintTarget.h"
-
-// The two cards: the sheet card (the square over its caption lines) and the
-// wallet card of 85 x 55 mm (the square beside its caption lines).
-enum class CardLayout { Sheet, Wallet };
 
 // How a job lays its cards on sheets.
 struct SheetOptions {
@@ -31,12 +29,15 @@ struct SheetOptions {
     PractitionerDetails practitioner; // what a back shows
 };
 
-// Cards as pages, without any window: one card on a page at the top left of
-// the printable area, or as many whole cards as the area holds, 5 mm apart,
-// with cut marks. The print sheet and the command line send their cards
-// through it, drawn by its card painter.
+// Cards as pages, without any window, on a card stock: one card on a page at
+// the top left of the printable area, as many whole cards as the area holds
+// (5 mm apart), or the positions of a stock's own sheet. Sheets of more than
+// one card get cut marks outside the block of cards, in line with the edges
+// of the cards printed. The print sheet, the print dialog and the command
+// line send their cards through it, drawn by its card painter.
 class CardSheet {
 public:
+    // One card per page or as many as fit: the stocks "one" and "fit".
     enum class CardsPerPage { One, Fit };
     // The cards of a job, one per call; none when there are no more.
     using CardSource = std::function<std::optional<CardTexts>()>;
@@ -68,6 +69,51 @@ public:
 
     CardPainter &painter() { return m_painter; }
 
+    // Cut marks are hairlines this wide (0.28 pt), and stop this far short of
+    // the block of cards.
+    static constexpr qreal CutMarkWidthMm = 0.1;
+    static constexpr qreal CutMarkClearanceMm = 1.0;
+    // A card's strip for the practitioner's details on the card's own side.
+    static constexpr qreal SameSideStripMm = 16.0;
+
+    // Where a job's cards lie on each sheet, in millimetres from the painter's
+    // origin; `areaMm` is the printable area's size for the stocks without
+    // a geometry of their own.
+    struct Geometry {
+        CardStock::Kind kind = CardStock::Kind::OnePerPage;
+        int perSheet = 1;
+        QSizeF areaMm;   // the paper, or the printable area, from the origin
+        QSizeF cardMm;   // every card's cut size
+        QPointF firstMm; // the first card's top left
+        QSizeF pitchMm;  // from one card to the next
+        int columns = 1;
+        bool marks = false;
+
+        QRectF cardRectMm(int position) const
+        {
+            return {firstMm.x() + (position % columns) * pitchMm.width(),
+                    firstMm.y() + (position / columns) * pitchMm.height(), cardMm.width(),
+                    cardMm.height()};
+        }
+        // Where a card's back lies on the back sheet, for long-edge duplex.
+        QRectF backRectMm(int position) const
+        {
+            const QRectF front = cardRectMm(position);
+            return {areaMm.width() - front.right(), front.top(), front.width(), front.height()};
+        }
+    };
+    static Geometry geometry(const SheetOptions &options, const QSizeF &areaMm);
+
 private:
+    // A position on a sheet and the card printed there.
+    using Placed = std::vector<std::pair<int, const CardTexts *>>;
+    void drawFront(QPainter &painter, const Placed &cards, const Geometry &geometry,
+                   const SheetOptions &options, qreal scaleX, qreal scaleY);
+    void drawBack(QPainter &painter, const Placed &cards, const Geometry &geometry,
+                  const SheetOptions &options, qreal scaleX, qreal scaleY);
+    void drawIndexedPage(QPainter &painter, int page, int cards, const CardAt &card,
+                         const SheetOptions &options, const Geometry &geometry, qreal scaleX,
+                         qreal scaleY);
+
     CardPainter m_painter;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
@@ -22,6 +23,8 @@ struct CardStock {
     const char *title{}; // shown in the dialog (QT_TRANSLATE_NOOP("CardStock", ...))
     Kind kind = Kind::Template;
     QPageSize::PageSizeId paper = QPageSize::A4; // Template only
+    // A sheet fed for tall cards is printed on its paper turned sideways.
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
     qreal topMm = 0;
     qreal leftMm = 0;
     QSizeF cardMm;
@@ -31,6 +34,14 @@ struct CardStock {
     int rows = 1;
 
     int perSheet() const { return columns * rows; }
+    // The paper's size as the cards stand on it, in millimetres.
+    QSizeF paperMm() const
+    {
+        const QSizeF size = QPageSize(paper).size(QPageSize::Millimeter);
+        return orientation == QPageLayout::Landscape ? size.transposed() : size;
+    }
+    // The rectangle every position of the sheet lies in.
+    QRectF blockMm() const { return cardRectMm(0).united(cardRectMm(perSheet() - 1)); }
     // The cut rectangle of a position on the sheet (row by row, from 0).
     QRectF cardRectMm(int position) const
     {

@@ -7,13 +7,17 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
 
+#include "CalibrationDialog.h"
+#include "CardStock.h"
 #include "ChosenPrinter.h"
 #include "DefaultPrinter.h"
 #include "Handlers.h"
@@ -85,6 +89,7 @@ PrintCardsDialog::PrintCardsDialog(QList<CardTexts> cards, const QString &propos
       m_paper(DefaultPrinter::pageLayout())
 {
     setWindowTitle(tr("Print cards"));
+    m_practitioner = ProgramSettings().practitioner();
     setObjectName(QStringLiteral("printCardsDialog"));
 
     stockBox = new QComboBox(this);
@@ -111,6 +116,7 @@ PrintCardsDialog::PrintCardsDialog(QList<CardTexts> cards, const QString &propos
 
     printButton = new QPushButton(tr("&Print..."), this);
     pdfButton = new QPushButton(tr("Save as PD&F..."), this);
+    calibrateButton = new QPushButton(tr("Calibrate printer..."), this);
     closeButton = new QPushButton(tr("Close"), this);
 
     auto *choices = new QFormLayout;
@@ -125,6 +131,7 @@ PrintCardsDialog::PrintCardsDialog(QList<CardTexts> cards, const QString &propos
     buttons->addStretch();
     buttons->addWidget(printButton);
     buttons->addWidget(pdfButton);
+    buttons->addWidget(calibrateButton);
     buttons->addWidget(closeButton);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(buttons);
@@ -149,6 +156,7 @@ PrintCardsDialog::PrintCardsDialog(QList<CardTexts> cards, const QString &propos
         connect(box, &QSpinBox::valueChanged, this, &PrintCardsDialog::showChoices);
     connectHandler(printButton, &QPushButton::clicked, this, &PrintCardsDialog::print);
     connectHandler(pdfButton, &QPushButton::clicked, this, &PrintCardsDialog::saveAsPdf);
+    connectHandler(calibrateButton, &QPushButton::clicked, this, &PrintCardsDialog::calibrate);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -160,6 +168,8 @@ SheetOptions PrintCardsDialog::options() const
     options.start = startBox->value();
     options.copies = copiesBox->value();
     options.back = BackValues[std::max(0, backBox->currentIndex())];
+    if (options.back != SheetOptions::Back::None)
+        options.practitioner = m_practitioner;
     return options;
 }
 
@@ -220,6 +230,30 @@ void PrintCardsDialog::print()
                         : std::make_unique<ChosenPrinter>(choice->printerName, choice->copies);
     sendTo(*target, choice->duplex);
     emit cardsSent(BookEntry::Output::Printed, target->destinationName());
+}
+
+// The printer is chosen among the print server's destinations, the default
+// first; its calibration sheet is printed on the chosen stock's paper.
+void PrintCardsDialog::calibrate()
+{
+    QStringList printers = QPrinterInfo::availablePrinterNames();
+    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+    if (printers.removeAll(defaultPrinter) > 0)
+        printers.prepend(defaultPrinter);
+    if (printers.isEmpty()) {
+        showMessage(tr("There is no printer to calibrate."));
+        return;
+    }
+    bool chosen = false;
+    const QString printer = QInputDialog::getItem(this, tr("Calibrate printer"), tr("&Printer:"),
+                                                  printers, 0, false, &chosen);
+    if (!chosen || printer.isEmpty())
+        return;
+    CalibrationDialog dialog(this, printer);
+    if (const CardStock *stock = findCardStock(options().stock);
+        stock && stock->kind == CardStock::Kind::Template)
+        dialog.setSheetPage(QPageSize(stock->paper));
+    dialog.exec();
 }
 
 // Proposed as the main window's Save as PDF proposes, in the folder it last

@@ -47,6 +47,7 @@ public:
     SheetPreview *preview = nullptr;
     QPushButton *printButton = nullptr;
     QPushButton *pdfButton = nullptr;
+    QPushButton *calibrateButton = nullptr;
     QPushButton *closeButton = nullptr;
 
     // What the controls choose.
@@ -61,6 +62,8 @@ public:
 
     void print();
     void saveAsPdf();
+    // Asks which printer, then opens its calibration.
+    void calibrate();
     // Sends the job's pages to the target, exactly as the preview shows them;
     // a job with backs alternates them for a duplex printer unless `duplex`
     // is false.
@@ -95,6 +98,7 @@ private:
     void rememberChoices() const;
 
     QList<CardTexts> m_cards;
+    PractitionerDetails m_practitioner; // as Preferences kept them when the dialog opened
     QString m_proposedName;
     QPageLayout m_paper;
     PrinterDialog m_printerDialog;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageSize>
 
 #include <cstdio>
 #include <exception>
@@ -22,6 +23,7 @@
 #include "FreeFileNames.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "ProgramSettings.h"
 
 namespace {
 
@@ -35,6 +37,12 @@ const QString PrintOption = QStringLiteral("print");
 const QString PdfFolderOption = QStringLiteral("pdf-dir");
 const QString BatchOption = QStringLiteral("batch");
 const QString CardsPerPageOption = QStringLiteral("cards-per-page");
+const QString StockOption = QStringLiteral("stock");
+const QString LayoutOption = QStringLiteral("layout");
+const QString StartOption = QStringLiteral("start");
+const QString CopiesOption = QStringLiteral("copies");
+const QString BackOption = QStringLiteral("back");
+const QString ListStocksOption = QStringLiteral("list-stocks");
 const QString NameOption = QStringLiteral("name");
 const QString DateOption = QStringLiteral("date");
 const QString PartnerOption = QStringLiteral("partner");
@@ -146,11 +154,11 @@ void sendCards(CardSheet &sheet, const CommandLineJob &job, const CardSheet::Car
 {
     if (job.print) {
         DefaultPrinter printer;
-        sheet.writeCards(cards, job.cardsPerPage, printer);
+        sheet.writeCards(cards, job.sheet, printer);
         return;
     }
     PdfPrintTarget target(job.pdfFile, DefaultPrinter::pageLayout());
-    sheet.writeCards(cards, job.cardsPerPage, target);
+    sheet.writeCards(cards, job.sheet, target);
 }
 
 int runOne(const CommandLineJob &job, CardSheet &sheet)
@@ -247,8 +255,7 @@ int runBatch(const CommandLineJob &job, CardSheet &sheet)
                     throw std::runtime_error(error.toStdString());
                 try {
                     PdfPrintTarget target(path, layout);
-                    sheet.writeCards(CardSheet::oneCard(*card->card), CardSheet::CardsPerPage::One,
-                                     target);
+                    sheet.writeCards(CardSheet::oneCard(*card->card), job.sheet, target);
                 } catch (...) {
                     QFile::remove(path);
                     throw;
@@ -264,6 +271,31 @@ int runBatch(const CommandLineJob &job, CardSheet &sheet)
         return ExitRefused;
     }
     return refused ? ExitRefused : ExitDone;
+}
+
+// One line a stock: name, title, paper, card size, columns x rows.
+int listStocks()
+{
+    for (const CardStock &stock : cardStocks()) {
+        QString line = stock.name.leftJustified(16) + QLatin1Char(' ') +
+                       QCoreApplication::translate("CardStock", stock.title);
+        if (stock.kind == CardStock::Kind::Template) {
+            const QString paper = QPageSize::key(stock.paper) +
+                                  (stock.orientation == QPageLayout::Landscape
+                                       ? text(QT_TRANSLATE_NOOP("CommandLine", " sideways"))
+                                       : QString());
+            line += text(QT_TRANSLATE_NOOP("CommandLine", "; %1; %2 x %3 mm; %4 x %5"))
+                        .arg(paper)
+                        .arg(stock.cardMm.width(), 0, 'f', 1)
+                        .arg(stock.cardMm.height(), 0, 'f', 1)
+                        .arg(stock.columns)
+                        .arg(stock.rows);
+        } else {
+            line += text(QT_TRANSLATE_NOOP("CommandLine", "; the printer's paper"));
+        }
+        std::printf("%s\n", qPrintable(line));
+    }
+    return std::fflush(stdout) == 0 ? ExitDone : ExitFailed;
 }
 
 } // namespace
@@ -321,8 +353,29 @@ void describeOptions(QCommandLineParser &parser, bool withQtOptions)
          QStringLiteral("DIR")},
         {CardsPerPageOption,
          text(QT_TRANSLATE_NOOP("CommandLine", "With --batch: one card per page (1, the "
-                                               "default) or as many as fit, with cut marks.")),
+                                               "default) or as many as fit, with cut marks "
+                                               "(the stocks one and fit).")),
          QStringLiteral("fit|1")},
+        {StockOption,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "The card stock the cards are printed on (see --list-stocks).")),
+         QStringLiteral("NAME")},
+        {LayoutOption,
+         text(QT_TRANSLATE_NOOP("CommandLine", "The card: the square over its captions (sheet, "
+                                               "the default) or beside them (wallet).")),
+         QStringLiteral("sheet|wallet")},
+        {StartOption,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "Start at this position of the first sheet (from 1).")),
+         QStringLiteral("N")},
+        {CopiesOption, text(QT_TRANSLATE_NOOP("CommandLine", "Copies of each card (1 to 1000).")),
+         QStringLiteral("N")},
+        {
+            BackOption,
+            text(QT_TRANSLATE_NOOP("CommandLine", "Print the practitioner's details on the back "
+                                                  "of each sheet, for two-sided printing.")),
+        },
+        {ListStocksOption, text(QT_TRANSLATE_NOOP("CommandLine", "List the card stocks and end."))},
     });
     if (!withQtOptions)
         return;
@@ -357,8 +410,15 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
     };
     const std::initializer_list<QString> amuletOptions = {
         NameOption, DateOption, PartnerOption, PartnerDateOption, Box4Option, TitleOption};
-    if (!anySet(amuletOptions) &&
-        !anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption, CardsPerPageOption}))
+    const std::initializer_list<QString> sheetOptions = {
+        CardsPerPageOption, StockOption, LayoutOption, StartOption, CopiesOption, BackOption};
+    if (parser.isSet(ListStocksOption)) {
+        CommandLineJob job;
+        job.listStocks = true;
+        return job;
+    }
+    if (!anySet(amuletOptions) && !anySet(sheetOptions) &&
+        !anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption}))
         return std::nullopt;
 
     const int outputs = int(parser.isSet(PdfOption)) + int(parser.isSet(PrintOption)) +
@@ -402,13 +462,65 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
     if (parser.isSet(CardsPerPageOption)) {
         const QString perPage = parser.value(CardsPerPageOption);
         if (perPage == QStringLiteral("fit"))
-            job.cardsPerPage = CardSheet::CardsPerPage::Fit;
+            job.sheet.stock = QStringLiteral("fit");
         else if (perPage != QStringLiteral("1"))
             return fail(QT_TRANSLATE_NOOP("CommandLine", "--cards-per-page takes fit or 1."));
         if (parser.isSet(PdfFolderOption))
             return fail(QT_TRANSLATE_NOOP("CommandLine",
                                           "--pdf-dir makes one card per file; --cards-per-page "
                                           "does not go with it."));
+        if (parser.isSet(StockOption))
+            return fail(
+                QT_TRANSLATE_NOOP("CommandLine", "Give only one of --cards-per-page and --stock."));
+    }
+    if (parser.isSet(PdfFolderOption) &&
+        anySet({StockOption, LayoutOption, StartOption, CopiesOption, BackOption}))
+        return fail(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--pdf-dir makes one amulet per file; --stock, --layout, "
+                                      "--start, --copies and --back do not go with it."));
+    if (parser.isSet(StockOption)) {
+        job.sheet.stock = parser.value(StockOption);
+        if (!findCardStock(job.sheet.stock)) {
+            *error = text(QT_TRANSLATE_NOOP("CommandLine", "There is no card stock '%1'; "
+                                                           "--list-stocks lists them."))
+                         .arg(job.sheet.stock);
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(LayoutOption)) {
+        const QString layout = parser.value(LayoutOption);
+        if (layout == QStringLiteral("wallet"))
+            job.sheet.layout = CardLayout::Wallet;
+        else if (layout != QStringLiteral("sheet"))
+            return fail(QT_TRANSLATE_NOOP("CommandLine", "--layout takes sheet or wallet."));
+    }
+    const CardStock &stock = *findCardStock(job.sheet.stock);
+    // As many as fit is known only once the paper is: any start up to a
+    // full sheet of the largest stock is taken, and a start past the
+    // sheet's end is the sheet's last position.
+    const int lastPosition = stock.kind == CardStock::Kind::Fit ? 1000 : stock.perSheet();
+    const auto number = [&](const QString &option, int least, int most, int *value) {
+        if (!parser.isSet(option))
+            return true;
+        bool ok = false;
+        const int given = parser.value(option).toInt(&ok);
+        if (!ok || given < least || given > most)
+            return false;
+        *value = given;
+        return true;
+    };
+    if (!number(StartOption, 1, lastPosition, &job.sheet.start)) {
+        *error = text(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--start takes a position from 1 to %1 on this stock."))
+                     .arg(lastPosition);
+        return std::nullopt;
+    }
+    if (!number(CopiesOption, 1, 1000, &job.sheet.copies))
+        return fail(QT_TRANSLATE_NOOP("CommandLine", "--copies takes a number from 1 to 1000."));
+    // The backs show the details the Preferences dialog keeps.
+    if (parser.isSet(BackOption)) {
+        job.sheet.back = SheetOptions::Back::Duplex;
+        job.sheet.practitioner = ProgramSettings().practitioner();
     }
 
     job.card.name = parser.value(NameOption);
@@ -424,6 +536,8 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
 
 int runCommandLineJob(const CommandLineJob &job)
 {
+    if (job.listStocks)
+        return listStocks();
     CardSheet sheet;
     return job.batchFile.isEmpty() ? runOne(job, sheet) : runBatch(job, sheet);
 }

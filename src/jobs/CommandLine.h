@@ -4,7 +4,9 @@
 // With --pdf or --print it makes amulets without any window: one from
 // --name, --date and the options beside them, or one per row of a CSV file
 // (--batch), into one PDF file, one file per row in a folder (--pdf-dir), or
-// one print job on the default printer. The options are checked before
+// one print job on the default printer, on a card stock's sheets
+// (--stock, --layout, --start, --copies, --back); --list-stocks lists the
+// stocks. The options are checked before
 // anything is shown, so a wrong one needs no display. Messages go to
 // standard error as the window would show them.
 
@@ -30,7 +32,8 @@ struct CommandLineJob {
     QString pdfFolder;
     bool print = false;
     QString batchFile; // "-" is standard input
-    CardSheet::CardsPerPage cardsPerPage = CardSheet::CardsPerPage::One;
+    bool listStocks = false;
+    SheetOptions sheet; // the stock "one" unless asked for
     CardRequest card;
 };
 

@@ -126,7 +126,10 @@ void PdfPrintTarget::printPages(const PagesDrawing &drawing)
         [&](QIODevice &file) {
             QPdfWriter writer(&file);
             writer.setResolution(PdfDpi);
-            writer.setPageLayout(m_layout);
+            // A job that asks for its own paper (a card stock's) gets it, its
+            // painter starting at the paper's corner when it has no margins.
+            const QPageLayout layout = jobPage().value_or(m_layout);
+            writer.setPageLayout(layout);
             writer.setTitle(documentTitle());
             writer.setCreator(QStringLiteral("Amuletta 2.0"));
             QPainter painter;
@@ -140,8 +143,8 @@ void PdfPrintTarget::printPages(const PagesDrawing &drawing)
             const qreal scaleY = writer.logicalDpiY() / ScreenDpi;
             // Each page drawn through the calibration, if there is one; with
             // alternating backs every second page by the back offset.
-            const QRectF paper = m_layout.fullRect(QPageLayout::Millimeter);
-            const QRectF printable = m_layout.paintRect(QPageLayout::Millimeter);
+            const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
+            const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
             const QPointF originMm = printable.topLeft() - paper.topLeft();
             const qreal dotsPerMm = writer.logicalDpiX() / 25.4;
             auto drawPage = [&, page = 0]() mutable {

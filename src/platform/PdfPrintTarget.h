@@ -6,7 +6,8 @@
 #include "PrintTarget.h"
 
 // Prints the pages into a PDF file through Qt's own PDF writer, at printer
-// resolution. The layout's margins stand for a printer's unprintable area.
+// resolution. The layout's margins stand for a printer's unprintable area;
+// a job page (PrintTarget::setJobPage) takes the layout's place.
 // The file is written whole or not at all (FileWriteError).
 class PdfPrintTarget : public PrintTarget {
 public:

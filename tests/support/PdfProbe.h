@@ -23,6 +23,7 @@ public:
     struct Word {
         QString text;
         QRectF mm;
+        int page = 1;
     };
 
     // Runs one of the tools; empty when it cannot run or fails.
@@ -63,7 +64,15 @@ public:
             "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
             "([^<]*)</word>"));
         std::vector<Word> result;
+        // Pages open with <page ...>; a word's page is the last one opened.
+        std::vector<qsizetype> pageStarts;
+        for (qsizetype at = html.indexOf(QStringLiteral("<page ")); at >= 0;
+             at = html.indexOf(QStringLiteral("<page "), at + 1))
+            pageStarts.push_back(at);
         for (const QRegularExpressionMatch &match : word.globalMatch(html)) {
+            const int page =
+                int(std::upper_bound(pageStarts.begin(), pageStarts.end(), match.capturedStart()) -
+                    pageStarts.begin());
             const auto mm = [&](int group) { return match.captured(group).toDouble() * PointMm; };
             QString text = match.captured(5);
             text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
@@ -71,7 +80,8 @@ public:
                 .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
                 .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
                 .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            result.push_back({text, QRectF(QPointF(mm(1), mm(2)), QPointF(mm(3), mm(4)))});
+            result.push_back(
+                {text, QRectF(QPointF(mm(1), mm(2)), QPointF(mm(3), mm(4))), std::max(1, page)});
         }
         return result;
     }
@@ -118,15 +128,17 @@ public:
         return faults.join(QLatin1Char('\n'));
     }
 
-    // The first page at RenderDpi, with a transparent page: only what was
-    // painted, white included, is opaque.
-    QImage render() const
+    // A page (the first unless told) at RenderDpi, with a transparent page:
+    // only what was painted, white included, is opaque.
+    QImage render(int page = 1) const
     {
         QTemporaryDir dir;
         const QString prefix = dir.filePath(QStringLiteral("page"));
         run(QStringLiteral("pdftocairo"),
             {QStringLiteral("-png"), QStringLiteral("-transp"), QStringLiteral("-singlefile"),
-             QStringLiteral("-r"), QString::number(RenderDpi), m_fileName, prefix});
+             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+             QString::number(page), QStringLiteral("-r"), QString::number(RenderDpi), m_fileName,
+             prefix});
         return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
     }
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CardStock.h"
 #include "PdfProbe.h"
 
 #include <sys/stat.h>
@@ -16,6 +17,7 @@ namespace {
 struct Run {
     int status = -1;
     QString err;
+    QString out;
 };
 
 Run runProgram(const QStringList &arguments, const QByteArray &input = {},
@@ -39,7 +41,8 @@ Run runProgram(const QStringList &arguments, const QByteArray &input = {},
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit)
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 // Born 12/5/75: date root 3.
@@ -160,6 +163,37 @@ private slots:
         QTest::newRow("bad cards per page")
             << QStringList{"--batch", "a.csv", "--pdf", "a.pdf", "--cards-per-page", "2"}
             << "--cards-per-page takes fit or 1.";
+        QTest::newRow("unknown stock")
+            << QStringList{"--batch", "a.csv", "--pdf", "a.pdf", "--stock", "avery-1"}
+            << "There is no card stock 'avery-1'; --list-stocks lists them.";
+        QTest::newRow("stock and cards per page")
+            << QStringList{"--batch",          "a.csv", "--pdf", "a.pdf", "--stock", "a4-10",
+                           "--cards-per-page", "fit"}
+            << "Give only one of --cards-per-page and --stock.";
+        QTest::newRow("unknown layout")
+            << QStringList{"--batch", "a.csv", "--pdf", "a.pdf", "--layout", "pocket"}
+            << "--layout takes sheet or wallet.";
+        QTest::newRow("start past the sheet")
+            << QStringList{"--batch", "a.csv", "--pdf",   "a.pdf",
+                           "--stock", "a4-10", "--start", "11"}
+            << "--start takes a position from 1 to 10 on this stock.";
+        QTest::newRow("start on one card a page")
+            << QStringList{"--pdf", "a.pdf", "--name", "Anna", "--date", "1/1/1990", "--start", "2"}
+            << "--start takes a position from 1 to 1 on this stock.";
+        QTest::newRow("start zero")
+            << QStringList{"--batch", "a.csv", "--pdf", "a.pdf", "--stock", "a4-10", "--start", "0"}
+            << "--start takes a position from 1 to 10";
+        QTest::newRow("copies not a number")
+            << QStringList{"--batch", "a.csv", "--pdf", "a.pdf", "--copies", "two"}
+            << "--copies takes a number from 1 to 1000.";
+        QTest::newRow("copies zero")
+            << QStringList{"--batch", "a.csv", "--pdf", "a.pdf", "--copies", "0"}
+            << "--copies takes a number from 1 to 1000.";
+        QTest::newRow("stock with a folder")
+            << QStringList{"--batch", "a.csv", "--pdf-dir", ".", "--stock", "a4-10"}
+            << "--pdf-dir makes one amulet per file";
+        QTest::newRow("stock without an output")
+            << QStringList{"--stock", "a4-10"} << "Say where the amulets go";
         QTest::newRow("stray argument")
             << QStringList{"--pdf", "a.pdf", "Anna"} << "Unexpected argument 'Anna'.";
         QTest::newRow("no date") << QStringList{"--pdf", "a.pdf", "--name", "Anna"}
@@ -179,6 +213,20 @@ private slots:
                                   .arg(QString::fromLocal8Bit(qgetenv("AMULETTA_PROGRAM")));
         QVERIFY2(run.err.startsWith(message) && run.err.contains(usage), qPrintable(run.err));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // One line a stock: its name, title, paper, card size and grid.
+    void listsTheStocks()
+    {
+        const Run run = runProgram({"--list-stocks"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), int(cardStocks().size()));
+        QVERIFY2(lines.contains(QStringLiteral("avery-5371       Avery 5371 business cards, "
+                                               "laser, 10 a sheet; Letter; 88.9 x 50.8 mm; 2 x 5")),
+                 qPrintable(run.out));
+        QVERIFY2(lines.first().startsWith(QStringLiteral("one ")), qPrintable(lines.first()));
     }
 
     void unwritableFileFailsAndLeavesNothing()
@@ -235,6 +283,14 @@ private slots:
         QTest::newRow("one per page")
             << QByteArray("name,date\n").append(QByteArray("Anna,12/5/1975\n").repeated(3))
             << QStringList{"--cards-per-page", "1"} << 0 << QString() << 3 << QStringList();
+        QTest::newRow("stock from position 4, three copies each")
+            << QByteArray("name,date\n").append(QByteArray("Anna,12/5/1975\n").repeated(3))
+            << QStringList{"--stock", "a4-10", "--start", "4", "--copies", "3"} << 0 << QString()
+            << 2 << QStringList{"Anna, Personal Yantra"};
+        QTest::newRow("wallet cards with their backs")
+            << QByteArray("name,date\n").append(QByteArray("Anna,12/5/1975\n").repeated(11))
+            << QStringList{"--stock", "avery-5371", "--layout", "wallet", "--back"} << 0
+            << QString() << 4 << QStringList{"Anna, Personal Yantra"};
         QTest::newRow("missing column")
             << QByteArray("name,birthday\nAnna,12/5/1975\n") << QStringList() << 2
             << "row 1: The CSV input has no column \"date\"." << 0 << QStringList();
