@@ -225,10 +225,6 @@
         <translation>Avery 5371 Visitenkarten, hochkant, 10 je Bogen</translation>
     </message>
     <message>
-        <source>Avery C32011 business cards, 85 x 54 mm, 10 a sheet</source>
-        <translation>Avery C32011 Visitenkarten, 85 x 54 mm, 10 je Bogen</translation>
-    </message>
-    <message>
         <source>A4 business cards, 85 x 55 mm, 10 a sheet</source>
         <translation>A4-Visitenkarten, 85 x 55 mm, 10 je Bogen</translation>
     </message>
@@ -247,6 +243,14 @@
     <message>
         <source>A4 tall cards, 2 x 3.5 in, 12 a sheet</source>
         <translation>A4-Karten hochkant, 2 x 3,5 Zoll, 12 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery L7414 business cards, 90 x 52 mm, 10 a sheet</source>
+        <translation>Avery L7414 Visitenkarten, 90 x 52 mm, 10 je Bogen</translation>
+    </message>
+    <message>
+        <source>Avery J8414 business cards, 87 x 51 mm, 10 a sheet</source>
+        <translation>Avery J8414 Visitenkarten, 87 x 51 mm, 10 je Bogen</translation>
     </message>
 </context>
 <context>

@@ -225,10 +225,6 @@
         <translation>Avery 5371 विज़िटिंग कार्ड, खड़े, प्रति शीट 10</translation>
     </message>
     <message>
-        <source>Avery C32011 business cards, 85 x 54 mm, 10 a sheet</source>
-        <translation>Avery C32011 विज़िटिंग कार्ड, 85 x 54 मिमी, प्रति शीट 10</translation>
-    </message>
-    <message>
         <source>A4 business cards, 85 x 55 mm, 10 a sheet</source>
         <translation>A4 विज़िटिंग कार्ड, 85 x 55 मिमी, प्रति शीट 10</translation>
     </message>
@@ -247,6 +243,14 @@
     <message>
         <source>A4 tall cards, 2 x 3.5 in, 12 a sheet</source>
         <translation>A4 खड़े कार्ड, 2 x 3.5 इंच, प्रति शीट 12</translation>
+    </message>
+    <message>
+        <source>Avery L7414 business cards, 90 x 52 mm, 10 a sheet</source>
+        <translation>Avery L7414 विज़िटिंग कार्ड, 90 x 52 मिमी, प्रति शीट 10</translation>
+    </message>
+    <message>
+        <source>Avery J8414 business cards, 87 x 51 mm, 10 a sheet</source>
+        <translation>Avery J8414 विज़िटिंग कार्ड, 87 x 51 मिमी, प्रति शीट 10</translation>
     </message>
 </context>
 <context>

@@ -234,14 +234,19 @@ void CardSheet::writeCards(int cards, const CardAt &card, const SheetOptions &op
     target.setDocumentTitle(card(0).documentTitle);
     if (stockOf(options).kind == CardStock::Kind::Template)
         target.setJobPage(jobPage(options, QPageLayout()));
-    target.setAlternateBacks(duplex(options));
     int page = 0;
     int pages = 0;
     std::optional<Geometry> sheet;
+    // A job page set by the caller (a preview's) is the area drawPage lays
+    // the cards on; the device's size, in whole pixels, could differ from it
+    // by a fraction of a pixel and move a centred grid.
+    const std::optional<QPageLayout> askedPage = target.jobPage();
     target.printPages([&](QPainter &painter, qreal scaleX, qreal scaleY) {
         if (!sheet) {
-            const QSizeF area(painter.device()->width() / (scaleX * MmPixels),
-                              painter.device()->height() / (scaleY * MmPixels));
+            const QSizeF area = askedPage
+                                    ? askedPage->paintRect(QPageLayout::Millimeter).size()
+                                    : QSizeF(painter.device()->width() / (scaleX * MmPixels),
+                                             painter.device()->height() / (scaleY * MmPixels));
             sheet = geometry(options, area);
             const int taken = firstPosition(options, sheet->perSheet) + cards * copiesOf(options);
             pages = (taken + sheet->perSheet - 1) / sheet->perSheet * (duplex(options) ? 2 : 1);

@@ -51,7 +51,10 @@ public:
     void writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target);
 
     // The same for cards known by their index, as a preview has them: every
-    // page drawn by drawPage, so that the preview shows what is sent.
+    // page drawn by drawPage, so that the preview shows what is sent. The
+    // caller says whether a printer is asked for two-sided backs
+    // (PrintTarget::setAlternateBacks): a user may print the backs as pages
+    // of their own.
     using CardAt = std::function<CardTexts(int index)>;
     void writeCards(int cards, const CardAt &card, const SheetOptions &options,
                     PrintTarget &target);

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr qreal InchMm = 25.4;
+constexpr qreal PointMm = InchMm / 72;
 
 CardStock generic(const char *name, const char *title, CardStock::Kind kind)
 {
@@ -71,13 +72,20 @@ const std::vector<CardStock> &cardStocks()
               QT_TRANSLATE_NOOP("CardStock", "Avery 5371 business cards, tall, 10 a sheet"),
               QPageSize::Letter, 0.75 * InchMm, 0.5 * InchMm, tallUsCard, 2 * InchMm, 3.5 * InchMm,
               5, 2, QPageLayout::Landscape),
-        // European business cards on A4, as their makers publish them: 85 x
-        // 54 mm with a 10 mm gutter between the columns (top margin 13.5 mm,
-        // side margin 15 mm), ...
-        sheet("avery-c32011",
-              QT_TRANSLATE_NOOP("CardStock", "Avery C32011 business cards, 85 x 54 mm, "
+        // European business cards on A4, ten to a sheet in two columns, as
+        // their maker publishes them (in points there: L7414 at 42.51, 52.44
+        // with cards of 255.1 x 147.4 and no gutter; J8414 at 42, 57.89 with
+        // cards of 246.6 x 144 and a gutter of 17.4) ...
+        sheet("avery-l7414",
+              QT_TRANSLATE_NOOP("CardStock", "Avery L7414 business cards, 90 x 52 mm, "
                                              "10 a sheet"),
-              QPageSize::A4, 13.5, 15, QSizeF(85, 54), 95, 54, 2, 5),
+              QPageSize::A4, 52.44 * PointMm, 42.51 * PointMm, QSizeF(255.1, 147.4) * PointMm,
+              255.1 * PointMm, 147.4 * PointMm, 2, 5),
+        sheet("avery-j8414",
+              QT_TRANSLATE_NOOP("CardStock", "Avery J8414 business cards, 87 x 51 mm, "
+                                             "10 a sheet"),
+              QPageSize::A4, 57.89 * PointMm, 42 * PointMm, QSizeF(246.6, 144) * PointMm,
+              264 * PointMm, 144 * PointMm, 2, 5),
         // ... and the micro-perforated sheets of 85 x 55 mm cards without
         // gutters, centred on the page.
         sheet("a4-10", QT_TRANSLATE_NOOP("CardStock", "A4 business cards, 85 x 55 mm, 10 a sheet"),

@@ -31,8 +31,13 @@ private slots:
         QTest::newRow("avery-5371 fed sideways for tall cards")
             << "avery-5371-tall" << QPageSize::Letter << true << in << 0.75 << 0.5 << QSizeF(2, 3.5)
             << QSizeF(2, 3.5) << 5 << 2;
-        QTest::newRow("avery-c32011") << "avery-c32011" << QPageSize::A4 << false << 1.0 << 13.5
-                                      << 15.0 << QSizeF(85, 54) << QSizeF(95, 54) << 2 << 5;
+        // The maker gives these in points.
+        const double pt = 25.4 / 72;
+        QTest::newRow("avery-l7414")
+            << "avery-l7414" << QPageSize::A4 << false << pt << 52.44 << 42.51
+            << QSizeF(255.1, 147.4) << QSizeF(255.1, 147.4) << 2 << 5;
+        QTest::newRow("avery-j8414") << "avery-j8414" << QPageSize::A4 << false << pt << 57.89
+                                     << 42.0 << QSizeF(246.6, 144) << QSizeF(264, 144) << 2 << 5;
         QTest::newRow("A4, 10 of 85 x 55") << "a4-10" << QPageSize::A4 << false << 1.0 << 11.0
                                            << 20.0 << QSizeF(85, 55) << QSizeF(85, 55) << 2 << 5;
         QTest::newRow("A4, 8 of 85 x 55") << "a4-8" << QPageSize::A4 << false << 1.0 << 23.5 << 15.0

@@ -509,7 +509,9 @@ private slots:
         const QString streamed = dir.filePath(QStringLiteral("streamed.pdf"));
         CardSheet sheet;
         {
+            // Cards by index leave two-sided printing to their caller.
             PdfPrintTarget target(indexed, paper);
+            target.setAlternateBacks(backs);
             sheet.writeCards(
                 cards, [](int index) { return numberedCard(index + 1); }, options, target);
             QCOMPARE(target.alternateBacks(), backs);
