@@ -35,7 +35,8 @@ void ChosenPrinter::printPages(const PagesDrawing &drawing)
     if (destination.stopped)
         throw PrinterError(PrinterError::InvalidPrinter());
     SpooledJob::send(destination, *this, drawing,
-                     PrintServer::JobOptions{qMax(1, m_copies), alternateBacks()});
+                     PrintServer::JobOptions{qMax(1, m_copies), alternateBacks()},
+                     DefaultPrinter::localePageLayout());
 }
 
 QPageLayout ChosenPrinter::pageLayout(const QString &printerName)

@@ -25,7 +25,8 @@ void DefaultPrinter::printPages(const PagesDrawing &drawing)
     if (destination.stopped)
         throw PrinterError(PrinterError::InvalidPrinter());
 
-    SpooledJob::send(destination, *this, drawing, PrintServer::JobOptions{1, alternateBacks()});
+    SpooledJob::send(destination, *this, drawing, PrintServer::JobOptions{1, alternateBacks()},
+                     localePageLayout());
     m_printerName = destination.name;
 }
 

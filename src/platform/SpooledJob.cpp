@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include "DefaultPrinter.h"
 #include "PdfPrintTarget.h"
 #include "PrinterError.h"
 #include "ProgramSettings.h"
@@ -65,15 +64,13 @@ void SpooledJob::checkReply(PrintServer::Reply reply)
 
 void SpooledJob::send(const PrintServer::Destination &destination, const PrintTarget &job,
                       const PrintTarget::PagesDrawing &drawing,
-                      const PrintServer::JobOptions &options)
+                      const PrintServer::JobOptions &options, const QPageLayout &fallback)
 {
     // The whole job is spooled before anything is sent: a spool file that
     // cannot be written whole ends the command (FileWriteError) with no job.
     const SpoolFile spool;
-    PdfPrintTarget pdf(
-        spool.name(),
-        job.jobPage().value_or(destination.page.value_or(DefaultPrinter::localePageLayout())),
-        PdfPrintTarget::Output::Spool);
+    PdfPrintTarget pdf(spool.name(), job.jobPage().value_or(destination.page.value_or(fallback)),
+                       PdfPrintTarget::Output::Spool);
     pdf.setDocumentTitle(job.documentTitle());
     pdf.setAlternateBacks(job.alternateBacks());
     if (job.calibration()) {
