@@ -171,11 +171,16 @@ void CardSheet::drawBack(QPainter &painter, const Placed &cards, const Geometry 
     }
 }
 
-void CardSheet::writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
+SheetOptions CardSheet::optionsFor(CardsPerPage perPage)
 {
     SheetOptions options;
     options.stock = perPage == CardsPerPage::One ? QStringLiteral("one") : QStringLiteral("fit");
-    writeCards(next, options, target);
+    return options;
+}
+
+void CardSheet::writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
+{
+    writeCards(next, optionsFor(perPage), target);
 }
 
 void CardSheet::writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target)

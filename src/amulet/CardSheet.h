@@ -47,6 +47,8 @@ public:
     // Draws the cards as one job on the target, titled by the first card;
     // nothing at all when the source has no card. The source may throw to end
     // the job (a file is then not left behind).
+    // The stocks "one" and "fit" with the other options as they start.
+    static SheetOptions optionsFor(CardsPerPage perPage);
     void writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
     void writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target);
 

@@ -160,7 +160,7 @@ void TForm3::paintEvent(QPaintEvent *)
     m_sheet.painter().draw(painter, shownCard());
 }
 
-void TForm3::sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
+void TForm3::sendCards(const CardSource &next, const SheetOptions &options, PrintTarget &target)
 {
     // The sheet holds each card as it is drawn, the first one also when the
     // target fails before it draws.
@@ -171,15 +171,12 @@ void TForm3::sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget
                 setCard(*card);
             return card;
         },
-        perPage, target);
+        options, target);
 }
 
 void TForm3::writeCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target)
 {
-    if (m_printing)
-        throw PrinterError(PrinterError::PrintingInProgress());
-    const QScopedValueRollback printing(m_printing, true);
-    sendCards(next, perPage, target);
+    writeCards(next, CardSheet::optionsFor(perPage), target);
 }
 
 void TForm3::writeCards(const CardSource &next, const SheetOptions &options, PrintTarget &target)
@@ -187,14 +184,7 @@ void TForm3::writeCards(const CardSource &next, const SheetOptions &options, Pri
     if (m_printing)
         throw PrinterError(PrinterError::PrintingInProgress());
     const QScopedValueRollback printing(m_printing, true);
-    m_sheet.writeCards(
-        [&]() {
-            std::optional<CardTexts> card = next();
-            if (card)
-                setCard(*card);
-            return card;
-        },
-        options, target);
+    sendCards(next, options, target);
 }
 
 void TForm3::printCards(const CardSource &next, CardsPerPage perPage)
@@ -213,9 +203,9 @@ void TForm3::printSquareOf(const CardTexts &card, TForm5 &notice,
     const NoticeShown shown(notice);
     if (footer) {
         WithFooter target(*m_printTarget, *footer);
-        sendCards(oneCard(card), CardsPerPage::One, target);
+        sendCards(oneCard(card), CardSheet::optionsFor(CardsPerPage::One), target);
     } else {
-        sendCards(oneCard(card), CardsPerPage::One, *m_printTarget);
+        sendCards(oneCard(card), CardSheet::optionsFor(CardsPerPage::One), *m_printTarget);
     }
 }
 

@@ -91,7 +91,7 @@ protected:
 
 private:
     // Draws the pages; the callers hold the printing guard.
-    void sendCards(const CardSource &next, CardsPerPage perPage, PrintTarget &target);
+    void sendCards(const CardSource &next, const SheetOptions &options, PrintTarget &target);
 
     CardTexts shownCard() const;
 
