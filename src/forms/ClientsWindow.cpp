@@ -548,19 +548,16 @@ void ClientsWindow::saveEntriesAsPdf()
     if (ids.isEmpty())
         return;
     const QString proposal = QDir(rememberedFolder()).filePath(jobName(ids, PdfSuffix));
-    QString fileName;
-    for (;;) {
-        fileName = m_pdfDialog ? m_pdfDialog(proposal)
+    // ".pdf" alone would be a hidden file with no name.
+    const QString fileName = askAcceptableSaveName(
+        [&] {
+            return m_pdfDialog ? m_pdfDialog(proposal)
                                : QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposal,
                                                               tr("PDF files (*.pdf)"));
-        if (fileName.isEmpty())
-            return;
-        if (isAcceptableSaveName(fileName, PdfSuffix))
-            break;
-        // ".pdf" alone would be a hidden file with no name.
-        showMessage(tr("Please type a name for the file"));
-    }
-    fileName = withSuffix(fileName, PdfSuffix);
+        },
+        PdfSuffix, [this] { showMessage(tr("Please type a name for the file")); });
+    if (fileName.isEmpty())
+        return;
     const SheetOptions options = PrintCardsDialog::rememberedOptions();
     PdfPrintTarget target(fileName, CardSheet::jobPage(options, DefaultPrinter::pageLayout()));
     if (sendEntries(ids,

@@ -264,19 +264,16 @@ void PrintCardsDialog::saveAsPdf()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = proposedSaveFolder();
     const QString proposal = QDir(folder).filePath(m_proposedName);
-    QString fileName;
-    for (;;) {
-        fileName = m_pdfDialog ? m_pdfDialog(proposal)
+    // ".pdf" alone would be a hidden file with no name.
+    const QString fileName = askAcceptableSaveName(
+        [&] {
+            return m_pdfDialog ? m_pdfDialog(proposal)
                                : QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposal,
                                                               tr("PDF files (*.pdf)"));
-        if (fileName.isEmpty())
-            return;
-        if (isAcceptableSaveName(fileName, PdfSuffix))
-            break;
-        // ".pdf" alone would be a hidden file with no name.
-        showMessage(tr("Please type a name for the file"));
-    }
-    fileName = withSuffix(fileName, PdfSuffix);
+        },
+        PdfSuffix, [this] { showMessage(tr("Please type a name for the file")); });
+    if (fileName.isEmpty())
+        return;
     PdfPrintTarget target(fileName, CardSheet::jobPage(options(), m_paper));
     sendTo(target);
     ProgramSettings().setPdfFolder(QFileInfo(fileName).absolutePath());

@@ -396,18 +396,13 @@ void TForm1::SaveAsPdf1Click()
     const QString proposal =
         QDir(folder).filePath(proposedSaveName(m_document->input(AmuletDocument::Input::Name),
                                                m_document->title(), QStringLiteral(".pdf")));
-    QString fileName;
-    for (;;) {
-        fileName = askSaveFileName(proposal);
-        if (fileName.isEmpty())
-            return;
-        if (isAcceptableSaveName(fileName, QStringLiteral(".pdf")))
-            break;
-        // ".pdf" alone would be a hidden file with no name.
-        showMessage(tr("Please type a name for the file"));
-    }
-    // A name typed without the suffix still makes a file that opens as a PDF.
-    fileName = withSuffix(fileName, QStringLiteral(".pdf"));
+    // ".pdf" alone would be a hidden file with no name; a name typed without
+    // the suffix still makes a file that opens as a PDF.
+    const QString fileName =
+        askAcceptableSaveName([&] { return askSaveFileName(proposal); }, QStringLiteral(".pdf"),
+                              [this] { showMessage(tr("Please type a name for the file")); });
+    if (fileName.isEmpty())
+        return;
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
     createPrintSheet(this);
     Form3->writeSquareOf(cardTexts(), target, singleAmuletFooter());

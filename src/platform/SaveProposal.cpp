@@ -73,3 +73,16 @@ bool isAcceptableSaveName(const QString &typedPath, const QString &suffix)
         name.chop(suffix.size());
     return !name.trimmed().isEmpty();
 }
+
+QString askAcceptableSaveName(const std::function<QString()> &ask, const QString &suffix,
+                              const std::function<void()> &refuse)
+{
+    for (;;) {
+        const QString answer = ask();
+        if (answer.isEmpty())
+            return {};
+        if (isAcceptableSaveName(answer, suffix))
+            return withSuffix(answer, suffix);
+        refuse();
+    }
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the save dialogs propose and accept. The proposal is made from the
 // person's name and the sheet's title; the folder is one that exists.
 
@@ -23,3 +25,9 @@ QString withSuffix(const QString &typedPath, const QString &suffix);
 // False for a path whose file name is empty, blank or only the suffix (such
 // as ".pdf", which would make a hidden file with no name).
 bool isAcceptableSaveName(const QString &typedPath, const QString &suffix);
+
+// Asks for a file name (`ask`, a file dialog) until the answer is acceptable
+// for `suffix`, calling `refuse` (a message) after each one that is not, and
+// gives it with the suffix added; empty when the user cancels.
+QString askAcceptableSaveName(const std::function<QString()> &ask, const QString &suffix,
+                              const std::function<void()> &refuse);
