@@ -46,6 +46,13 @@ const CardStock &stockOf(const SheetOptions &options)
     return stock ? *stock : cardStocks().front();
 }
 
+// The pages, fronts and backs, that the cards take from the start position on.
+int pagesFor(int cards, const SheetOptions &options, int perSheet)
+{
+    const int taken = firstPosition(options, perSheet) + cards * copiesOf(options);
+    return (taken + perSheet - 1) / perSheet * (duplex(options) ? 2 : 1);
+}
+
 // Each distinct edge once, in order; cards without gutters share theirs.
 std::vector<qreal> distinctEdges(std::vector<qreal> edges)
 {
@@ -253,8 +260,7 @@ void CardSheet::writeCards(int cards, const CardAt &card, const SheetOptions &op
                                     : QSizeF(painter.device()->width() / (scaleX * MmPixels),
                                              painter.device()->height() / (scaleY * MmPixels));
             sheet = geometry(options, area);
-            const int taken = firstPosition(options, sheet->perSheet) + cards * copiesOf(options);
-            pages = (taken + sheet->perSheet - 1) / sheet->perSheet * (duplex(options) ? 2 : 1);
+            pages = pagesFor(cards, options, sheet->perSheet);
         }
         drawIndexedPage(painter, page, cards, card, options, *sheet, scaleX, scaleY);
         return ++page < pages;
@@ -276,8 +282,7 @@ int CardSheet::pageCount(int cards, const SheetOptions &options, const QPageLayo
         return 0;
     const Geometry sheet =
         geometry(options, jobPage(options, paper).paintRect(QPageLayout::Millimeter).size());
-    const int taken = firstPosition(options, sheet.perSheet) + cards * copiesOf(options);
-    return (taken + sheet.perSheet - 1) / sheet.perSheet * (duplex(options) ? 2 : 1);
+    return pagesFor(cards, options, sheet.perSheet);
 }
 
 void CardSheet::drawPage(QPainter &painter, int page, int cards, const CardAt &card,
