@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +20,8 @@
 #include <iterator>
 
 #include <sqlite3.h>
+
+#include "BookDates.h"
 
 namespace {
 
@@ -144,8 +148,8 @@ QVariantList valuesOf(const BookEntry &entry)
 
 QString insertStatement()
 {
-    return QStringLiteral("INSERT INTO entry (%1, search_key) VALUES "
-                          "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    return QStringLiteral("INSERT INTO entry (%1, search_key, client_id) VALUES "
+                          "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .arg(QLatin1String(EntryColumns));
 }
 
@@ -168,14 +172,283 @@ QString findStatement()
         .arg(columns.join(QStringLiteral(" = ? AND ")));
 }
 
-bool insertEntry(QSqlQuery &insert, const BookEntry &entry)
+bool insertEntry(QSqlQuery &insert, const BookEntry &entry, qint64 clientId)
 {
-    const QVariantList values = valuesWithKeyOf(entry);
+    QVariantList values = valuesWithKeyOf(entry);
+    values << clientId;
     for (int i = 0; i < values.size(); ++i)
         insert.bindValue(i, values.at(i));
     return insert.exec();
 }
 
+// The client columns read into a Client, in this order.
+constexpr const char *ClientColumns =
+    "id, name, day, month, year, composite, partner, partner_day, partner_month, partner_year, "
+    "phone, email, notes, follow_up, version, amulets, latest";
+
+Client clientOf(const QSqlQuery &query)
+{
+    const auto text = [&](int column) { return query.value(column).toString(); };
+    Client client;
+    client.id = query.value(0).toLongLong();
+    client.name = text(1);
+    client.day = text(2);
+    client.month = text(3);
+    client.year = text(4);
+    client.composite = query.value(5).toInt() != 0;
+    client.partnerName = text(6);
+    client.partnerDay = text(7);
+    client.partnerMonth = text(8);
+    client.partnerYear = text(9);
+    client.phone = text(10);
+    client.email = text(11);
+    client.notes = text(12);
+    client.followUp = QDate::fromString(text(13), Qt::ISODate);
+    client.version = query.value(14).toLongLong();
+    client.amulets = query.value(15).toLongLong();
+    if (!text(16).isEmpty())
+        client.latest = QDateTime::fromString(text(16), Qt::ISODateWithMs);
+    return client;
+}
+
+// Whether a client and an entry name the same people: the same names as
+// searched (case and accents aside) and the same dates, read as the program
+// reads them (75 is 1975); dates that do not read as dates compare as typed.
+bool sameDate(const QString &d1, const QString &m1, const QString &y1, const QString &d2,
+              const QString &m2, const QString &y2)
+{
+    const int a = BookDates::sortKey(d1, m1, y1);
+    if (a != 0)
+        return a == BookDates::sortKey(d2, m2, y2);
+    return d1.trimmed() == d2.trimmed() && m1.trimmed() == m2.trimmed() &&
+           y1.trimmed() == y2.trimmed();
+}
+
+bool samePeople(const Client &client, const BookEntry &entry)
+{
+    if (client.composite != entry.composite)
+        return false;
+    if (ClientBook::searchKey(client.name.trimmed()) != ClientBook::searchKey(entry.name.trimmed()))
+        return false;
+    if (!sameDate(client.day, client.month, client.year, entry.day, entry.month, entry.year))
+        return false;
+    if (!client.composite)
+        return true;
+    return ClientBook::searchKey(client.partnerName.trimmed()) ==
+               ClientBook::searchKey(entry.partnerName.trimmed()) &&
+           sameDate(client.partnerDay, client.partnerMonth, client.partnerYear, entry.partnerDay,
+                    entry.partnerMonth, entry.partnerYear);
+}
+
+// Puts entries into the book within a transaction the caller holds: each to
+// its client, made when there is none; the clients' counts and search texts
+// are brought up to date by finish().
+class Keeper {
+public:
+    using Fail = std::function<void(const QSqlError &)>;
+
+    Keeper(QSqlDatabase &db, Fail fail) : m_db(db), m_fail(std::move(fail))
+    {
+        prepare(m_insert, insertStatement());
+        prepare(m_candidates, QStringLiteral("SELECT %1 FROM client WHERE name_key = ? AND "
+                                             "birth_sort = ? ORDER BY latest DESC, id DESC")
+                                  .arg(QLatin1String(ClientColumns)));
+        prepare(m_exists, QStringLiteral("SELECT 1 FROM client WHERE id = ?"));
+        prepare(m_newClient,
+                QStringLiteral("INSERT INTO client (name, day, month, year, composite, partner, "
+                               "partner_day, partner_month, partner_year, name_key, partner_key, "
+                               "birth_sort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    }
+
+    void keep(const BookEntry &entry)
+    {
+        const qint64 clientId = clientFor(entry);
+        if (!insertEntry(m_insert, entry, clientId))
+            m_fail(m_insert.lastError());
+        m_touched.insert(clientId);
+    }
+
+    // Reads the client's entries again for its count, latest amulet and
+    // search text; for every client an entry was kept for, and for those
+    // named.
+    void finish(const QSet<qint64> &alsoClients = {})
+    {
+        refreshClients(m_db, m_touched + alsoClients, m_fail);
+        m_touched.clear();
+    }
+
+    qint64 clientFor(const BookEntry &entry)
+    {
+        if (entry.clientId != 0) {
+            m_exists.bindValue(0, entry.clientId);
+            if (!m_exists.exec())
+                m_fail(m_exists.lastError());
+            const bool exists = m_exists.next();
+            m_exists.finish();
+            if (exists)
+                return entry.clientId;
+        }
+        const QList<Client> like = clientsLike(entry);
+        if (!like.isEmpty())
+            return like.first().id;
+        const auto text = [](const QString &value) {
+            return value.isNull() ? QStringLiteral("") : value;
+        };
+        const QVariantList values{text(entry.name),
+                                  text(entry.day),
+                                  text(entry.month),
+                                  text(entry.year),
+                                  entry.composite ? 1 : 0,
+                                  text(entry.partnerName),
+                                  text(entry.partnerDay),
+                                  text(entry.partnerMonth),
+                                  text(entry.partnerYear),
+                                  ClientBook::searchKey(entry.name.trimmed()),
+                                  ClientBook::searchKey(entry.partnerName.trimmed()),
+                                  BookDates::sortKey(entry.day, entry.month, entry.year)};
+        for (int i = 0; i < values.size(); ++i)
+            m_newClient.bindValue(i, values.at(i));
+        if (!m_newClient.exec())
+            m_fail(m_newClient.lastError());
+        return m_newClient.lastInsertId().toLongLong();
+    }
+
+    QList<Client> clientsLike(const BookEntry &entry)
+    {
+        m_candidates.bindValue(0, ClientBook::searchKey(entry.name.trimmed()));
+        m_candidates.bindValue(1, BookDates::sortKey(entry.day, entry.month, entry.year));
+        if (!m_candidates.exec())
+            m_fail(m_candidates.lastError());
+        QList<Client> like;
+        while (m_candidates.next()) {
+            Client client = clientOf(m_candidates);
+            if (samePeople(client, entry))
+                like << client;
+        }
+        m_candidates.finish();
+        return like;
+    }
+
+    // Counts, latest amulet and search text of each client from its entries.
+    static void refreshClients(QSqlDatabase &db, const QSet<qint64> &clients, const Fail &fail)
+    {
+        if (clients.isEmpty())
+            return;
+        const auto prepared = [&](const QString &statement) {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            if (!query.prepare(statement))
+                fail(query.lastError());
+            return query;
+        };
+        QSqlQuery counts = prepared(QStringLiteral(
+            "UPDATE client SET amulets = (SELECT count(*) FROM entry WHERE client_id = client.id), "
+            "latest = coalesce((SELECT max(made_at) FROM entry WHERE client_id = client.id), '') "
+            "WHERE id = ?"));
+        QSqlQuery read = prepared(
+            QStringLiteral("SELECT %1 FROM client WHERE id = ?").arg(QLatin1String(ClientColumns)));
+        QSqlQuery titles = prepared(QStringLiteral(
+            "SELECT DISTINCT title FROM entry WHERE client_id = ? ORDER BY title"));
+        QSqlQuery unindex = prepared(QStringLiteral("DELETE FROM client_search WHERE rowid = ?"));
+        QSqlQuery index =
+            prepared(QStringLiteral("INSERT INTO client_search (rowid, doc) VALUES (?, ?)"));
+        for (const qint64 id : clients) {
+            const auto run = [&](QSqlQuery &query) {
+                query.bindValue(0, id);
+                if (!query.exec())
+                    fail(query.lastError());
+            };
+            run(counts);
+            run(read);
+            if (!read.next()) {
+                read.finish();
+                continue;
+            }
+            const Client client = clientOf(read);
+            read.finish();
+            run(titles);
+            QStringList titleTexts;
+            while (titles.next())
+                titleTexts << titles.value(0).toString();
+            titles.finish();
+            run(unindex);
+            index.bindValue(0, id);
+            index.bindValue(1, clientSearchDocument(client, titleTexts));
+            if (!index.exec())
+                fail(index.lastError());
+        }
+    }
+
+private:
+    void prepare(QSqlQuery &query, const QString &statement)
+    {
+        query = QSqlQuery(m_db);
+        if (!query.prepare(statement))
+            m_fail(query.lastError());
+    }
+
+    QSqlDatabase &m_db;
+    Fail m_fail;
+    QSqlQuery m_insert, m_candidates, m_exists, m_newClient;
+    QSet<qint64> m_touched;
+};
+
+// Gives every entry without a client its client (the version 2 migration).
+void assignClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run)
+{
+    const Keeper::Fail fail = [&](const QSqlError &error) {
+        throw BookError(error.text().toStdString());
+    };
+    Keeper keeper(db, fail);
+    QSqlQuery entries(db);
+    entries.setForwardOnly(true);
+    entries.prepare(QStringLiteral("SELECT name, day, month, year, composite, partner, "
+                                   "partner_day, partner_month, partner_year, id "
+                                   "FROM entry WHERE client_id IS NULL ORDER BY made_at, id"));
+    run(entries);
+    QSqlQuery assign(db);
+    assign.prepare(QStringLiteral("UPDATE entry SET client_id = ? WHERE id = ?"));
+    QSet<qint64> clients;
+    // The clients of this run, by the people they name: a book of many
+    // entries is read once.
+    QHash<QString, qint64> known;
+    while (entries.next()) {
+        BookEntry entry;
+        entry.name = entries.value(0).toString();
+        entry.day = entries.value(1).toString();
+        entry.month = entries.value(2).toString();
+        entry.year = entries.value(3).toString();
+        entry.composite = entries.value(4).toInt() != 0;
+        entry.partnerName = entries.value(5).toString();
+        entry.partnerDay = entries.value(6).toString();
+        entry.partnerMonth = entries.value(7).toString();
+        entry.partnerYear = entries.value(8).toString();
+        const int born = BookDates::sortKey(entry.day, entry.month, entry.year);
+        const int partnerBorn =
+            BookDates::sortKey(entry.partnerDay, entry.partnerMonth, entry.partnerYear);
+        const QStringList identity{
+            ClientBook::searchKey(entry.name.trimmed()),
+            born ? QString::number(born)
+                 : entry.day.trimmed() + u'/' + entry.month.trimmed() + u'/' + entry.year.trimmed(),
+            entry.composite ? QStringLiteral("2") : QStringLiteral("1"),
+            entry.composite ? ClientBook::searchKey(entry.partnerName.trimmed()) : QString(),
+            !entry.composite ? QString()
+            : partnerBorn    ? QString::number(partnerBorn)
+                             : entry.partnerDay.trimmed() + u'/' + entry.partnerMonth.trimmed() +
+                                u'/' + entry.partnerYear.trimmed()};
+        const QString key = identity.join(QChar(0));
+        qint64 clientId = known.value(key);
+        if (clientId == 0) {
+            clientId = keeper.clientFor(entry);
+            known.insert(key, clientId);
+        }
+        clients.insert(clientId);
+        assign.bindValue(0, clientId);
+        assign.bindValue(1, entries.value(9));
+        run(assign);
+    }
+    Keeper::refreshClients(db, clients, fail);
+}
 // Version 0 to 1: the first schema. made_at is UTC in ISO 8601 with
 // milliseconds, so that text order is time order; search_key holds the
 // searched names as searchKey() makes them.
@@ -205,14 +478,52 @@ void createFirstSchema(QSqlDatabase &db, const std::function<void(QSqlQuery &)> 
     }
 }
 
+// Version 1 to 2: the clients. Every entry goes to the client of its name and
+// dates of birth (and its partner's), as add() will find them from now on;
+// the clients' counts, latest amulets and search texts are made from the
+// entries kept.
+void addClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run)
+{
+    const char *statements[] = {
+        "CREATE TABLE client ("
+        " id INTEGER PRIMARY KEY,"
+        " name TEXT NOT NULL, day TEXT NOT NULL, month TEXT NOT NULL, year TEXT NOT NULL,"
+        " composite INTEGER NOT NULL CHECK (composite IN (0, 1)),"
+        " partner TEXT NOT NULL, partner_day TEXT NOT NULL, partner_month TEXT NOT NULL,"
+        " partner_year TEXT NOT NULL,"
+        " phone TEXT NOT NULL DEFAULT '', email TEXT NOT NULL DEFAULT '',"
+        " notes TEXT NOT NULL DEFAULT '', follow_up TEXT NOT NULL DEFAULT '',"
+        " version INTEGER NOT NULL DEFAULT 1,"
+        " name_key TEXT NOT NULL, partner_key TEXT NOT NULL,"
+        " birth_sort INTEGER NOT NULL,"
+        " amulets INTEGER NOT NULL DEFAULT 0, latest TEXT NOT NULL DEFAULT '')",
+        "ALTER TABLE entry ADD COLUMN client_id INTEGER REFERENCES client (id)",
+        "CREATE INDEX entry_client ON entry (client_id, made_at)",
+        "CREATE INDEX client_identity ON client (name_key, birth_sort)",
+        "CREATE INDEX client_latest ON client (latest, id)",
+        "CREATE INDEX client_name ON client (name_key, id)",
+        "CREATE INDEX client_birth ON client (birth_sort, id)",
+        "CREATE INDEX client_partner ON client (partner_key, id)",
+        "CREATE INDEX client_amulets ON client (amulets, id)",
+        "CREATE INDEX client_follow_up ON client (follow_up, id)",
+        "CREATE VIRTUAL TABLE client_search USING fts5 (doc, tokenize = 'trigram')",
+    };
+    for (const char *statement : statements) {
+        QSqlQuery query(db);
+        query.prepare(QString::fromLatin1(statement));
+        run(query);
+    }
+    assignClients(db, run);
+}
+
 using Migration = void (*)(QSqlDatabase &, const std::function<void(QSqlQuery &)> &);
 // Migrations[v] brings a book of version v to version v + 1.
-constexpr Migration Migrations[] = {createFirstSchema};
+constexpr Migration Migrations[] = {createFirstSchema, addClients};
 static_assert(std::size(Migrations) == ClientBook::SchemaVersion);
 
 BookEntry entryOf(const QSqlQuery &query)
 {
-    // Columns: id, then EntryColumns.
+    // Columns: id, then EntryColumns, then client_id.
     const auto text = [&](int column) { return query.value(column).toString(); };
     BookEntry entry;
     entry.id = query.value(0).toLongLong();
@@ -235,6 +546,7 @@ BookEntry entryOf(const QSqlQuery &query)
     entry.added = text(16);
     entry.caption1 = text(17);
     entry.caption2 = text(18);
+    entry.clientId = query.value(19).toLongLong();
     return entry;
 }
 
@@ -254,10 +566,7 @@ ClientBook::ClientBook(const QString &fileName) : m_fileName(fileName)
 
 ClientBook::~ClientBook()
 {
-    if (!m_open)
-        return;
-    QSqlDatabase::database(m_connectionName, false).close();
-    QSqlDatabase::removeDatabase(m_connectionName);
+    close();
 }
 
 QString ClientBook::defaultFileName()
@@ -391,7 +700,7 @@ bool ClientBook::checkContentsOnce(const QString &uri)
             // Read-only, it cannot checkpoint anyway; closing must not try.
             if (sqlite3 *handle = handleOf(db))
                 sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            empty = checkOn(db);
+            empty = checkOn(db, !m_deferWholeCheck);
         } catch (...) {
             db.close();
             db = QSqlDatabase();
@@ -405,7 +714,7 @@ bool ClientBook::checkContentsOnce(const QString &uri)
 }
 
 // Only reads: whether the book is ours, whole and not newer.
-bool ClientBook::checkOn(QSqlDatabase &db)
+bool ClientBook::checkOn(QSqlDatabase &db, bool wholeFile)
 {
     const auto readNumber = [&](const char *statement) -> qint64 {
         QSqlQuery query(db);
@@ -425,6 +734,8 @@ bool ClientBook::checkOn(QSqlDatabase &db)
     if (version > SchemaVersion)
         cannotOpen(tr("it was made by a newer version of Amuletta"));
 
+    if (!wholeFile)
+        return empty;
     QSqlQuery check(db);
     if (!check.exec(QStringLiteral("PRAGMA quick_check"))) {
         throwIfFolderOrDisk(db, check.lastError());
@@ -539,12 +850,12 @@ qint64 ClientBook::add(const BookEntry &entry)
 {
     qint64 id = 0;
     inTransaction([&](QSqlDatabase &db) {
-        QSqlQuery insert(db);
-        if (!insert.prepare(insertStatement()) || !insertEntry(insert, entry))
-            cannotWrite(db, insert.lastError());
+        Keeper keeper(db, [&](const QSqlError &error) { cannotWrite(db, error); });
+        keeper.keep(entry);
         QSqlQuery last(db);
         if (last.exec(QStringLiteral("SELECT last_insert_rowid()")) && last.next())
             id = last.value(0).toLongLong();
+        keeper.finish();
     });
     return id;
 }
@@ -552,13 +863,10 @@ qint64 ClientBook::add(const BookEntry &entry)
 void ClientBook::addAll(const QList<BookEntry> &entries)
 {
     inTransaction([&](QSqlDatabase &db) {
-        QSqlQuery insert(db);
-        if (!insert.prepare(insertStatement()))
-            cannotWrite(db, insert.lastError());
-        for (const BookEntry &entry : entries) {
-            if (!insertEntry(insert, entry))
-                cannotWrite(db, insert.lastError());
-        }
+        Keeper keeper(db, [&](const QSqlError &error) { cannotWrite(db, error); });
+        for (const BookEntry &entry : entries)
+            keeper.keep(entry);
+        keeper.finish();
     });
 }
 
@@ -573,13 +881,11 @@ ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &
     if (batch.isEmpty())
         return result;
     inTransaction([&](QSqlDatabase &db) {
+        Keeper keeper(db, [&](const QSqlError &error) { cannotWrite(db, error); });
         QSqlQuery find(db);
         find.setForwardOnly(true);
-        QSqlQuery insert(db);
         if (!find.prepare(findStatement()))
             cannotWrite(db, find.lastError());
-        if (!insert.prepare(insertStatement()))
-            cannotWrite(db, insert.lastError());
         for (;;) {
             for (const BookEntry &entry : std::as_const(batch)) {
                 const QVariantList values = valuesWithKeyOf(entry);
@@ -593,8 +899,7 @@ ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &
                     ++result.alreadyKept;
                     continue;
                 }
-                if (!insertEntry(insert, entry))
-                    cannotWrite(db, insert.lastError());
+                keeper.keep(entry);
                 ++result.added;
             }
             batch.clear();
@@ -602,6 +907,7 @@ ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &
                 break;
             more = nextBatch(batch);
         }
+        keeper.finish();
     });
     return result;
 }
@@ -609,12 +915,59 @@ ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &
 void ClientBook::remove(const QList<qint64> &ids)
 {
     inTransaction([&](QSqlDatabase &db) {
+        QSqlQuery owner(db);
+        owner.prepare(QStringLiteral("SELECT client_id FROM entry WHERE id = ?"));
         QSqlQuery query(db);
         query.prepare(QStringLiteral("DELETE FROM entry WHERE id = ?"));
+        QSet<qint64> clients;
         for (const qint64 id : ids) {
+            owner.bindValue(0, id);
+            if (!owner.exec())
+                cannotWrite(db, owner.lastError());
+            if (owner.next())
+                clients.insert(owner.value(0).toLongLong());
+            owner.finish();
             query.bindValue(0, id);
             if (!query.exec())
                 cannotWrite(db, query.lastError());
+        }
+        Keeper::refreshClients(db, clients,
+                               [&](const QSqlError &error) { cannotWrite(db, error); });
+        // A client goes with their last amulet unless the practitioner wrote
+        // something about them: deleting an amulet deletes its names too.
+        QSqlQuery unindex(db);
+        unindex.prepare(QStringLiteral(
+            "DELETE FROM client_search WHERE rowid = ? AND rowid IN (SELECT id FROM client "
+            "WHERE amulets = 0 AND phone = '' AND email = '' AND notes = '' AND follow_up = '')"));
+        QSqlQuery forget(db);
+        forget.prepare(QStringLiteral("DELETE FROM client WHERE id = ? AND amulets = 0 AND "
+                                      "phone = '' AND email = '' AND notes = '' AND follow_up = ''"));
+        for (const qint64 id : std::as_const(clients)) {
+            for (QSqlQuery *query : {&unindex, &forget}) {
+                query->bindValue(0, id);
+                if (!query->exec())
+                    cannotWrite(db, query->lastError());
+            }
+        }
+    });
+}
+
+void ClientBook::removeClients(const QList<qint64> &clientIds)
+{
+    inTransaction([&](QSqlDatabase &db) {
+        const char *statements[] = {
+            "DELETE FROM entry WHERE client_id = ?",
+            "DELETE FROM client_search WHERE rowid = ?",
+            "DELETE FROM client WHERE id = ?",
+        };
+        for (const char *statement : statements) {
+            QSqlQuery query(db);
+            query.prepare(QString::fromLatin1(statement));
+            for (const qint64 id : clientIds) {
+                query.bindValue(0, id);
+                if (!query.exec())
+                    cannotWrite(db, query.lastError());
+            }
         }
     });
 }
@@ -641,7 +994,7 @@ QList<BookEntry> ClientBook::entries(const QList<qint64> &ids)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const QString select =
-        QStringLiteral("SELECT id, %1 FROM entry").arg(QLatin1String(EntryColumns));
+        QStringLiteral("SELECT id, %1, client_id FROM entry").arg(QLatin1String(EntryColumns));
     QList<BookEntry> result;
     if (ids.isEmpty()) {
         if (!query.exec(select + QStringLiteral(" ORDER BY made_at DESC, id DESC")))
@@ -699,4 +1052,122 @@ QString ClientBook::containsPattern(const QString &typed)
         .replace(QLatin1Char('%'), QLatin1String("\\%"))
         .replace(QLatin1Char('_'), QLatin1String("\\_"));
     return QLatin1Char('%') + pattern + QLatin1Char('%');
+}
+
+std::optional<Client> ClientBook::client(qint64 id)
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM client WHERE id = ?").arg(QLatin1String(ClientColumns)));
+    query.bindValue(0, id);
+    if (!query.exec())
+        cannotRead(db, query.lastError());
+    if (!query.next())
+        return std::nullopt;
+    return clientOf(query);
+}
+
+QList<Client> ClientBook::clientsLike(const BookEntry &entry)
+{
+    QSqlDatabase db = database();
+    Keeper keeper(db, [&](const QSqlError &error) { cannotRead(db, error); });
+    return keeper.clientsLike(entry);
+}
+
+QList<BookEntry> ClientBook::amuletsOf(qint64 clientId)
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, %1, client_id FROM entry WHERE client_id = ? "
+                                 "ORDER BY made_at DESC, id DESC")
+                      .arg(QLatin1String(EntryColumns)));
+    query.bindValue(0, clientId);
+    if (!query.exec())
+        cannotRead(db, query.lastError());
+    QList<BookEntry> result;
+    while (query.next())
+        result << entryOf(query);
+    return result;
+}
+
+Client ClientBook::saveDetails(const Client &client)
+{
+    inTransaction([&](QSqlDatabase &db) {
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE client SET phone = ?, email = ?, notes = ?, "
+                                      "follow_up = ?, version = version + 1 WHERE id = ?"));
+        const auto notNull = [](const QString &text) {
+            return text.isNull() ? QStringLiteral("") : text;
+        };
+        update.bindValue(0, notNull(client.phone));
+        update.bindValue(1, notNull(client.email));
+        update.bindValue(2, notNull(client.notes));
+        update.bindValue(3, client.followUp.isValid() ? client.followUp.toString(Qt::ISODate)
+                                                      : QStringLiteral(""));
+        update.bindValue(4, client.id);
+        if (!update.exec())
+            cannotWrite(db, update.lastError());
+        Keeper::refreshClients(db, {client.id},
+                               [&](const QSqlError &error) { cannotWrite(db, error); });
+    });
+    return this->client(client.id).value_or(Client{});
+}
+
+Client ClientBook::appendToNotes(qint64 clientId, const QString &line)
+{
+    std::optional<Client> current = client(clientId);
+    if (!current)
+        return {};
+    if (!current->notes.isEmpty() && !current->notes.endsWith(QLatin1Char('\n')))
+        current->notes += QLatin1Char('\n');
+    current->notes += line;
+    return saveDetails(*current);
+}
+
+qint64 ClientBook::clientCount()
+{
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM client")) || !query.next())
+        cannotRead(db, query.lastError());
+    return query.value(0).toLongLong();
+}
+
+void ClientBook::close()
+{
+    if (!m_open)
+        return;
+    QSqlDatabase::database(m_connectionName, false).close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_open = false;
+}
+
+QStringList ClientBook::damageIn(const QString &fileName)
+{
+    static QAtomicInteger<int> checks;
+    const QString name =
+        QStringLiteral("amuletta-book-damage-%1").arg(checks.fetchAndAddRelaxed(1));
+    QStringList problems;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(fileName);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!db.open()) {
+            problems << reasonOf(db.lastError());
+        } else {
+            QSqlQuery check(db);
+            check.setForwardOnly(true);
+            if (!check.exec(QStringLiteral("PRAGMA quick_check")))
+                problems << reasonOf(check.lastError());
+            while (check.next())
+                problems << check.value(0).toString();
+            if (problems == QStringList{QStringLiteral("ok")})
+                problems.clear();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return problems;
 }

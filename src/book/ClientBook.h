@@ -21,12 +21,24 @@
 
 #include "BookEntry.h"
 #include "BookError.h"
+#include "Client.h"
 
 class ClientBook {
 public:
     // user_version of the schema this program writes; a book of a lower
     // version is brought up to it step by step, one of a higher is refused.
-    static constexpr int SchemaVersion = 1;
+    //
+    // Version 2 adds the clients (see the schema in ClientBook.cpp):
+    //   client (id, name, day, month, year, composite, partner, partner_day,
+    //           partner_month, partner_year, phone, email, notes, follow_up
+    //           ('' or yyyy-MM-dd), version, name_key, partner_key (searchKey
+    //           of the names), birth_sort (BookDates::sortKey, 0 when none),
+    //           amulets, latest (made_at of the newest amulet, '' when none))
+    //   entry.client_id, the client each amulet belongs to
+    //   client_search, an FTS5 table with the trigram tokenizer whose rowid is
+    //           the client's id and whose one column doc holds
+    //           clientSearchDocument() of the client
+    static constexpr int SchemaVersion = 2;
     // application_id: "Amul".
     static constexpr int ApplicationId = 0x416d756c;
 
@@ -41,11 +53,22 @@ public:
 
     // The open connection, opened and checked on the first call.
     QSqlDatabase database();
+    // Opening reads the whole file for damage first (PRAGMA quick_check),
+    // which takes a second at a million amulets. Deferred, opening checks
+    // only that the file is a book of a version this program reads, and
+    // the caller runs damageIn() after it has shown the first rows.
+    void setWholeCheckDeferred(bool deferred) { m_deferWholeCheck = deferred; }
 
     // Each change is one transaction: it is all in the file or not at all.
+    // An entry goes to entry.clientId when set, else to the client with the
+    // same name and dates of birth (the most recent one when several share
+    // them), else to a new client; the client's count, latest amulet and
+    // search text follow.
     qint64 add(const BookEntry &entry);
     void addAll(const QList<BookEntry> &entries);
     void remove(const QList<qint64> &ids);
+    // Removes clients with all their amulets.
+    void removeClients(const QList<qint64> &clientIds);
 
     // Adds entries batch by batch as one change: `nextBatch` fills the next
     // batch and returns false after the last. An entry equal in every field
@@ -63,6 +86,30 @@ public:
     QList<BookEntry> entries(const QList<qint64> &ids = {});
     qint64 count();
 
+    // The clients.
+    std::optional<Client> client(qint64 id);
+    // Clients with the same name and dates of birth as the entry, newest
+    // amulet first: more than one lets the user choose.
+    QList<Client> clientsLike(const BookEntry &entry);
+    // A client's amulets, newest first.
+    QList<BookEntry> amuletsOf(qint64 clientId);
+    // Saves phone, e-mail, notes and follow-up as the client holds them and
+    // counts the version up; the names and dates stay as the amulets have
+    // them. Returns the client as saved.
+    Client saveDetails(const Client &client);
+    // Adds a line to the client's notes (what was sent, and when).
+    Client appendToNotes(qint64 clientId, const QString &line);
+    qint64 clientCount();
+
+    // Closes the connection; the next call that needs the file opens and
+    // checks it again (after a restore replaced the file).
+    void close();
+
+    // The whole file's check (PRAGMA quick_check) on a connection of its
+    // own, read-only: callable from any thread while the book is in use.
+    // Empty when the book is whole, else what is damaged.
+    static QStringList damageIn(const QString &fileName);
+
     // What searching compares: case folded, and Latin, Greek and Cyrillic
     // letters without their accents ("Zoë" reads "zoe").
     static QString searchKey(const QString &text);
@@ -75,7 +122,7 @@ private:
     void checkFile();
     bool checkContents();
     bool checkContentsOnce(const QString &uri);
-    bool checkOn(QSqlDatabase &db);
+    bool checkOn(QSqlDatabase &db, bool wholeFile);
     void bringUpToDate(QSqlDatabase &db);
     void inTransaction(const std::function<void(QSqlDatabase &db)> &change);
     [[noreturn]] void cannotOpen(const QString &reason) const;
@@ -88,4 +135,5 @@ private:
     QString m_fileName;
     QString m_connectionName;
     bool m_open = false;
+    bool m_deferWholeCheck = false;
 };

@@ -123,6 +123,9 @@ private slots:
             const std::optional<BookEntry> kept = reopened.entry(ids.at(i));
             QVERIFY(kept);
             QCOMPARE(kept->madeAt, expected.madeAt);
+            // Each went to a client of its own, made for it.
+            QVERIFY(kept->clientId != 0);
+            expected.clientId = kept->clientId;
             QVERIFY(*kept == expected);
         }
     }

@@ -1,0 +1,73 @@
+#pragma once
+
+// The Clients window's list: one row per client with name, date of birth,
+// partner, number of amulets, latest amulet and follow-up. Which clients and
+// in which order comes from a ClientSearch off the window's thread; a row's
+// texts are read by id from the book when the view shows it, so the first
+// rows of a book of a million amulets show at once.
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+#include "ClientSearch.h"
+
+class ClientBook;
+
+class ClientListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Name, BirthDate, Partner, Amulets, Latest, FollowUp, ColumnCount };
+
+    explicit ClientListModel(std::shared_ptr<ClientBook> book, QObject *parent = nullptr);
+    ~ClientListModel() override;
+
+    // Starts searching for the text (an empty one lists every client); the
+    // rows follow as they are found.
+    void setSearch(const QString &typed);
+    const QString &search() const { return m_search; }
+    void sort(int column, Qt::SortOrder order) override;
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    // Searches again with the text and order as they are, after a change.
+    void refresh();
+    // True from a search's start until its last rows arrived.
+    bool isSearching() const { return m_searching; }
+
+    qint64 clientId(int row) const;
+    // The row of a client among those found so far; -1 when not there.
+    int rowOf(qint64 clientId) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+signals:
+    // The first rows of a search are in (also when there are none).
+    void firstRowsShown();
+    // The search for the text ended with `rows` clients.
+    void searchFinished(const QString &typed, int rows);
+    void searchFailed(const QString &message);
+
+private:
+    struct Row;
+    const Row &rowAt(int row) const;
+
+    std::shared_ptr<ClientBook> m_book;
+    std::unique_ptr<ClientSearch> m_searcher;
+    QString m_search;
+    int m_sortColumn = Latest;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    int m_serial = 0;
+    bool m_searching = false;
+    QList<qint64> m_ids;
+    struct Cache;
+    std::unique_ptr<Cache> m_cache;
+};

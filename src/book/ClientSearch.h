@@ -1,0 +1,52 @@
+#pragma once
+
+// Searching the clients off the window's thread. One box searches names,
+// partner, titles, notes, phone and e-mail, and dates in any form the program
+// reads; blanks around the text are ignored, accents as searchKey() folds
+// them. The search runs on a thread of its own with a connection of its own
+// and hands back the matching clients' ids in the order asked, a chunk at a
+// time, the first chunk as soon as it is read; a newer search cancels an
+// older one, whose results never arrive.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+
+// What the list can be sorted by.
+enum class ClientColumn { Name, BirthDate, Partner, Amulets, Latest, FollowUp, Count };
+
+// The statement that lists the ids of the clients matching a typed text, and
+// the values bound to it in order. An empty text lists every client.
+struct ClientQuery {
+    QString statement;
+    QVariantList values;
+};
+ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order);
+
+class ClientSearch : public QObject {
+    Q_OBJECT
+
+public:
+    // Searches the book in the given file.
+    explicit ClientSearch(const QString &bookFile, QObject *parent = nullptr);
+    ~ClientSearch() override;
+
+    // Starts a search and returns its number; one still running is
+    // cancelled.
+    int search(const QString &typed, ClientColumn column, Qt::SortOrder order);
+    // Cancels the running search, if any.
+    void cancel();
+
+signals:
+    // The next ids of search `serial`, in order; `last` with the final chunk.
+    void found(int serial, const QList<qint64> &ids, bool last);
+    // Search `serial` could not read the book.
+    void failed(int serial, const QString &message);
+
+private:
+    struct Worker;
+    std::unique_ptr<Worker> m_worker;
+};
