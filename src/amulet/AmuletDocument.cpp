@@ -203,6 +203,7 @@ amuletta::AmuletCheck AmuletDocument::insert(const QString &title, const QString
 
 amuletta::AmuletCheck AmuletDocument::load(const BookEntry &entry)
 {
+    m_clientId = entry.clientId;
     chooseMode(entry.composite);
     setPerson({entry.name, entry.day, entry.month, entry.year});
     if (entry.composite)
@@ -237,6 +238,7 @@ CardTexts AmuletDocument::card() const
 BookEntry AmuletDocument::entry() const
 {
     BookEntry entry;
+    entry.clientId = m_clientId;
     const Person one = person();
     entry.name = one.name;
     entry.day = one.day;

@@ -141,4 +141,7 @@ private:
     std::optional<Source> m_source;
     int32_t m_dateRoot = 0;
     QString m_joinedDate;
+    // The client of the entry opened last: an amulet made again for the same
+    // people goes to them, also when another client shares their name and date.
+    qint64 m_clientId = 0;
 };

@@ -12,9 +12,9 @@ struct BookEntry {
     enum class Output { Printed, Saved };
 
     qint64 id = 0; // given by the book
-    // The client the amulet belongs to. 0 when adding: the book finds the
-    // client by name and dates, or makes one. Set, it names the client the
-    // user chose (two clients may share a name and date).
+    // The client the amulet belongs to. When adding, the book finds the
+    // client by name and dates, or makes one; set, it names the client the
+    // user chose among those that share the name and dates.
     qint64 clientId = 0;
     QDateTime madeAt;
     Output output = Output::Printed;

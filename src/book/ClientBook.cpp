@@ -253,7 +253,6 @@ public:
         prepare(m_candidates, QStringLiteral("SELECT %1 FROM client WHERE name_key = ? AND "
                                              "birth_sort = ? ORDER BY latest DESC, id DESC")
                                   .arg(QLatin1String(ClientColumns)));
-        prepare(m_exists, QStringLiteral("SELECT 1 FROM client WHERE id = ?"));
         prepare(m_newClient,
                 QStringLiteral("INSERT INTO client (name, day, month, year, composite, partner, "
                                "partner_day, partner_month, partner_year, name_key, partner_key, "
@@ -279,16 +278,12 @@ public:
 
     qint64 clientFor(const BookEntry &entry)
     {
-        if (entry.clientId != 0) {
-            m_exists.bindValue(0, entry.clientId);
-            if (!m_exists.exec())
-                m_fail(m_exists.lastError());
-            const bool exists = m_exists.next();
-            m_exists.finish();
-            if (exists)
-                return entry.clientId;
-        }
+        // The client the user chose, as long as the entry still names them.
         const QList<Client> like = clientsLike(entry);
+        for (const Client &client : like) {
+            if (client.id == entry.clientId)
+                return client.id;
+        }
         if (!like.isEmpty())
             return like.first().id;
         const auto text = [](const QString &value) {
@@ -347,8 +342,8 @@ public:
             "WHERE id = ?"));
         QSqlQuery read = prepared(
             QStringLiteral("SELECT %1 FROM client WHERE id = ?").arg(QLatin1String(ClientColumns)));
-        QSqlQuery titles = prepared(QStringLiteral(
-            "SELECT DISTINCT title FROM entry WHERE client_id = ? ORDER BY title"));
+        QSqlQuery titles = prepared(
+            QStringLiteral("SELECT DISTINCT title FROM entry WHERE client_id = ? ORDER BY title"));
         QSqlQuery unindex = prepared(QStringLiteral("DELETE FROM client_search WHERE rowid = ?"));
         QSqlQuery index =
             prepared(QStringLiteral("INSERT INTO client_search (rowid, doc) VALUES (?, ?)"));
@@ -389,7 +384,7 @@ private:
 
     QSqlDatabase &m_db;
     Fail m_fail;
-    QSqlQuery m_insert, m_candidates, m_exists, m_newClient;
+    QSqlQuery m_insert, m_candidates, m_newClient;
     QSet<qint64> m_touched;
 };
 
@@ -940,8 +935,9 @@ void ClientBook::remove(const QList<qint64> &ids)
             "DELETE FROM client_search WHERE rowid = ? AND rowid IN (SELECT id FROM client "
             "WHERE amulets = 0 AND phone = '' AND email = '' AND notes = '' AND follow_up = '')"));
         QSqlQuery forget(db);
-        forget.prepare(QStringLiteral("DELETE FROM client WHERE id = ? AND amulets = 0 AND "
-                                      "phone = '' AND email = '' AND notes = '' AND follow_up = ''"));
+        forget.prepare(
+            QStringLiteral("DELETE FROM client WHERE id = ? AND amulets = 0 AND "
+                           "phone = '' AND email = '' AND notes = '' AND follow_up = ''"));
         for (const qint64 id : std::as_const(clients)) {
             for (QSqlQuery *query : {&unindex, &forget}) {
                 query->bindValue(0, id);

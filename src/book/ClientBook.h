@@ -60,10 +60,10 @@ public:
     void setWholeCheckDeferred(bool deferred) { m_deferWholeCheck = deferred; }
 
     // Each change is one transaction: it is all in the file or not at all.
-    // An entry goes to entry.clientId when set, else to the client with the
-    // same name and dates of birth (the most recent one when several share
-    // them), else to a new client; the client's count, latest amulet and
-    // search text follow.
+    // An entry goes to the client with the same name and dates of birth
+    // (entry.clientId among several that share them, else the one with the
+    // newest amulet), else to a new client; the client's count, latest
+    // amulet and search text follow.
     qint64 add(const BookEntry &entry);
     void addAll(const QList<BookEntry> &entries);
     void remove(const QList<qint64> &ids);

@@ -12,6 +12,7 @@
 
 #include "BookFixtures.h"
 #include "BookModel.h"
+#include "Client.h"
 #include "ClientBook.h"
 #include "PendingLogBook.h"
 
@@ -128,6 +129,72 @@ private slots:
             expected.clientId = kept->clientId;
             QVERIFY(*kept == expected);
         }
+    }
+
+    // An amulet goes to the client it names: the same name (case and accents
+    // aside) and the same dates as the program reads them; a couple is a
+    // client of its own.
+    void keepsEachAmuletWithItsClient()
+    {
+        ClientBook book(bookFile());
+        BookEntry first = sampleEntry(QStringLiteral("Zoë Quinn"));
+        BookEntry sameDay = sampleEntry(QStringLiteral("zoe quinn "));
+        sameDay.year = QStringLiteral("1975");
+        sameDay.madeAt = first.madeAt.addDays(1);
+        sameDay.title = QStringLiteral("For Luck");
+        BookEntry otherDay = sampleEntry(QStringLiteral("Zoë Quinn"));
+        otherDay.day = QStringLiteral("13");
+        const BookEntry couple = sampleEntry(QStringLiteral("Zoë Quinn"), QStringLiteral("Ben"));
+        const qint64 a = book.add(first);
+        const qint64 b = book.add(sameDay);
+        const qint64 c = book.add(otherDay);
+        const qint64 d = book.add(couple);
+
+        const qint64 zoe = book.entry(a)->clientId;
+        QCOMPARE(book.entry(b)->clientId, zoe);
+        QVERIFY(book.entry(c)->clientId != zoe);
+        QVERIFY(book.entry(d)->clientId != zoe);
+        QVERIFY(book.entry(d)->clientId != book.entry(c)->clientId);
+        QCOMPARE(book.clientCount(), 3);
+
+        const std::optional<Client> client = book.client(zoe);
+        QVERIFY(client);
+        QCOMPARE(client->name, first.name);
+        QCOMPARE(client->amulets, 2);
+        QCOMPARE(client->latest, sameDay.madeAt);
+        const QList<BookEntry> amulets = book.amuletsOf(zoe);
+        QCOMPARE(amulets.size(), 2);
+        QCOMPARE(amulets.at(0).id, b);
+        QCOMPARE(amulets.at(1).id, a);
+        QCOMPARE(book.clientsLike(sameDay).size(), 1);
+    }
+
+    // Details are saved as given and counted; deleting a client's last
+    // amulet forgets them unless something was written about them.
+    void keepsClientDetails()
+    {
+        ClientBook book(bookFile());
+        const qint64 noted = book.add(sampleEntry(QStringLiteral("Anna")));
+        const qint64 bare = book.add(sampleEntry(QStringLiteral("Bo")));
+        Client anna = *book.client(book.entry(noted)->clientId);
+        anna.phone = QStringLiteral("+49 30 1234");
+        anna.email = QStringLiteral("anna@example.org");
+        anna.notes = QStringLiteral("Consultation: career.");
+        anna.followUp = QDate(2027, 1, 15);
+        const Client saved = book.saveDetails(anna);
+        QCOMPARE(saved.version, anna.version + 1);
+        anna.version = saved.version;
+        QVERIFY(saved == anna);
+        const Client sent = book.appendToNotes(anna.id, QStringLiteral("Sent by e-mail."));
+        QCOMPARE(sent.notes, QStringLiteral("Consultation: career.\nSent by e-mail."));
+
+        const qint64 boId = book.entry(bare)->clientId;
+        book.remove({noted, bare});
+        QVERIFY(book.client(anna.id));
+        QCOMPARE(book.client(anna.id)->amulets, 0);
+        QVERIFY(!book.client(boId));
+        book.removeClients({anna.id});
+        QCOMPARE(book.clientCount(), 0);
     }
 
     // It holds names and birth dates: its folder and file are the owner's.
