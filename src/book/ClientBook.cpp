@@ -286,6 +286,11 @@ public:
         }
         if (!like.isEmpty())
             return like.first().id;
+        return newClient(entry);
+    }
+
+    qint64 newClient(const BookEntry &entry)
+    {
         const auto text = [](const QString &value) {
             return value.isNull() ? QStringLiteral("") : value;
         };
@@ -401,12 +406,10 @@ void assignClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run
                                    "partner_day, partner_month, partner_year, id "
                                    "FROM entry WHERE client_id IS NULL ORDER BY made_at, id"));
     run(entries);
-    QSqlQuery assign(db);
-    assign.prepare(QStringLiteral("UPDATE entry SET client_id = ? WHERE id = ?"));
-    QSet<qint64> clients;
-    // The clients of this run, by the people they name: a book of many
-    // entries is read once.
+    // The clients by the people they name, made as their first entry comes:
+    // a book of many entries is read once, and written after the reading.
     QHash<QString, qint64> known;
+    QList<std::pair<qint64, qint64>> owners;
     while (entries.next()) {
         BookEntry entry;
         entry.name = entries.value(0).toString();
@@ -434,16 +437,47 @@ void assignClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run
         const QString key = identity.join(QChar(0));
         qint64 clientId = known.value(key);
         if (clientId == 0) {
-            clientId = keeper.clientFor(entry);
+            clientId = keeper.newClient(entry);
             known.insert(key, clientId);
         }
-        clients.insert(clientId);
+        owners.append({entries.value(9).toLongLong(), clientId});
+    }
+    entries.finish();
+    QSqlQuery assign(db);
+    assign.prepare(QStringLiteral("UPDATE entry SET client_id = ? WHERE id = ?"));
+    for (const auto &[entryId, clientId] : std::as_const(owners)) {
         assign.bindValue(0, clientId);
-        assign.bindValue(1, entries.value(9));
+        assign.bindValue(1, entryId);
         run(assign);
     }
-    Keeper::refreshClients(db, clients, fail);
+    const char *statements[] = {
+        "UPDATE client SET"
+        " amulets = (SELECT count(*) FROM entry WHERE client_id = client.id),"
+        " latest = coalesce((SELECT max(made_at) FROM entry WHERE client_id = client.id), '')",
+    };
+    for (const char *statement : statements) {
+        QSqlQuery query(db);
+        query.prepare(QString::fromLatin1(statement));
+        run(query);
+    }
+    // Every client's search text, their titles read once.
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    read.prepare(QStringLiteral("SELECT %1, (SELECT group_concat(title, char(10)) FROM "
+                                "(SELECT DISTINCT title FROM entry WHERE client_id = client.id "
+                                "ORDER BY title)) FROM client")
+                     .arg(QLatin1String(ClientColumns)));
+    run(read);
+    QSqlQuery index(db);
+    index.prepare(QStringLiteral("INSERT INTO client_search (rowid, doc) VALUES (?, ?)"));
+    while (read.next()) {
+        const Client client = clientOf(read);
+        index.bindValue(0, client.id);
+        index.bindValue(1, clientSearchDocument(client, read.value(17).toString().split(u'\n')));
+        run(index);
+    }
 }
+
 // Version 0 to 1: the first schema. made_at is UTC in ISO 8601 with
 // milliseconds, so that text order is time order; search_key holds the
 // searched names as searchKey() makes them.
@@ -495,20 +529,27 @@ void addClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run)
         "ALTER TABLE entry ADD COLUMN client_id INTEGER REFERENCES client (id)",
         "CREATE INDEX entry_client ON entry (client_id, made_at)",
         "CREATE INDEX client_identity ON client (name_key, birth_sort)",
+        "CREATE VIRTUAL TABLE client_search USING fts5 (doc, tokenize = 'trigram')",
+    };
+    // The list's orders, made once the clients are in: faster than growing them.
+    const char *orders[] = {
         "CREATE INDEX client_latest ON client (latest, id)",
         "CREATE INDEX client_name ON client (name_key, id)",
         "CREATE INDEX client_birth ON client (birth_sort, id)",
         "CREATE INDEX client_partner ON client (partner_key, id)",
         "CREATE INDEX client_amulets ON client (amulets, id)",
         "CREATE INDEX client_follow_up ON client (follow_up, id)",
-        "CREATE VIRTUAL TABLE client_search USING fts5 (doc, tokenize = 'trigram')",
     };
-    for (const char *statement : statements) {
-        QSqlQuery query(db);
-        query.prepare(QString::fromLatin1(statement));
-        run(query);
-    }
+    const auto runAll = [&](const auto &list) {
+        for (const char *statement : list) {
+            QSqlQuery query(db);
+            query.prepare(QString::fromLatin1(statement));
+            run(query);
+        }
+    };
+    runAll(statements);
     assignClients(db, run);
+    runAll(orders);
 }
 
 using Migration = void (*)(QSqlDatabase &, const std::function<void(QSqlQuery &)> &);
