@@ -413,8 +413,8 @@ void ClientPage::saveDetails()
     m_saveTimer.stop();
     if (!m_dirty || m_clientId == 0)
         return;
-    // Still to be saved if the book refuses it: the next pause or hiding
-    // tries again.
+    // A save the book refuses leaves the details marked unsaved: the next
+    // pause in typing, hiding the page or showing another client tries again.
     m_client = m_book->saveDetails(typedDetails());
     m_dirty = false;
     emit detailsSaved(m_clientId);
