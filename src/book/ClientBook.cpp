@@ -347,8 +347,8 @@ public:
             "WHERE id = ?"));
         QSqlQuery read = prepared(
             QStringLiteral("SELECT %1 FROM client WHERE id = ?").arg(QLatin1String(ClientColumns)));
-        QSqlQuery titles = prepared(
-            QStringLiteral("SELECT DISTINCT title FROM entry WHERE client_id = ? ORDER BY title"));
+        QSqlQuery titles = prepared(QStringLiteral(
+            "SELECT DISTINCT title FROM entry WHERE client_id = ? ORDER BY title"));
         QSqlQuery unindex = prepared(QStringLiteral("DELETE FROM client_search WHERE rowid = ?"));
         QSqlQuery index =
             prepared(QStringLiteral("INSERT INTO client_search (rowid, doc) VALUES (?, ?)"));
@@ -940,9 +940,8 @@ void ClientBook::remove(const QList<qint64> &ids)
             "DELETE FROM client_search WHERE rowid = ? AND rowid IN (SELECT id FROM client "
             "WHERE amulets = 0 AND phone = '' AND email = '' AND notes = '' AND follow_up = '')"));
         QSqlQuery forget(db);
-        forget.prepare(
-            QStringLiteral("DELETE FROM client WHERE id = ? AND amulets = 0 AND "
-                           "phone = '' AND email = '' AND notes = '' AND follow_up = ''"));
+        forget.prepare(QStringLiteral("DELETE FROM client WHERE id = ? AND amulets = 0 AND "
+                                      "phone = '' AND email = '' AND notes = '' AND follow_up = ''"));
         for (const qint64 id : std::as_const(clients)) {
             for (QSqlQuery *query : {&unindex, &forget}) {
                 query->bindValue(0, id);
