@@ -343,6 +343,28 @@ private slots:
         QCOMPARE(namesIn(book), QStringList{QStringLiteral("Cara")});
     }
 
+    // A book refused for what only its log holds cannot be checkpointed: the
+    // log goes with the kept book, and none of it reaches the new one.
+    void restoreMovesALogItCannotCheckpoint()
+    {
+        const QString backup = path(QStringLiteral("backup.sqlite"));
+        makeBook(backup, {QStringLiteral("Cara")});
+        makeBook(bookFile(), {QStringLiteral("Anna")});
+        QVERIFY(leaveInLog(
+            bookFile(),
+            {"CREATE TABLE later (x)", "INSERT INTO later VALUES (42)",
+             QStringLiteral("PRAGMA user_version = %1").arg(ClientBook::SchemaVersion + 1)}));
+        const QByteArray log = contentsOf(bookFile() + QStringLiteral("-wal"));
+        QVERIFY(!log.isEmpty());
+        ClientBook book(bookFile());
+        const QString kept = BookBackup::restore(book, backup);
+        QCOMPARE(contentsOf(kept + QStringLiteral("-wal")), log);
+        QCOMPARE(runOnFile(kept, {"SELECT x FROM later"}), QList<QVariantList>{{42}});
+        QCOMPARE(namesIn(book), QStringList{QStringLiteral("Cara")});
+        QCOMPARE(runOnFile(bookFile(), {"PRAGMA integrity_check"}),
+                 QList<QVariantList>{{QStringLiteral("ok")}});
+    }
+
     // A backup of an older version's book is brought up to date when the
     // book next opens it.
     void restoredOlderBookIsBroughtUpToDate()
