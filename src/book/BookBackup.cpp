@@ -100,12 +100,11 @@ void checkpointAndClose(ClientBook &book, const QString &fileName)
     try {
         QSqlDatabase db = book.database();
         QSqlQuery checkpoint(db);
-        // A book that cannot take the checkpoint is kept as it is, log and all.
         if (checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && checkpoint.next())
             busy = checkpoint.value(0).toInt() != 0;
     } catch (const BookError &) {
         // A book that cannot be opened (damaged, another program's, newer)
-        // is kept as it is, with its log.
+        // or checkpointed is kept as it is, with its log.
     }
     book.close();
     if (busy)
