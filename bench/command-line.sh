@@ -12,6 +12,8 @@ sheet_bench=$build/bench/card_sheet_bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export CUPS_SERVER=/nonexistent/cups.sock
+# The amulets made go into a client book of the run's own.
+export XDG_DATA_HOME=$work/data
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 median() { sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2); printf "%.1f ms (%.1f-%.1f)", v[m], v[1], v[NR] }'; }

@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>BookBackup</name>
+    <message>
+        <source>Cannot back up the client book to %1: %2</source>
+        <translation>Das Kundenbuch kann nicht nach %1 gesichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot restore the client book from %1: %2</source>
+        <translation>Das Kundenbuch kann nicht aus %1 wiederhergestellt werden: %2</translation>
+    </message>
+    <message>
+        <source>another program is writing to it; try again when it has ended</source>
+        <translation>ein anderes Programm schreibt gerade hinein; versuchen Sie es erneut, wenn es fertig ist</translation>
+    </message>
+    <message>
+        <source>it is the client book itself</source>
+        <translation>es ist das Kundenbuch selbst</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
     <name>BookCsv</name>
     <message>
         <source>The file is not a client book export: %1</source>
@@ -752,6 +779,26 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>--copies takes a number from 1 to 1000.</source>
         <translation>--copies nimmt eine Zahl von 1 bis 1000.</translation>
+    </message>
+    <message>
+        <source>The amulets went out, but they were not kept in the client book. %1</source>
+        <translation>Die Amulette wurden ausgegeben, aber nicht im Kundenbuch festgehalten. %1</translation>
+    </message>
+    <message>
+        <source>Do not keep the amulets in the client book.</source>
+        <translation>Die Amulette nicht im Kundenbuch festhalten.</translation>
+    </message>
+    <message>
+        <source>Write a backup of the client book and end.</source>
+        <translation>Eine Sicherung des Kundenbuchs schreiben und beenden.</translation>
+    </message>
+    <message>
+        <source>--backup goes alone.</source>
+        <translation>--backup steht allein.</translation>
+    </message>
+    <message>
+        <source>--backup needs a file name.</source>
+        <translation>--backup braucht einen Dateinamen.</translation>
     </message>
 </context>
 <context>

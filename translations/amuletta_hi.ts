@@ -32,6 +32,33 @@
     </message>
 </context>
 <context>
+    <name>BookBackup</name>
+    <message>
+        <source>Cannot back up the client book to %1: %2</source>
+        <translation>ग्राहक पुस्तिका का बैकअप %1 में नहीं बनाया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot restore the client book from %1: %2</source>
+        <translation>ग्राहक पुस्तिका को %1 से पुनर्स्थापित नहीं किया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>another program is writing to it; try again when it has ended</source>
+        <translation>कोई दूसरा प्रोग्राम इसमें लिख रहा है; उसके समाप्त होने पर फिर से प्रयास करें</translation>
+    </message>
+    <message>
+        <source>it is the client book itself</source>
+        <translation>यह स्वयं ग्राहक पुस्तिका है</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>फ़ाइल खाली है</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be made</source>
+        <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
+    </message>
+</context>
+<context>
     <name>BookCsv</name>
     <message>
         <source>The file is not a client book export: %1</source>
@@ -752,6 +779,26 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>--copies takes a number from 1 to 1000.</source>
         <translation>--copies 1 से 1000 तक की संख्या लेता है।</translation>
+    </message>
+    <message>
+        <source>The amulets went out, but they were not kept in the client book. %1</source>
+        <translation>ताबीज़ निकल गए, लेकिन उन्हें ग्राहक पुस्तिका में नहीं रखा गया। %1</translation>
+    </message>
+    <message>
+        <source>Do not keep the amulets in the client book.</source>
+        <translation>ताबीज़ों को ग्राहक पुस्तिका में न रखें।</translation>
+    </message>
+    <message>
+        <source>Write a backup of the client book and end.</source>
+        <translation>ग्राहक पुस्तिका का बैकअप लिखें और समाप्त करें।</translation>
+    </message>
+    <message>
+        <source>--backup goes alone.</source>
+        <translation>--backup अकेले ही दिया जाता है।</translation>
+    </message>
+    <message>
+        <source>--backup needs a file name.</source>
+        <translation>--backup को एक फ़ाइल नाम चाहिए।</translation>
     </message>
 </context>
 <context>

@@ -1208,3 +1208,19 @@ QStringList ClientBook::damageIn(const QString &fileName)
     QSqlDatabase::removeDatabase(name);
     return problems;
 }
+
+bool ClientBook::checkAsOpening(const QString &fileName)
+{
+    ClientBook book(fileName);
+    const QFileInfo file(fileName);
+    if (!file.isFile())
+        book.cannotOpen(tr("it is not a file"));
+    if (!file.isReadable())
+        book.cannotOpen(tr("it cannot be read"));
+    const FilesBeside before = filesBeside(fileName);
+    const bool empty = book.checkContents();
+    // A -wal without its -shm has one made by the checks; it goes again.
+    if (before.log && !before.index)
+        QFile::remove(fileName + QStringLiteral("-shm"));
+    return empty;
+}

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <system_error>
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 #include "AmuletCsv.h"
+#include "BookBackup.h"
+#include "ClientBook.h"
 #include "CsvReader.h"
 #include "DefaultPrinter.h"
 #include "FreeFileNames.h"
@@ -43,6 +46,8 @@ const QString StartOption = QStringLiteral("start");
 const QString CopiesOption = QStringLiteral("copies");
 const QString BackOption = QStringLiteral("back");
 const QString ListStocksOption = QStringLiteral("list-stocks");
+const QString NoBookOption = QStringLiteral("no-book");
+const QString BackupOption = QStringLiteral("backup");
 const QString NameOption = QStringLiteral("name");
 const QString DateOption = QStringLiteral("date");
 const QString PartnerOption = QStringLiteral("partner");
@@ -149,16 +154,53 @@ QString failureText(const std::exception &error)
     return errorBoxText(QString::fromUtf8(error.what()));
 }
 
-// Sends the cards to the job's PDF file or to the default printer.
-void sendCards(CardSheet &sheet, const CommandLineJob &job, const CardSheet::CardSource &cards)
+// Sends the cards to the job's PDF file or to the default printer, and
+// gives where they went as the client book keeps it.
+QString sendCards(CardSheet &sheet, const CommandLineJob &job, const CardSheet::CardSource &cards)
 {
     if (job.print) {
         DefaultPrinter printer;
         sheet.writeCards(cards, job.sheet, printer);
-        return;
+        return printer.destinationName();
     }
     PdfPrintTarget target(job.pdfFile, DefaultPrinter::pageLayout());
     sheet.writeCards(cards, job.sheet, target);
+    return QFileInfo(job.pdfFile).absoluteFilePath();
+}
+
+BookEntry::Output outputOf(const CommandLineJob &job)
+{
+    return job.print ? BookEntry::Output::Printed : BookEntry::Output::Saved;
+}
+
+// Keeps the amulets that went out in the client book, in one change, as
+// the window keeps them. A book that cannot take them costs one line on
+// standard error: the pages are out, and the job's status stays theirs.
+void keepInBook(const CommandLineJob &job, QList<BookEntry> entries,
+                const std::function<void(const QString &)> &warn)
+{
+    if (!job.keepInBook || entries.isEmpty())
+        return;
+    const QDateTime madeAt = QDateTime::currentDateTimeUtc();
+    for (BookEntry &entry : entries)
+        entry.madeAt = madeAt;
+    try {
+        ClientBook book;
+        book.addAll(entries);
+    } catch (const std::exception &error) {
+        warn(text(QT_TRANSLATE_NOOP("CommandLine",
+                                    "The amulets went out, but they were not kept in the client "
+                                    "book. %1"))
+                 .arg(QString::fromUtf8(error.what()).simplified()));
+    }
+}
+
+BookEntry entryOf(const MadeCard &made, BookEntry::Output output, const QString &destination)
+{
+    BookEntry entry = made.entry;
+    entry.output = output;
+    entry.destination = destination;
+    return entry;
 }
 
 int runOne(const CommandLineJob &job, CardSheet &sheet)
@@ -168,12 +210,14 @@ int runOne(const CommandLineJob &job, CardSheet &sheet)
         say(made.refusal);
         return ExitRefused;
     }
+    QString destination;
     try {
-        sendCards(sheet, job, CardSheet::oneCard(std::move(*made.card)));
+        destination = sendCards(sheet, job, CardSheet::oneCard(std::move(*made.card)));
     } catch (const std::exception &error) {
         say(failureText(error));
         return ExitFailed;
     }
+    keepInBook(job, {entryOf(made, outputOf(job), destination)}, say);
     return ExitDone;
 }
 
@@ -218,6 +262,8 @@ int runBatch(const CommandLineJob &job, CardSheet &sheet)
     bool refused = false;
     qint64 rowsRead = 0;
     qint64 made = 0;
+    // The amulets of the cards made, kept once their pages are out.
+    QList<BookEntry> sent;
     // The next card a row makes; refused rows are reported and left out.
     const auto nextMade = [&]() -> std::optional<MadeCard> {
         while (std::optional<CardRequest> request = csv.next()) {
@@ -237,12 +283,20 @@ int runBatch(const CommandLineJob &job, CardSheet &sheet)
         return std::nullopt;
     };
 
+    const auto warn = [&](const QString &message) { report.failure(message); };
     try {
         if (job.pdfFolder.isEmpty()) {
-            sendCards(sheet, job, [&]() -> std::optional<CardTexts> {
+            QList<BookEntry> entries;
+            const QString destination = sendCards(sheet, job, [&]() -> std::optional<CardTexts> {
                 std::optional<MadeCard> card = nextMade();
-                return card ? card->card : std::nullopt;
+                if (!card)
+                    return std::nullopt;
+                entries << entryOf(*card, outputOf(job), QString());
+                return card->card;
             });
+            for (BookEntry &entry : entries)
+                entry.destination = destination;
+            sent = entries;
         } else {
             const QPageLayout layout = DefaultPrinter::pageLayout();
             FreeFileNames names(job.pdfFolder);
@@ -260,17 +314,34 @@ int runBatch(const CommandLineJob &job, CardSheet &sheet)
                     QFile::remove(path);
                     throw;
                 }
+                sent << entryOf(*card, BookEntry::Output::Saved,
+                                QFileInfo(path).absoluteFilePath());
             }
         }
     } catch (const std::exception &error) {
         report.failure(failureText(error));
+        // The files of the rows before are out, each whole: theirs are kept.
+        keepInBook(job, sent, warn);
         return ExitFailed;
     }
+    keepInBook(job, sent, warn);
     if (made == 0 && !refused) {
         report.failure(text(QT_TRANSLATE_NOOP("CommandLine", "The CSV input has no rows.")));
         return ExitRefused;
     }
     return refused ? ExitRefused : ExitDone;
+}
+
+int writeBackup(const QString &fileName)
+{
+    try {
+        ClientBook book;
+        BookBackup::write(book, fileName);
+    } catch (const std::exception &error) {
+        say(failureText(error));
+        return ExitFailed;
+    }
+    return ExitDone;
 }
 
 // One line a stock: name, title, paper, card size, columns x rows.
@@ -376,6 +447,11 @@ void describeOptions(QCommandLineParser &parser, bool withQtOptions)
                                                   "of each sheet, for two-sided printing.")),
         },
         {ListStocksOption, text(QT_TRANSLATE_NOOP("CommandLine", "List the card stocks and end."))},
+        {NoBookOption,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Do not keep the amulets in the client book."))},
+        {BackupOption,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Write a backup of the client book and end.")),
+         QStringLiteral("FILE")},
     });
     if (!withQtOptions)
         return;
@@ -417,8 +493,18 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
         job.listStocks = true;
         return job;
     }
+    if (parser.isSet(BackupOption)) {
+        if (anySet(amuletOptions) || anySet(sheetOptions) ||
+            anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption, NoBookOption}))
+            return fail(QT_TRANSLATE_NOOP("CommandLine", "--backup goes alone."));
+        CommandLineJob job;
+        job.backupFile = parser.value(BackupOption);
+        if (job.backupFile.isEmpty())
+            return fail(QT_TRANSLATE_NOOP("CommandLine", "--backup needs a file name."));
+        return job;
+    }
     if (!anySet(amuletOptions) && !anySet(sheetOptions) &&
-        !anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption}))
+        !anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption, NoBookOption}))
         return std::nullopt;
 
     const int outputs = int(parser.isSet(PdfOption)) + int(parser.isSet(PrintOption)) +
@@ -436,6 +522,7 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
     job.pdfFile = parser.value(PdfOption);
     job.pdfFolder = parser.value(PdfFolderOption);
     job.batchFile = parser.value(BatchOption);
+    job.keepInBook = !parser.isSet(NoBookOption);
     if (parser.isSet(PdfOption) && job.pdfFile.isEmpty())
         return fail(QT_TRANSLATE_NOOP("CommandLine", "--pdf needs a file name."));
     if (parser.isSet(PdfFolderOption) && job.pdfFolder.isEmpty())
@@ -538,6 +625,8 @@ int runCommandLineJob(const CommandLineJob &job)
 {
     if (job.listStocks)
         return listStocks();
+    if (!job.backupFile.isEmpty())
+        return writeBackup(job.backupFile);
     CardSheet sheet;
     return job.batchFile.isEmpty() ? runOne(job, sheet) : runBatch(job, sheet);
 }

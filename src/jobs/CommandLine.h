@@ -6,7 +6,9 @@
 // (--batch), into one PDF file, one file per row in a folder (--pdf-dir), or
 // one print job on the default printer, on a card stock's sheets
 // (--stock, --layout, --start, --copies, --back); --list-stocks lists the
-// stocks. The options are checked before
+// stocks. Every amulet put out is kept in the client book, as the window
+// keeps it, unless --no-book; --backup FILE writes a backup of the book.
+// The options are checked before
 // anything is shown, so a wrong one needs no display. Messages go to
 // standard error as the window would show them.
 
@@ -33,6 +35,9 @@ struct CommandLineJob {
     bool print = false;
     QString batchFile; // "-" is standard input
     bool listStocks = false;
+    // The amulets put out go into the client book (the window's).
+    bool keepInBook = true;
+    QString backupFile; // --backup: the book's backup, and nothing else
     SheetOptions sheet; // the stock "one" unless asked for
     CardRequest card;
 };

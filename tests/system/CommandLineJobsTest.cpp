@@ -31,6 +31,9 @@ Run runProgram(const QStringList &arguments, const QByteArray &input = {},
     // Qt warns on stderr when it has no runtime folder; the messages are the test's.
     static const QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    // The amulets made are kept in a client book of the test's, not the user's.
+    static const QTemporaryDir data;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     process.setProcessEnvironment(environment);
     if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
