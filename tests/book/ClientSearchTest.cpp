@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -244,11 +245,14 @@ private slots:
 
         QSignalSpy found(&search, &ClientSearch::found);
         const int older = search.search({}, ClientColumn::Name, Qt::AscendingOrder);
+        // Time for the older search to send its first chunk, which waits in
+        // this thread's queue while the newer one starts.
+        QThread::msleep(100);
         const int newer =
             search.search(QStringLiteral("zoe"), ClientColumn::Latest, Qt::DescendingOrder);
         QVERIFY(newer != older);
         QTRY_VERIFY(!found.isEmpty() && found.last().at(2).toBool());
-        // Whatever the older one had read is still on its way, or never was.
+        // The older one's first chunk was on its way: it never arrives.
         QTest::qWait(200);
         for (const QList<QVariant> &arguments : std::as_const(found))
             QCOMPARE(arguments.at(0).toInt(), newer);
