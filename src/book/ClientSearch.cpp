@@ -1,6 +1,7 @@
 #include "ClientSearch.h"
 
 #include <QMutex>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -9,6 +10,7 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 #include <sqlite3.h>
@@ -64,27 +66,65 @@ constexpr int StepsBetweenLooks = 1000;
 
 } // namespace
 
-ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order)
-{
-    const QString direction =
-        order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
-    const QString orderBy = QStringLiteral(" ORDER BY ") + QLatin1String(orderOf(column)) +
-                            direction + QStringLiteral(", id") + direction;
+namespace {
 
+// What a typed text is looked for as: texts to find in the search documents
+// (through the trigram index), or, too short for trigrams, the beginning of
+// a name or partner.
+struct Looked {
+    QStringList texts;
+    QString beginning;
+    bool everyone() const { return texts.isEmpty() && beginning.isEmpty(); }
+};
+
+Looked lookedFor(const QString &typed)
+{
+    Looked looked;
     const QString trimmed = typed.trimmed();
     if (trimmed.isEmpty())
-        return {QStringLiteral("SELECT id FROM client") + orderBy, {}};
-
+        return looked;
     const QString key = ClientBook::searchKey(trimmed);
     const QString date = BookDates::typedForm(trimmed);
-    QStringList phrases;
     if (!date.isEmpty())
-        phrases << phraseOf(date);
+        looked.texts << date;
     // "2/5" as written would be found inside " 12/5/1975": a text with the
     // documents' own date separator is searched as a date only.
     if (key.size() >= 3 && (date.isEmpty() || !key.contains(QLatin1Char('/'))))
-        phrases << phraseOf(key);
-    if (!phrases.isEmpty()) {
+        looked.texts << key;
+    if (looked.texts.isEmpty())
+        looked.beginning = key;
+    return looked;
+}
+
+QString orderByOf(ClientColumn column, Qt::SortOrder order, const QString &table = {})
+{
+    const QString direction =
+        order == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC");
+    return QStringLiteral(" ORDER BY ") + table + QLatin1String(orderOf(column)) + direction +
+           QStringLiteral(", ") + table + QStringLiteral("id") + direction;
+}
+
+constexpr const char *BeginningTest =
+    "(name_key >= ? AND name_key < ?) OR (partner_key >= ? AND partner_key < ?)";
+
+QVariantList beginningValues(const QString &beginning)
+{
+    const QString end = afterEveryKeyBeginning(beginning);
+    return {beginning, end, beginning, end};
+}
+
+} // namespace
+
+ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order)
+{
+    const QString orderBy = orderByOf(column, order);
+    const Looked looked = lookedFor(typed);
+    if (looked.everyone())
+        return {QStringLiteral("SELECT id FROM client") + orderBy, {}};
+    if (!looked.texts.isEmpty()) {
+        QStringList phrases;
+        for (const QString &text : looked.texts)
+            phrases << phraseOf(text);
         return {QStringLiteral("SELECT id FROM client WHERE id IN (SELECT rowid FROM "
                                "client_search WHERE client_search MATCH ?)") +
                     orderBy,
@@ -92,11 +132,38 @@ ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder
     }
     // Too short for trigrams: names and partners beginning with it, through
     // their indexes.
-    const QString end = afterEveryKeyBeginning(key);
-    return {QStringLiteral("SELECT id FROM client WHERE (name_key >= ? AND name_key < ?) OR "
-                           "(partner_key >= ? AND partner_key < ?)") +
-                orderBy,
-            {key, end, key, end}};
+    return {QStringLiteral("SELECT id FROM client WHERE ") + QLatin1String(BeginningTest) + orderBy,
+            beginningValues(looked.beginning)};
+}
+
+ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortOrder order)
+{
+    const Looked looked = lookedFor(typed);
+    if (looked.everyone())
+        return {};
+    const QString first = QStringLiteral("(SELECT id, %1, name_key, partner_key FROM client%2 "
+                                         "LIMIT %3) AS first")
+                              .arg(QLatin1String(orderOf(column)), orderByOf(column, order))
+                              .arg(FirstLookClients);
+    const QString orderBy = orderByOf(column, order, QStringLiteral("first."));
+    if (looked.texts.isEmpty()) {
+        return {QStringLiteral("SELECT id FROM ") + first + QStringLiteral(" WHERE ") +
+                    QLatin1String(BeginningTest) + orderBy,
+                beginningValues(looked.beginning)};
+    }
+    // The documents hold searchKey() texts, as the typed texts are: finding
+    // one inside is what the trigram index's phrase finds.
+    QStringList tests;
+    QVariantList values;
+    for (const QString &text : looked.texts) {
+        tests << QStringLiteral("instr(doc, ?) > 0");
+        values << text;
+    }
+    return {QStringLiteral("SELECT id FROM ") + first +
+                QStringLiteral(" WHERE EXISTS (SELECT 1 FROM client_search WHERE rowid = "
+                               "first.id AND (") +
+                tests.join(QStringLiteral(" OR ")) + QStringLiteral("))") + orderBy,
+            values};
 }
 
 // The searching thread. Requests wait in `pending`; only the newest is run,
@@ -104,7 +171,7 @@ ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder
 struct ClientSearch::Worker final : QThread {
     struct Request {
         int serial = 0;
-        ClientQuery query;
+        ClientQuery query, firstLook;
     };
 
     Worker(ClientSearch *owner, QString bookFile) : m_owner(owner), m_bookFile(std::move(bookFile))
@@ -181,36 +248,58 @@ private:
             return;
         m_running = request.serial;
         QList<qint64> ids;
-        bool failed = false;
-        {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            if (!query.prepare(request.query.statement)) {
-                fail(request.serial, query.lastError());
+        QSet<qint64> sent;
+        int chunk = FirstChunk;
+        const auto step = [&](QSqlQuery &query, bool firstLook) {
+            const qint64 id = query.value(0).toLongLong();
+            if (!firstLook && sent.remove(id))
                 return;
+            ids << id;
+            if (!firstLook && ids.size() >= chunk) {
+                deliver(request.serial, std::exchange(ids, {}), false);
+                chunk = std::min(chunk * ChunkGrowth, LargestChunk);
             }
-            for (int i = 0; i < request.query.values.size(); ++i)
-                query.bindValue(i, request.query.values.at(i));
-            int chunk = FirstChunk;
-            if (query.exec()) {
-                while (query.next()) {
-                    ids << query.value(0).toLongLong();
-                    if (ids.size() == chunk) {
-                        deliver(request.serial, std::exchange(ids, {}), false);
-                        chunk = std::min(chunk * ChunkGrowth, LargestChunk);
-                    }
-                }
-            }
-            // A search stopped on purpose fails too; only its serial tells.
-            if (!wanted(request.serial))
+        };
+        if (!request.firstLook.statement.isEmpty()) {
+            if (!run(db, request.serial, request.firstLook, [&](QSqlQuery &q) { step(q, true); }))
                 return;
-            if (query.lastError().isValid()) {
-                fail(request.serial, query.lastError());
-                failed = true;
+            // The first rows of the list, whatever their number: the whole
+            // search skips them.
+            if (!ids.isEmpty()) {
+                sent = QSet<qint64>(ids.cbegin(), ids.cend());
+                deliver(request.serial, std::exchange(ids, {}), false);
+                chunk = FirstChunk * ChunkGrowth;
             }
         }
-        if (!failed)
+        if (run(db, request.serial, request.query, [&](QSqlQuery &q) { step(q, false); }))
             deliver(request.serial, ids, true);
+    }
+
+    // Runs a statement, handing each row to `row`; false when it failed or
+    // was stopped, the failure passed on.
+    bool run(QSqlDatabase &db, int serial, const ClientQuery &statement,
+             const std::function<void(QSqlQuery &)> &row)
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(statement.statement)) {
+            fail(serial, query.lastError());
+            return false;
+        }
+        for (int i = 0; i < statement.values.size(); ++i)
+            query.bindValue(i, statement.values.at(i));
+        if (query.exec()) {
+            while (query.next())
+                row(query);
+        }
+        // A search stopped on purpose fails too; only its serial tells.
+        if (!wanted(serial))
+            return false;
+        if (query.lastError().isValid()) {
+            fail(serial, query.lastError());
+            return false;
+        }
+        return true;
     }
 
     bool openBook(QSqlDatabase &db, int serial)
@@ -281,7 +370,8 @@ ClientSearch::~ClientSearch()
 int ClientSearch::search(const QString &typed, ClientColumn column, Qt::SortOrder order)
 {
     m_current = ++m_lastSerial;
-    m_worker->post({m_current, clientQuery(typed, column, order)});
+    m_worker->post(
+        {m_current, clientQuery(typed, column, order), clientFirstLook(typed, column, order)});
     return m_current;
 }
 

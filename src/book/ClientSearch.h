@@ -31,6 +31,15 @@ struct ClientQuery {
 };
 ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order);
 
+// When many clients match, finding them all and sorting them takes long on a
+// large book; the first screenful is among the first clients in the order
+// asked. This statement runs the same search on the first FirstLookClients
+// clients only: its matches are the first rows of clientQuery()'s (all of
+// them when the book has fewer clients). No statement for an empty text,
+// whose list comes in order from an index at once.
+constexpr int FirstLookClients = 1500;
+ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortOrder order);
+
 class ClientSearch : public QObject {
     Q_OBJECT
 

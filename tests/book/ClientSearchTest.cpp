@@ -243,6 +243,16 @@ private slots:
         QVERIFY(everyone.chunks.at(1).size() > 100);
         QCOMPARE(everyone.ids().size(), Clients);
 
+        // Many matches: the first rows come from the newest clients, the rest
+        // from the whole book, in one order without repeats.
+        QStringList expected;
+        for (int i = Clients - 1; i >= 0; --i) {
+            const QString name = QStringLiteral("Client %1").arg(i);
+            if (i != 1234 && name.startsWith(QStringLiteral("Client 4")))
+                expected << name;
+        }
+        QCOMPARE(namesOf(book, runSearch(search, QStringLiteral("client 4")).ids()), expected);
+
         QSignalSpy found(&search, &ClientSearch::found);
         const int older = search.search({}, ClientColumn::Name, Qt::AscendingOrder);
         // Time for the older search to send its first chunk, which waits in
