@@ -1,13 +1,13 @@
 // The client book's costs, printed as a Markdown table: at 10,000, 100,000
-// and 1,000,000 amulets, one search keystroke (clientQuery run by the search
-// thread, to its first chunk in the window's thread) against bare sqlite3
-// running the same statement with the same values on the same file; the
-// list's first rows after opening (book and model made to the first rows);
-// keeping one amulet; the file's size per 1,000 amulets. Before them,
-// keeping one amulet against writing its page, and the memory a large book
-// costs the list. The books are made once and kept in a folder under /tmp
-// (AMULETTA_BENCH_BOOKS to choose another) for the next runs.
-// Run under the offscreen platform: book_bench -platform offscreen
+// and 1,000,000 amulets, one search keystroke (the search thread's
+// statements, to its first chunk in the window's thread) against bare
+// sqlite3 running the same statements with the same values on the same file;
+// the list's first rows after opening (book and model made to the first
+// rows); keeping one amulet; the file's size per 1,000 amulets. Before them,
+// keeping one amulet against writing its page, and after them the memory a
+// large book costs the list. The books are made once and kept in a folder
+// under /tmp (AMULETTA_BENCH_BOOKS to choose another) for the next runs.
+// Run under the offscreen platform: book_bench -platform offscreen [--small]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -130,7 +130,7 @@ QString bookOf(const QString &folder, int amulets)
     return file;
 }
 
-// The same statement on the same file through SQLite alone, to its first
+// The same statements on the same file through SQLite alone, to the first
 // chunk of ids.
 class BareSearch {
 public:
@@ -140,13 +140,24 @@ public:
     }
     ~BareSearch() { sqlite3_close(m_db); }
 
-    double firstChunkMs(const ClientQuery &query, int *rows)
+    // The first look, then, when it found nobody, the whole search to its
+    // first 100 ids: what the search thread does before its first chunk.
+    double firstChunkMs(const ClientQuery &firstLook, const ClientQuery &query)
     {
         QElapsedTimer timer;
         timer.start();
+        if (firstLook.statement.isEmpty() || run(firstLook) == 0)
+            run(query);
+        return msSince(timer);
+    }
+
+private:
+    int run(const ClientQuery &query)
+    {
         sqlite3_stmt *statement = nullptr;
         sqlite3_prepare_v2(m_db, query.statement.toUtf8().constData(), -1, &statement, nullptr);
         std::vector<QByteArray> texts;
+        texts.reserve(query.values.size());
         for (int i = 0; i < query.values.size(); ++i) {
             texts.push_back(query.values.at(i).toString().toUtf8());
             sqlite3_bind_text(statement, i + 1, texts.back().constData(), int(texts.back().size()),
@@ -156,11 +167,9 @@ public:
         while (ids.size() < 100 && sqlite3_step(statement) == SQLITE_ROW)
             ids.push_back(sqlite3_column_int64(statement, 0));
         sqlite3_finalize(statement);
-        *rows = int(ids.size());
-        return msSince(timer);
+        return int(ids.size());
     }
 
-private:
     sqlite3 *m_db = nullptr;
 };
 
@@ -225,10 +234,11 @@ Figures measure(const QString &file, int amulets)
         for (const QString &text : typed) {
             std::vector<double> one, oneBare;
             const ClientQuery query = clientQuery(text, ClientColumn::Latest, Qt::DescendingOrder);
+            const ClientQuery firstLook =
+                clientFirstLook(text, ClientColumn::Latest, Qt::DescendingOrder);
             for (int run = 0; run < 9; ++run) {
                 one.push_back(ourFirstChunkMs(search, text));
-                int rows = 0;
-                oneBare.push_back(bare.firstChunkMs(query, &rows));
+                oneBare.push_back(bare.firstChunkMs(firstLook, query));
             }
             all.push_back(median(one));
             allBare.push_back(median(oneBare));
