@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -173,6 +175,46 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
+// The same statements through Qt's driver on this thread: what the search
+// thread's own work costs, without the hand-over between threads.
+class QtSearch {
+public:
+    explicit QtSearch(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        db.open();
+    }
+    ~QtSearch() { QSqlDatabase::removeDatabase(Connection); }
+
+    double firstChunkMs(const ClientQuery &firstLook, const ClientQuery &query)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        if (firstLook.statement.isEmpty() || run(firstLook) == 0)
+            run(query);
+        return msSince(timer);
+    }
+
+private:
+    static int run(const ClientQuery &statement)
+    {
+        QSqlQuery query(QSqlDatabase::database(Connection));
+        query.setForwardOnly(true);
+        query.prepare(statement.statement);
+        for (int i = 0; i < statement.values.size(); ++i)
+            query.bindValue(i, statement.values.at(i));
+        query.exec();
+        QList<qint64> ids;
+        while (ids.size() < 100 && query.next())
+            ids << query.value(0).toLongLong();
+        return int(ids.size());
+    }
+
+    static inline const QString Connection = QStringLiteral("bench-qt-search");
+};
+
 // One keystroke through the program's path: the search asked on this
 // thread, its first chunk back in this thread's event loop.
 double ourFirstChunkMs(ClientSearch &search, const QString &typed)
@@ -195,6 +237,7 @@ double ourFirstChunkMs(ClientSearch &search, const QString &typed)
 struct Figures {
     int amulets = 0;
     double matching = 0, bareMatching = 0, notMatching = 0, bareNotMatching = 0;
+    double qtMatching = 0, qtNotMatching = 0;
     double worstKeystroke = 0;
     QString worstTyped;
     double firstRows = 0, keepOne = 0, kibPer1000 = 0;
@@ -228,20 +271,24 @@ Figures measure(const QString &file, int amulets)
 
     ClientSearch search(file);
     BareSearch bare(file);
+    QtSearch qt(file);
     ourFirstChunkMs(search, QStringLiteral("warm"));
-    const auto keystrokes = [&](const QStringList &typed, double *ours, double *theirs) {
-        std::vector<double> all, allBare;
+    const auto keystrokes = [&](const QStringList &typed, double *ours, double *theirs,
+                                double *throughQt) {
+        std::vector<double> all, allBare, allQt;
         for (const QString &text : typed) {
-            std::vector<double> one, oneBare;
+            std::vector<double> one, oneBare, oneQt;
             const ClientQuery query = clientQuery(text, ClientColumn::Latest, Qt::DescendingOrder);
             const ClientQuery firstLook =
                 clientFirstLook(text, ClientColumn::Latest, Qt::DescendingOrder);
             for (int run = 0; run < 9; ++run) {
                 one.push_back(ourFirstChunkMs(search, text));
                 oneBare.push_back(bare.firstChunkMs(firstLook, query));
+                oneQt.push_back(qt.firstChunkMs(firstLook, query));
             }
             all.push_back(median(one));
             allBare.push_back(median(oneBare));
+            allQt.push_back(median(oneQt));
             if (median(one) > figures.worstKeystroke) {
                 figures.worstKeystroke = median(one);
                 figures.worstTyped = text;
@@ -249,9 +296,10 @@ Figures measure(const QString &file, int amulets)
         }
         *ours = median(all);
         *theirs = median(allBare);
+        *throughQt = median(allQt);
     };
-    keystrokes(Matching, &figures.matching, &figures.bareMatching);
-    keystrokes(NotMatching, &figures.notMatching, &figures.bareNotMatching);
+    keystrokes(Matching, &figures.matching, &figures.bareMatching, &figures.qtMatching);
+    keystrokes(NotMatching, &figures.notMatching, &figures.bareNotMatching, &figures.qtNotMatching);
 
     // Keeping one: a returning client's amulet, then taken out again so that
     // the kept book stays as made.
@@ -360,22 +408,22 @@ int main(int argc, char *argv[])
         all << measure(bookOf(books, amulets), amulets);
 
     std::printf("\nMedians; a keystroke is the first chunk (100 ids) of a search, sorted by latest "
-                "amulet; bare sqlite3 runs the same statement on the same file. Matching: %s. "
+                "amulet; bare sqlite3 runs the same statements on the same file. Matching: %s. "
                 "Not matching: %s.\n\n",
                 qPrintable(Matching.join(QStringLiteral(", "))),
                 qPrintable(NotMatching.join(QStringLiteral(", "))));
     std::printf(
-        "| Amulets (clients) | Keystroke, matching (bare sqlite3) | Keystroke, not matching "
-        "(bare sqlite3) | Slowest keystroke | First rows after opening | Keeping one "
-        "amulet | File per 1,000 amulets |\n");
+        "| Amulets (clients) | Keystroke, matching: ours (Qt on one thread; bare sqlite3) | "
+        "Keystroke, not matching: ours (Qt; bare) | Slowest keystroke | First rows after "
+        "opening | Keeping one amulet | File per 1,000 amulets |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const Figures &f : all) {
-        std::printf(
-            "| %d (%d) | %.1f ms (%.1f ms) | %.1f ms (%.1f ms) | %.1f ms (\"%s\") | %.1f ms "
-            "| %.1f ms | %.0f KiB |\n",
-            f.amulets, f.amulets / AmuletsPerClient, f.matching, f.bareMatching, f.notMatching,
-            f.bareNotMatching, f.worstKeystroke, qPrintable(f.worstTyped), f.firstRows, f.keepOne,
-            f.kibPer1000);
+        std::printf("| %d (%d) | %.1f ms (%.1f ms; %.1f ms) | %.1f ms (%.1f ms; %.1f ms) | %.1f ms "
+                    "(\"%s\") | %.1f ms | %.1f ms | %.0f KiB |\n",
+                    f.amulets, f.amulets / AmuletsPerClient, f.matching, f.qtMatching,
+                    f.bareMatching, f.notMatching, f.qtNotMatching, f.bareNotMatching,
+                    f.worstKeystroke, qPrintable(f.worstTyped), f.firstRows, f.keepOne,
+                    f.kibPer1000);
     }
     std::printf("\n");
 
