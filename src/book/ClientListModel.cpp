@@ -137,7 +137,13 @@ const ClientListModel::Row &ClientListModel::rowAt(int row) const
     if (cache.rows.size() >= CachedRows)
         cache.rows.clear();
     if (!cache.read) {
-        cache.read.emplace(m_book->database());
+        // A book that cannot be opened again shows empty rows here; the
+        // window hears of it from its own calls.
+        try {
+            cache.read.emplace(m_book->database());
+        } catch (const BookError &) {
+            return cache.missing;
+        }
         cache.read->setForwardOnly(true);
         cache.read->prepare(QStringLiteral(
             "SELECT name, day, month, year, composite, partner, partner_day, partner_month, "

@@ -24,6 +24,8 @@ class ClientListModel : public QAbstractTableModel {
 public:
     enum Column { Name, BirthDate, Partner, Amulets, Latest, FollowUp, ColumnCount };
 
+    // Opens the book (a BookError when it cannot) and starts listing every
+    // client, latest amulet first.
     explicit ClientListModel(std::shared_ptr<ClientBook> book, QObject *parent = nullptr);
     ~ClientListModel() override;
 
