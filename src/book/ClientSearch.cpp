@@ -72,7 +72,7 @@ namespace {
 // (through the trigram index), or, too short for trigrams, the beginning of
 // a name or partner.
 struct Looked {
-    QStringList texts;
+    QStringList texts; // one, for now
     QString beginning;
     bool everyone() const { return texts.isEmpty() && beginning.isEmpty(); }
 };
@@ -84,14 +84,14 @@ Looked lookedFor(const QString &typed)
     if (trimmed.isEmpty())
         return looked;
     const QString key = ClientBook::searchKey(trimmed);
+    // A text that reads as a date is searched as one only: "2/5" as written
+    // would be found inside " 12/5/1975".
     const QString date = BookDates::typedForm(trimmed);
     if (!date.isEmpty())
         looked.texts << date;
-    // "2/5" as written would be found inside " 12/5/1975": a text with the
-    // documents' own date separator is searched as a date only.
-    if (key.size() >= 3 && (date.isEmpty() || !key.contains(QLatin1Char('/'))))
+    else if (key.size() >= 3)
         looked.texts << key;
-    if (looked.texts.isEmpty())
+    else
         looked.beginning = key;
     return looked;
 }
@@ -122,13 +122,24 @@ ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder
     if (looked.everyone())
         return {QStringLiteral("SELECT id FROM client") + orderBy, {}};
     if (!looked.texts.isEmpty()) {
-        QStringList phrases;
-        for (const QString &text : looked.texts)
-            phrases << phraseOf(text);
+        const QString &text = looked.texts.first();
+        // The trigrams of a year (" 19", "197") are in nearly every
+        // document, and reading their lists took 25 ms at a million amulets:
+        // the index finds the day and month, the year is looked for in the
+        // few documents found.
+        const bool fullDate = text.startsWith(QLatin1Char(' ')) &&
+                              !text.endsWith(QLatin1Char('/')) && text.count(QLatin1Char('/')) == 2;
+        if (fullDate) {
+            return {QStringLiteral("SELECT id FROM client WHERE id IN (SELECT rowid FROM "
+                                   "client_search WHERE client_search MATCH ? AND "
+                                   "instr(doc, ?) > 0)") +
+                        orderBy,
+                    {phraseOf(text.left(text.lastIndexOf(QLatin1Char('/')) + 1)), text}};
+        }
         return {QStringLiteral("SELECT id FROM client WHERE id IN (SELECT rowid FROM "
                                "client_search WHERE client_search MATCH ?)") +
                     orderBy,
-                {phrases.join(QStringLiteral(" OR "))}};
+                {phraseOf(text)}};
     }
     // Too short for trigrams: names and partners beginning with it, through
     // their indexes.

@@ -24,7 +24,8 @@ enum class ClientColumn { Name, BirthDate, Partner, Amulets, Latest, FollowUp, C
 // clients' search documents, so it is found anywhere in names, partner,
 // titles, notes, phone and e-mail; a text that reads as a date (or a day and
 // month) finds that date of birth, written in any form the program reads. A
-// shorter text finds the clients whose name or partner begins with it.
+// shorter text finds the clients whose name or partner begins with it. A
+// text that reads as a date is looked for as a date only, not as written.
 struct ClientQuery {
     QString statement;
     QVariantList values;

@@ -57,8 +57,10 @@ Delivered runSearch(ClientSearch &search, const QString &typed,
     QSignalSpy failures(&search, &ClientSearch::failed);
     [&] { QTRY_VERIFY_WITH_TIMEOUT(last || !failures.isEmpty(), 20000); }();
     QObject::disconnect(connection);
-    if (!failures.isEmpty())
-        qWarning() << "search failed:" << failures.first();
+    [&] {
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.value(0).value(1).toString() +
+                                                QStringLiteral(" for ") + typed));
+    }();
     return delivered;
 }
 
@@ -93,6 +95,7 @@ class ClientSearchTest : public QObject {
             {"Carla Diaz", "12", "05", "1975"}, {"Hari Om", "2", "5", "75"},
             {"Ed 100% Sure", "1", "1", "1990"}, {"Fay_Lin", "1", "1", "1991"},
             {"Kay Lund", "1", "1", "1992"},     {"Ola \"Ox\" Berg", "1", "1", "1993"},
+            {"Ivo Ng", "12", "5", "1976"},
         };
         QList<BookEntry> entries;
         for (int i = 0; i < people.size(); ++i)
@@ -131,7 +134,7 @@ private slots:
         QTest::newRow("date with two-digit year") << "12/5/75" << QStringList{zoe, carla};
         QTest::newRow("date with four-digit year") << "12/5/1975" << QStringList{zoe, carla};
         QTest::newRow("date with dots and zeros") << "12.05.1975" << QStringList{zoe, carla};
-        QTest::newRow("day and month") << "12/5" << QStringList{zoe, carla};
+        QTest::newRow("day and month") << "12/5" << QStringList{zoe, carla, "Ivo Ng"};
         QTest::newRow("day and month not inside another day") << "2/5" << QStringList{"Hari Om"};
         QTest::newRow("blanks around") << "  zoe  " << QStringList{zoe};
         QTest::newRow("plain letters find accented") << "zoe" << QStringList{zoe};
@@ -146,8 +149,9 @@ private slots:
         QTest::newRow("short with percent") << "%" << QStringList{};
         QTest::newRow("no match") << "xyz" << QStringList{};
         QTest::newRow("blanks only list everyone")
-            << "   " << QStringList{"Ola \"Ox\" Berg", "Kay Lund", "Fay_Lin",      "Ed 100% Sure",
-                                    "Hari Om",         carla,      "Bert Chandra", zoe};
+            << "   " << QStringList{"Ivo Ng",  "Ola \"Ox\" Berg", "Kay Lund",
+                                    "Fay_Lin", "Ed 100% Sure",    "Hari Om",
+                                    carla,     "Bert Chandra",    zoe};
     }
 
     void searchFinds()
