@@ -355,6 +355,33 @@
     </message>
 </context>
 <context>
+    <name>ClientListModel</name>
+    <message>
+        <source>Name</source>
+        <translation>नाम</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>जन्मतिथि</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>साथी</translation>
+    </message>
+    <message>
+        <source>Amulets</source>
+        <translation>ताबीज़</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>नवीनतम</translation>
+    </message>
+    <message>
+        <source>Follow-up</source>
+        <translation>अनुवर्ती</translation>
+    </message>
+</context>
+<context>
     <name>ClientPage</name>
     <message>
         <source>Follow &amp;up on</source>

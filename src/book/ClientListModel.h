@@ -24,6 +24,8 @@ class ClientListModel : public QAbstractTableModel {
 public:
     enum Column { Name, BirthDate, Partner, Amulets, Latest, FollowUp, ColumnCount };
 
+    // Opens the book (a BookError when it cannot) and starts listing every
+    // client, latest amulet first.
     explicit ClientListModel(std::shared_ptr<ClientBook> book, QObject *parent = nullptr);
     ~ClientListModel() override;
 
@@ -57,6 +59,8 @@ signals:
     void searchFailed(const QString &message);
 
 private:
+    void take(int serial, const QList<qint64> &ids, bool last);
+
     struct Row;
     const Row &rowAt(int row) const;
 
@@ -67,6 +71,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     int m_serial = 0;
     bool m_searching = false;
+    bool m_firstChunkIn = false;
     QList<qint64> m_ids;
     struct Cache;
     std::unique_ptr<Cache> m_cache;

@@ -19,12 +19,27 @@
 enum class ClientColumn { Name, BirthDate, Partner, Amulets, Latest, FollowUp, Count };
 
 // The statement that lists the ids of the clients matching a typed text, and
-// the values bound to it in order. An empty text lists every client.
+// the values bound to it in order. An empty text lists every client. A text
+// of three characters or more is looked up in the trigram index of the
+// clients' search documents, so it is found anywhere in names, partner,
+// titles, notes, phone and e-mail; a text that reads as a date (or a day and
+// month) finds that date of birth, written in any form the program reads. A
+// shorter text finds the clients whose name or partner begins with it. A
+// text that reads as a date is looked for as a date only, not as written.
 struct ClientQuery {
     QString statement;
     QVariantList values;
 };
 ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order);
+
+// When many clients match, finding them all and sorting them takes long on a
+// large book; the first screenful is among the first clients in the order
+// asked. This statement runs the same search on the first FirstLookClients
+// clients only: its matches are the first rows of clientQuery()'s (all of
+// them when the book has fewer clients). No statement for an empty text,
+// whose list comes in order from an index at once.
+constexpr int FirstLookClients = 1500;
+ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortOrder order);
 
 class ClientSearch : public QObject {
     Q_OBJECT
@@ -34,8 +49,8 @@ public:
     explicit ClientSearch(const QString &bookFile, QObject *parent = nullptr);
     ~ClientSearch() override;
 
-    // Starts a search and returns its number; one still running is
-    // cancelled.
+    // Starts a search and returns its number (from 1 up); one still running
+    // is cancelled.
     int search(const QString &typed, ClientColumn column, Qt::SortOrder order);
     // Cancels the running search, if any.
     void cancel();
@@ -49,4 +64,7 @@ signals:
 private:
     struct Worker;
     std::unique_ptr<Worker> m_worker;
+    int m_lastSerial = 0;
+    // The search whose results are passed on; 0 when none.
+    int m_current = 0;
 };
