@@ -256,7 +256,8 @@ public:
         prepare(m_newClient,
                 QStringLiteral("INSERT INTO client (name, day, month, year, composite, partner, "
                                "partner_day, partner_month, partner_year, name_key, partner_key, "
-                               "birth_sort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                               "birth_sort, partner_birth_sort) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
 
     void keep(const BookEntry &entry)
@@ -294,18 +295,22 @@ public:
         const auto text = [](const QString &value) {
             return value.isNull() ? QStringLiteral("") : value;
         };
-        const QVariantList values{text(entry.name),
-                                  text(entry.day),
-                                  text(entry.month),
-                                  text(entry.year),
-                                  entry.composite ? 1 : 0,
-                                  text(entry.partnerName),
-                                  text(entry.partnerDay),
-                                  text(entry.partnerMonth),
-                                  text(entry.partnerYear),
-                                  ClientBook::searchKey(entry.name.trimmed()),
-                                  ClientBook::searchKey(entry.partnerName.trimmed()),
-                                  BookDates::sortKey(entry.day, entry.month, entry.year)};
+        const QVariantList values{
+            text(entry.name),
+            text(entry.day),
+            text(entry.month),
+            text(entry.year),
+            entry.composite ? 1 : 0,
+            text(entry.partnerName),
+            text(entry.partnerDay),
+            text(entry.partnerMonth),
+            text(entry.partnerYear),
+            ClientBook::searchKey(entry.name.trimmed()),
+            ClientBook::searchKey(entry.partnerName.trimmed()),
+            BookDates::sortKey(entry.day, entry.month, entry.year),
+            entry.composite
+                ? BookDates::sortKey(entry.partnerDay, entry.partnerMonth, entry.partnerYear)
+                : 0};
         for (int i = 0; i < values.size(); ++i)
             m_newClient.bindValue(i, values.at(i));
         if (!m_newClient.exec())
@@ -524,7 +529,7 @@ void addClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run)
         " notes TEXT NOT NULL DEFAULT '', follow_up TEXT NOT NULL DEFAULT '',"
         " version INTEGER NOT NULL DEFAULT 1,"
         " name_key TEXT NOT NULL, partner_key TEXT NOT NULL,"
-        " birth_sort INTEGER NOT NULL,"
+        " birth_sort INTEGER NOT NULL, partner_birth_sort INTEGER NOT NULL,"
         " amulets INTEGER NOT NULL DEFAULT 0, latest TEXT NOT NULL DEFAULT '')",
         "ALTER TABLE entry ADD COLUMN client_id INTEGER REFERENCES client (id)",
         "CREATE INDEX entry_client ON entry (client_id, made_at)",
@@ -536,6 +541,7 @@ void addClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run)
         "CREATE INDEX client_latest ON client (latest, id)",
         "CREATE INDEX client_name ON client (name_key, id)",
         "CREATE INDEX client_birth ON client (birth_sort, id)",
+        "CREATE INDEX client_partner_birth ON client (partner_birth_sort)",
         "CREATE INDEX client_partner ON client (partner_key, id)",
         "CREATE INDEX client_amulets ON client (amulets, id)",
         "CREATE INDEX client_follow_up ON client (follow_up, id)",

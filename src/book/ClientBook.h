@@ -32,8 +32,9 @@ public:
     //   client (id, name, day, month, year, composite, partner, partner_day,
     //           partner_month, partner_year, phone, email, notes, follow_up
     //           ('' or yyyy-MM-dd), version, name_key, partner_key (searchKey
-    //           of the names), birth_sort (BookDates::sortKey, 0 when none),
-    //           amulets, latest (made_at of the newest amulet, '' when none))
+    //           of the names), birth_sort and partner_birth_sort
+    //           (BookDates::sortKey, 0 when none), amulets, latest (made_at of the newest amulet,
+    //           '' when none))
     //   entry.client_id, the client each amulet belongs to
     //   client_search, an FTS5 table with the trigram tokenizer whose rowid is
     //           the client's id and whose one column doc holds

@@ -123,18 +123,16 @@ ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder
         return {QStringLiteral("SELECT id FROM client") + orderBy, {}};
     if (!looked.texts.isEmpty()) {
         const QString &text = looked.texts.first();
-        // The trigrams of a year (" 19", "197") are in nearly every
-        // document, and reading their lists took 25 ms at a million amulets:
-        // the index finds the day and month, the year is looked for in the
-        // few documents found.
-        const bool fullDate = text.startsWith(QLatin1Char(' ')) &&
-                              !text.endsWith(QLatin1Char('/')) && text.count(QLatin1Char('/')) == 2;
-        if (fullDate) {
-            return {QStringLiteral("SELECT id FROM client WHERE id IN (SELECT rowid FROM "
-                                   "client_search WHERE client_search MATCH ? AND "
-                                   "instr(doc, ?) > 0)") +
+        // A whole date is a date of birth, found through the dates' own
+        // indexes: the trigrams of a year (" 19", "197") are in nearly every
+        // search text, and reading their lists took 25 ms at a million amulets.
+        const QStringList pieces = text.trimmed().split(QLatin1Char('/'));
+        if (text.startsWith(QLatin1Char(' ')) && pieces.size() == 3 && !pieces.last().isEmpty()) {
+            const int born = BookDates::sortKey(pieces.at(0), pieces.at(1), pieces.at(2));
+            return {QStringLiteral("SELECT id FROM client WHERE birth_sort = ? OR "
+                                   "partner_birth_sort = ?") +
                         orderBy,
-                    {phraseOf(text.left(text.lastIndexOf(QLatin1Char('/')) + 1)), text}};
+                    {born, born}};
         }
         return {QStringLiteral("SELECT id FROM client WHERE id IN (SELECT rowid FROM "
                                "client_search WHERE client_search MATCH ?)") +
