@@ -57,6 +57,8 @@ signals:
     void searchFailed(const QString &message);
 
 private:
+    void take(int serial, const QList<qint64> &ids, bool last);
+
     struct Row;
     const Row &rowAt(int row) const;
 
@@ -67,6 +69,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     int m_serial = 0;
     bool m_searching = false;
+    bool m_firstChunkIn = false;
     QList<qint64> m_ids;
     struct Cache;
     std::unique_ptr<Cache> m_cache;

@@ -19,7 +19,12 @@
 enum class ClientColumn { Name, BirthDate, Partner, Amulets, Latest, FollowUp, Count };
 
 // The statement that lists the ids of the clients matching a typed text, and
-// the values bound to it in order. An empty text lists every client.
+// the values bound to it in order. An empty text lists every client. A text
+// of three characters or more is looked up in the trigram index of the
+// clients' search documents, so it is found anywhere in names, partner,
+// titles, notes, phone and e-mail; a text that reads as a date (or a day and
+// month) finds that date of birth, written in any form the program reads. A
+// shorter text finds the clients whose name or partner begins with it.
 struct ClientQuery {
     QString statement;
     QVariantList values;
@@ -34,8 +39,8 @@ public:
     explicit ClientSearch(const QString &bookFile, QObject *parent = nullptr);
     ~ClientSearch() override;
 
-    // Starts a search and returns its number; one still running is
-    // cancelled.
+    // Starts a search and returns its number (from 1 up); one still running
+    // is cancelled.
     int search(const QString &typed, ClientColumn column, Qt::SortOrder order);
     // Cancels the running search, if any.
     void cancel();
@@ -49,4 +54,7 @@ signals:
 private:
     struct Worker;
     std::unique_ptr<Worker> m_worker;
+    int m_lastSerial = 0;
+    // The search whose results are passed on; 0 when none.
+    int m_current = 0;
 };
