@@ -1,23 +1,227 @@
 #include "BookBackup.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "BookError.h"
 #include "ClientBook.h"
 
 namespace BookBackup {
 
-void write(ClientBook &, const QString &)
+namespace {
+
+QString tr(const char *text)
 {
-    throw BookError("not built yet");
+    return QCoreApplication::translate("BookBackup", text);
 }
 
-void check(const QString &)
+QString systemReason()
 {
-    throw BookError("not built yet");
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-QString restore(ClientBook &, const QString &)
+QString reasonOf(const QSqlError &error)
 {
-    throw BookError("not built yet");
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+[[noreturn]] void cannotBackUp(const QString &fileName, const QString &cause)
+{
+    throw BookError(tr("Cannot back up the client book to %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), cause)
+                        .toStdString());
+}
+
+[[noreturn]] void cannotRestore(const QString &fileName, const QString &cause)
+{
+    throw BookError(tr("Cannot restore the client book from %1: %2")
+                        .arg(QDir::toNativeSeparators(fileName), cause)
+                        .toStdString());
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+// A rename reaches the disk only with its folder.
+void syncFolder(const QString &folder)
+{
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (handle < 0)
+        return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+// Where the replaced book is kept: "book-<yyyy-MM-dd>.sqlite" beside it, with
+// "-2", "-3" ... when taken. Made as a second name of the book's file, so the
+// book stays in place until the new one replaces it.
+QString keepUnderNewName(const QString &bookFile, const QString &fileName)
+{
+    const QDir folder = QFileInfo(bookFile).absoluteDir();
+    const QString day = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    for (int number = 1;; ++number) {
+        const QString kept =
+            folder.filePath(number == 1 ? QStringLiteral("book-%1.sqlite").arg(day)
+                                        : QStringLiteral("book-%1-%2.sqlite").arg(day).arg(number));
+        // A log left under that name would be read into the kept book.
+        if (QFileInfo::exists(kept + QStringLiteral("-wal")))
+            continue;
+        if (::link(QFile::encodeName(bookFile).constData(), QFile::encodeName(kept).constData()) ==
+            0)
+            return kept;
+        if (errno != EEXIST)
+            cannotRestore(fileName, systemReason());
+    }
+}
+
+// Writes the book's changes from its -wal into the file, so that the file
+// alone is the whole book; closes the book. A book that cannot be opened
+// keeps its -wal, which moves with it.
+void checkpointAndClose(ClientBook &book, const QString &fileName)
+{
+    bool busy = false;
+    try {
+        QSqlDatabase db = book.database();
+        QSqlQuery checkpoint(db);
+        // A book that cannot take the checkpoint is kept as it is, log and all.
+        if (checkpoint.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) && checkpoint.next())
+            busy = checkpoint.value(0).toInt() != 0;
+    } catch (const BookError &) {
+        // A book that cannot be opened (damaged, another program's, newer)
+        // is kept as it is, with its log.
+    }
+    book.close();
+    if (busy)
+        cannotRestore(fileName,
+                      tr("another program is writing to it; try again when it has ended"));
+}
+
+} // namespace
+
+void write(ClientBook &book, const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    if (sameFile(fileName, book.fileName()))
+        cannotBackUp(fileName, tr("it is the client book itself"));
+    // Made here, owner-only, before SQLite writes a byte of the book into it;
+    // removed again unless it became the backup.
+    QTemporaryFile partial(
+        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
+    if (!partial.open())
+        cannotBackUp(fileName, partial.errorString());
+    partial.close();
+
+    QSqlDatabase db = book.database();
+    QSqlQuery vacuum(db);
+    // One read of the book as it stands when it begins: what others write
+    // meanwhile is not in the copy, and nothing of theirs is half in it.
+    if (!vacuum.prepare(QStringLiteral("VACUUM INTO ?")))
+        cannotBackUp(fileName, reasonOf(vacuum.lastError()));
+    vacuum.addBindValue(partial.fileName());
+    if (!vacuum.exec())
+        cannotBackUp(fileName, reasonOf(vacuum.lastError()));
+    vacuum.finish();
+
+    // SQLite leaves the copy to the system's cache; it reaches the disk
+    // before it takes the backup's name.
+    if (!partial.open())
+        cannotBackUp(fileName, partial.errorString());
+    if (::fsync(partial.handle()) != 0)
+        cannotBackUp(fileName, systemReason());
+    partial.close();
+    if (::rename(QFile::encodeName(partial.fileName()).constData(),
+                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        cannotBackUp(fileName, systemReason());
+    partial.setAutoRemove(false);
+    syncFolder(target.absolutePath());
+}
+
+void check(const QString &fileName)
+{
+    if (ClientBook::checkAsOpening(fileName))
+        cannotRestore(fileName, tr("the file is empty"));
+}
+
+QString restore(ClientBook &book, const QString &fileName)
+{
+    const QString bookFile = book.fileName();
+    if (sameFile(fileName, bookFile))
+        cannotRestore(fileName, tr("it is the client book itself"));
+    check(fileName);
+
+    const QFileInfo bookInfo(bookFile);
+    const QString folder = bookInfo.absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            cannotRestore(fileName,
+                          tr("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The copy is written whole beside the book before anything of the book
+    // changes; it replaces the book in one rename at the end.
+    QFile chosen(fileName);
+    if (!chosen.open(QIODevice::ReadOnly))
+        cannotRestore(fileName, chosen.errorString());
+    QSaveFile copy(bookFile);
+    if (!copy.open(QIODevice::WriteOnly) ||
+        !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        cannotRestore(fileName, copy.errorString());
+    while (!chosen.atEnd()) {
+        const QByteArray block = chosen.read(1 << 20);
+        if (block.isEmpty() && chosen.error() != QFileDevice::NoError)
+            cannotRestore(fileName, chosen.errorString());
+        if (copy.write(block) != block.size())
+            cannotRestore(fileName, copy.errorString());
+    }
+    if (!copy.flush() || ::fsync(copy.handle()) != 0)
+        cannotRestore(fileName, copy.errorString());
+
+    checkpointAndClose(book, fileName);
+    QString kept;
+    const QString log = bookFile + QStringLiteral("-wal");
+    if (bookInfo.exists()) {
+        kept = keepUnderNewName(bookFile, fileName);
+        // A log the checkpoint could not empty belongs to the kept book;
+        // left here it would be read into the new one.
+        if (QFileInfo(log).size() > 0) {
+            if (::rename(QFile::encodeName(log).constData(),
+                         QFile::encodeName(kept + QStringLiteral("-wal")).constData()) != 0) {
+                const QString reason = systemReason();
+                QFile::remove(kept);
+                cannotRestore(fileName, reason);
+            }
+        }
+    }
+    QFile::remove(log);
+    QFile::remove(bookFile + QStringLiteral("-shm"));
+    if (!copy.commit()) {
+        if (!kept.isEmpty()) {
+            ::rename(QFile::encodeName(kept + QStringLiteral("-wal")).constData(),
+                     QFile::encodeName(log).constData());
+            QFile::remove(kept);
+        }
+        cannotRestore(fileName, copy.errorString());
+    }
+    syncFolder(folder);
+    return kept;
 }
 
 } // namespace BookBackup

@@ -347,8 +347,8 @@ public:
             "WHERE id = ?"));
         QSqlQuery read = prepared(
             QStringLiteral("SELECT %1 FROM client WHERE id = ?").arg(QLatin1String(ClientColumns)));
-        QSqlQuery titles = prepared(QStringLiteral(
-            "SELECT DISTINCT title FROM entry WHERE client_id = ? ORDER BY title"));
+        QSqlQuery titles = prepared(
+            QStringLiteral("SELECT DISTINCT title FROM entry WHERE client_id = ? ORDER BY title"));
         QSqlQuery unindex = prepared(QStringLiteral("DELETE FROM client_search WHERE rowid = ?"));
         QSqlQuery index =
             prepared(QStringLiteral("INSERT INTO client_search (rowid, doc) VALUES (?, ?)"));
@@ -940,8 +940,9 @@ void ClientBook::remove(const QList<qint64> &ids)
             "DELETE FROM client_search WHERE rowid = ? AND rowid IN (SELECT id FROM client "
             "WHERE amulets = 0 AND phone = '' AND email = '' AND notes = '' AND follow_up = '')"));
         QSqlQuery forget(db);
-        forget.prepare(QStringLiteral("DELETE FROM client WHERE id = ? AND amulets = 0 AND "
-                                      "phone = '' AND email = '' AND notes = '' AND follow_up = ''"));
+        forget.prepare(
+            QStringLiteral("DELETE FROM client WHERE id = ? AND amulets = 0 AND "
+                           "phone = '' AND email = '' AND notes = '' AND follow_up = ''"));
         for (const qint64 id : std::as_const(clients)) {
             for (QSqlQuery *query : {&unindex, &forget}) {
                 query->bindValue(0, id);
@@ -1170,4 +1171,20 @@ QStringList ClientBook::damageIn(const QString &fileName)
     }
     QSqlDatabase::removeDatabase(name);
     return problems;
+}
+
+bool ClientBook::checkAsOpening(const QString &fileName)
+{
+    ClientBook book(fileName);
+    const QFileInfo file(fileName);
+    if (!file.isFile())
+        book.cannotOpen(tr("it is not a file"));
+    if (!file.isReadable())
+        book.cannotOpen(tr("it cannot be read"));
+    const FilesBeside before = filesBeside(fileName);
+    const bool empty = book.checkContents();
+    // A -wal without its -shm has one made by the checks; it goes again.
+    if (before.log && !before.index)
+        QFile::remove(fileName + QStringLiteral("-shm"));
+    return empty;
 }

@@ -109,6 +109,11 @@ public:
     // own, read-only: callable from any thread while the book is in use.
     // Empty when the book is whole, else what is damaged.
     static QStringList damageIn(const QString &fileName);
+    // Reads a file as opening reads it (what it is, its version, the whole
+    // file's check), read-only, and throws the BookError opening would throw;
+    // makes and changes nothing. True when the file is empty, which opening
+    // would take as a new book.
+    static bool checkAsOpening(const QString &fileName);
 
     // What searching compares: case folded, and Latin, Greek and Cyrillic
     // letters without their accents ("Zoë" reads "zoe").

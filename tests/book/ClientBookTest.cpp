@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +69,36 @@ QStringList namesShown(const BookModel &model)
     for (int row = 0; row < model.rowCount(); ++row)
         names << model.data(model.index(row, BookModel::Name)).toString();
     return names;
+}
+
+// The rows a statement gives on a file, read through a connection of the
+// test's own; bound values for the statement's places.
+QList<QVariantList> rowsOf(const QString &fileName, const QString &statement,
+                           const QVariantList &values = {})
+{
+    QList<QVariantList> rows;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        db.setDatabaseName(fileName);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            for (const QVariant &value : values)
+                query.addBindValue(value);
+            if (!query.exec())
+                rows << QVariantList{QStringLiteral("failed: ") + query.lastError().text()};
+            while (query.next()) {
+                QVariantList row;
+                for (int i = 0; i < query.record().count(); ++i)
+                    row << query.value(i);
+                rows << row;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    return rows;
 }
 
 } // namespace
@@ -438,6 +470,179 @@ private slots:
             return true;
         }));
         QCOMPARE(book.count(), 1);
+    }
+
+    // A book of the first schema, as the program before clients left it, is
+    // brought up to date on opening: every entry kept as it was, byte for
+    // byte, and the entries of the same people under one client.
+    void migratesAVersionOneBook()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(bookFile()).absolutePath()));
+        QStringList made = {
+            "CREATE TABLE entry ("
+            " id INTEGER PRIMARY KEY,"
+            " made_at TEXT NOT NULL,"
+            " output TEXT NOT NULL CHECK (output IN ('printed', 'saved')),"
+            " destination TEXT NOT NULL,"
+            " name TEXT NOT NULL, day TEXT NOT NULL, month TEXT NOT NULL, year TEXT NOT NULL,"
+            " composite INTEGER NOT NULL CHECK (composite IN (0, 1)),"
+            " partner TEXT NOT NULL, partner_day TEXT NOT NULL, partner_month TEXT NOT NULL,"
+            " partner_year TEXT NOT NULL,"
+            " title TEXT NOT NULL, box4 TEXT NOT NULL,"
+            " boxes TEXT NOT NULL, added TEXT NOT NULL,"
+            " caption1 TEXT NOT NULL, caption2 TEXT NOT NULL,"
+            " search_key TEXT NOT NULL)",
+            "CREATE INDEX entry_made_at ON entry (made_at)",
+            "CREATE INDEX entry_search_key ON entry (search_key)",
+            QStringLiteral("PRAGMA application_id = %1").arg(ClientBook::ApplicationId),
+            "PRAGMA user_version = 1",
+        };
+        runOnFile(bookFile(), made);
+        // id, made_at, output, destination, name, day, month, year,
+        // composite, partner, partner_day, partner_month, partner_year, title,
+        // box4, boxes, added, caption1, caption2, search_key
+        const QList<QVariantList> rows = {
+            // The same person, the year typed short and long.
+            {7,
+             "2024-02-29T23:59:59.999Z",
+             "saved",
+             "/home/u/Anna - Personal Yantra.pdf",
+             "Anna",
+             "12",
+             "5",
+             "75",
+             0,
+             "",
+             "",
+             "",
+             "",
+             "Personal Yantra",
+             "",
+             "5 12 75 9 8 13 76 16 14 "
+             "74 15 10 78 14 7 11",
+             "2",
+             "Anna, Personal Yantra",
+             "",
+             "anna\n"},
+            {9,
+             "2025-01-01T00:00:00.000Z",
+             "printed",
+             "Office laser",
+             " ANNA ",
+             "12",
+             "05",
+             "1975",
+             0,
+             "",
+             "",
+             "",
+             "",
+             "Personal Yantra",
+             "7",
+             "5 12 75 7 8 13 76 16 14 74 15 10 "
+             "78 14 7 11",
+             "",
+             "ANNA, Personal Yantra",
+             "",
+             "anna\n"},
+            // A couple, twice.
+            {12,
+             "2025-03-01T10:00:00.000Z",
+             "printed",
+             "",
+             "Ben",
+             "1",
+             "1",
+             "1980",
+             1,
+             "Cara",
+             "2",
+             "2",
+             "1982",
+             "Composite Yantra",
+             "",
+             "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16",
+             "",
+             "Composite Yantra",
+             "Ben + Cara",
+             "ben\ncara"},
+            {13,
+             "2025-03-02T10:00:00.000Z",
+             "saved",
+             "/tmp/x.pdf",
+             "Ben",
+             "1",
+             "1",
+             "80",
+             1,
+             "Cara",
+             "2",
+             "2",
+             "82",
+             "Composite Yantra",
+             "",
+             "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 "
+             "16",
+             "",
+             "Composite Yantra",
+             "Ben + Cara",
+             "ben\ncara"},
+            // Texts that need quoting, scripts, and a date that is no date.
+            {20,
+             "2025-04-01T08:00:00.000Z",
+             "saved",
+             "/home/u/it's; DROP TABLE entry;--.pdf",
+             "Zoë \"O'Brien\"\n😀 राम",
+             "31",
+             "2",
+             "1990",
+             0,
+             "",
+             "",
+             "",
+             "",
+             "100% _luck_ \\ love",
+             "",
+             "  ",
+             "",
+             "line\tone",
+             "",
+             "zoe \"o'brien\"\n😀 राम\n"},
+        };
+        QStringList columns = {
+            "id",   "made_at",   "output",  "destination", "name",          "day",          "month",
+            "year", "composite", "partner", "partner_day", "partner_month", "partner_year", "title",
+            "box4", "boxes",     "added",   "caption1",    "caption2",      "search_key"};
+        const QString insert = QStringLiteral("INSERT INTO entry (%1) VALUES (?%2)")
+                                   .arg(columns.join(QStringLiteral(", ")),
+                                        QStringLiteral(", ?").repeated(columns.size() - 1));
+        for (const QVariantList &row : rows)
+            QVERIFY(rowsOf(bookFile(), insert, row).isEmpty());
+        const QString everyColumn = QStringLiteral("SELECT %1, hex(name), hex(destination), "
+                                                   "hex(search_key) FROM entry ORDER BY id")
+                                        .arg(columns.join(QStringLiteral(", ")));
+        const QList<QVariantList> before = rowsOf(bookFile(), everyColumn);
+        QCOMPARE(before.size(), rows.size());
+
+        ClientBook book(bookFile());
+        QCOMPARE(book.count(), 5);
+        QCOMPARE(rowsOf(bookFile(), everyColumn), before);
+        QCOMPARE(rowsOf(bookFile(), "PRAGMA user_version"), QList<QVariantList>{{2}});
+        const QList<QVariantList> owners =
+            rowsOf(bookFile(), "SELECT client_id FROM entry ORDER BY id");
+        QCOMPARE(owners.size(), 5);
+        QCOMPARE(owners.at(0), owners.at(1));
+        QCOMPARE(owners.at(2), owners.at(3));
+        QCOMPARE(book.clientCount(), 3);
+        const std::optional<Client> anna = book.client(owners.at(0).at(0).toLongLong());
+        QVERIFY(anna);
+        QCOMPARE(anna->amulets, 2);
+        QCOMPARE(anna->latest, QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
+        const std::optional<Client> couple = book.client(owners.at(2).at(0).toLongLong());
+        QVERIFY(couple && couple->composite);
+        QCOMPARE(couple->partnerName, QStringLiteral("Cara"));
+        QCOMPARE(book.amuletsOf(couple->id).size(), 2);
+        QVERIFY(owners.at(4) != owners.at(0) && owners.at(4) != owners.at(2));
     }
 
     // Two programs recording at the same time: every entry of both is kept.
