@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -331,6 +332,9 @@ private slots:
         QVERIFY(m_folder->isValid());
         qputenv("XDG_DATA_HOME", m_folder->filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", m_folder->filePath(QStringLiteral("config")).toUtf8());
+        // QSettings keeps the file it found first: each test starts with
+        // nothing remembered all the same.
+        QSettings(QStringLiteral("Amuletta"), QStringLiteral("Amuletta")).clear();
         openWindows();
     }
 
