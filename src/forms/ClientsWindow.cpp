@@ -188,6 +188,9 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
         // own state only gives the columns' widths and order.
         const QSignalBlocker quiet(header);
         m_columnsFitted = header->restoreState(settings.clientsColumns());
+        // As wide as the headings now, and as the first rows once they come.
+        if (!m_columnsFitted)
+            list->resizeColumnsToContents();
         const ProgramSettings::ListSort sort = settings.clientsSort().value_or(
             ProgramSettings::ListSort{ClientListModel::Latest, Qt::DescendingOrder});
         header->setSortIndicator(sort.column, sort.order);
