@@ -382,6 +382,85 @@
     </message>
 </context>
 <context>
+    <name>ClientPage</name>
+    <message>
+        <source>Follow &amp;up on</source>
+        <translation>Nachfassen &amp;am</translation>
+    </message>
+    <message>
+        <source>Follow-up date</source>
+        <translation>Datum zum Nachfassen</translation>
+    </message>
+    <message>
+        <source>P&amp;hone:</source>
+        <translation>Tele&amp;fon:</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;Mail:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notizen:</translation>
+    </message>
+    <message>
+        <source>Amulets of the client</source>
+        <translation>Amulette des Kunden</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print cards...</source>
+        <translation>Karten &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>E-mail to &amp;client...</source>
+        <translation>An &amp;Kunden mailen...</translation>
+    </message>
+    <message>
+        <source>%1, born %2, and %3, born %4</source>
+        <translation>%1, geboren am %2, und %3, geboren am %4</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, geboren am %2</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder for the e-mail&apos;s attachment: %1</source>
+        <translation>Kein Ordner für den Anhang der E-Mail anlegbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop&apos;s default.</source>
+        <translation>E-Mail braucht xdg-email (Paket xdg-utils) und ein als Standard des Desktops eingestelltes Mailprogramm.</translation>
+    </message>
+    <message>
+        <source>xdg-email could not open a new message (exit code %1).</source>
+        <translation>xdg-email konnte keine neue Nachricht öffnen (Exit-Code %1).</translation>
+    </message>
+    <message>
+        <source>Sent %1 by e-mail on %2.</source>
+        <translation>%1 am %2 per E-Mail gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>ClientsWindow</name>
     <message>
         <source>The square of this entry could not be made again from its inputs: the window shows what they make now</source>

@@ -382,6 +382,85 @@
     </message>
 </context>
 <context>
+    <name>ClientPage</name>
+    <message>
+        <source>Follow &amp;up on</source>
+        <translation>इस दिन फ़ॉलो-अप करें (&amp;U)</translation>
+    </message>
+    <message>
+        <source>Follow-up date</source>
+        <translation>फ़ॉलो-अप की तारीख</translation>
+    </message>
+    <message>
+        <source>P&amp;hone:</source>
+        <translation>फ़ोन (&amp;H):</translation>
+    </message>
+    <message>
+        <source>E-&amp;mail:</source>
+        <translation>ई-मेल (&amp;M):</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>टिप्पणियाँ (&amp;N):</translation>
+    </message>
+    <message>
+        <source>Amulets of the client</source>
+        <translation>ग्राहक के ताबीज़</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>खोलें (&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Print cards...</source>
+        <translation>कार्ड प्रिंट करें (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F...</source>
+        <translation>PDF के रूप में सहेजें (&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>हटाएँ (&amp;D)</translation>
+    </message>
+    <message>
+        <source>E-mail to &amp;client...</source>
+        <translation>ग्राहक को ई-मेल करें (&amp;C)...</translation>
+    </message>
+    <message>
+        <source>%1, born %2, and %3, born %4</source>
+        <translation>%1, जन्म %2, और %3, जन्म %4</translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, जन्म %2</translation>
+    </message>
+    <message>
+        <source>Cannot make a folder for the e-mail&apos;s attachment: %1</source>
+        <translation>ई-मेल के अनुलग्नक के लिए फ़ोल्डर नहीं बन सका: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 और %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%2 के लिए %1</translation>
+    </message>
+    <message>
+        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop&apos;s default.</source>
+        <translation>ई-मेल के लिए xdg-email (पैकेज xdg-utils) और डेस्कटॉप के डिफ़ॉल्ट के रूप में सेट मेल प्रोग्राम चाहिए।</translation>
+    </message>
+    <message>
+        <source>xdg-email could not open a new message (exit code %1).</source>
+        <translation>xdg-email नया संदेश नहीं खोल सका (निकास कोड %1)।</translation>
+    </message>
+    <message>
+        <source>Sent %1 by e-mail on %2.</source>
+        <translation>%1 को %2 पर ई-मेल से भेजा गया।</translation>
+    </message>
+</context>
+<context>
     <name>ClientsWindow</name>
     <message>
         <source>The square of this entry could not be made again from its inputs: the window shows what they make now</source>

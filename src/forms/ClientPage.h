@@ -18,9 +18,20 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <array>
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include "BookEntry.h"
+#include "Client.h"
+#include "MailComposer.h"
 
 class ClientBook;
+class ClientAmuletsModel;
 
 class ClientPage : public QWidget {
     Q_OBJECT
@@ -35,6 +46,21 @@ public:
     // Reads the client and their amulets again (after a change elsewhere).
     void reload();
     QList<qint64> selectedAmuletIds() const;
+
+    // Saves the details typed since the last save now (the page also does so
+    // by itself a moment after the typing stops, and before it shows another
+    // client or is hidden).
+    void saveDetails();
+    // Takes back the last edit of the details on the page, and saves that.
+    void undoLastEdit();
+    // "E-mail to client...": the selected amulet, else the newest.
+    void emailAmulet();
+    // The private folder the e-mailed PDF files are written into, kept until
+    // the page goes; empty before the first.
+    QString mailFolder() const { return m_mailFolder ? m_mailFolder->path() : QString(); }
+
+    // How long typing pauses before the details are saved.
+    static constexpr int SavePauseMs = 500;
 
     QLabel *nameLabel = nullptr;
     QLineEdit *phoneEdit = nullptr;
@@ -57,7 +83,43 @@ signals:
     // The client's details were saved: the list shows them again.
     void detailsSaved(qint64 clientId);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    // The details the page edits, for its own undo.
+    enum class Field { Phone, Email, Notes, FollowUp };
+    struct Edit {
+        Field field;
+        QString before; // the follow-up date as yyyy-MM-dd, empty for none
+    };
+
+    void showDetails(const Client &client);
+    void showAmulets();
+    void showSelectionState();
+    void detailEdited(Field field);
+    QString valueOf(Field field) const;
+    void setValue(Field field, const QString &value);
+    Client typedDetails() const;
+    std::optional<BookEntry> amuletToSend() const;
+    QString writeMailedPdf(const BookEntry &entry);
+    void mailDone(qint64 clientId, const QString &fileName, const QDateTime &sent,
+                  MailComposer::Outcome outcome, int exitCode);
+
     std::shared_ptr<ClientBook> m_book;
     qint64 m_clientId = 0;
+    Client m_client;
+    ClientAmuletsModel *m_amulets = nullptr;
+    QTimer m_saveTimer;
+    bool m_dirty = false;
+    // Set while the page fills its fields: those changes are not edits.
+    bool m_showing = false;
+    // The edits of the details, newest last; typing on in one field is one
+    // edit until another field is edited or the focus leaves it.
+    std::vector<Edit> m_edits;
+    // Each field's value after the last change the page saw, by Field.
+    std::array<QString, 4> m_values;
+    bool m_editOpen = false;
+    std::unique_ptr<QTemporaryDir> m_mailFolder;
+    int m_mailsWritten = 0;
 };
