@@ -1149,7 +1149,9 @@ private slots:
         Form1->Composite1Click();
         ClientsWindow *clients = openClients();
         QVERIFY(clients);
-        clients->resize(700, 333);
+        // A size of the user's own, above what the window needs.
+        const QSize chosen = clients->minimumSizeHint().expandedTo(QSize(700, 333)) + QSize(7, 11);
+        clients->resize(chosen);
         clients->list->horizontalHeader()->resizeSection(ClientListModel::Name, 222);
         clients->close();
         closeWindows();
@@ -1161,7 +1163,7 @@ private slots:
         QVERIFY(Form1->Edit9->isVisible());
         clients = openClients();
         QVERIFY(clients);
-        QCOMPARE(clients->size(), QSize(700, 333));
+        QCOMPARE(clients->size(), chosen);
         QCOMPARE(clients->list->horizontalHeader()->sectionSize(ClientListModel::Name), 222);
     }
 
