@@ -824,6 +824,7 @@ void ClientsWindow::restoreBook()
     list->setModel(nullptr);
     delete selection;
     m_model.reset();
+    // The header keeps its sort indicator while it has no model.
     const auto listAgain = [this] {
         makeModel();
         const QHeaderView *header = list->horizontalHeader();

@@ -1265,6 +1265,7 @@ private slots:
         QVERIFY(waitForList(*clients));
         QTRY_COMPARE(clients->model()->rowCount(), 2);
 
+        clients->list->sortByColumn(ClientListModel::Name, Qt::AscendingOrder);
         clients->setRestoreDialog([backup](const QString &) { return backup; });
         boxes().setInspector([](QMessageBox &box) {
             if (QAbstractButton *yes = box.button(QMessageBox::Yes))
@@ -1285,6 +1286,10 @@ private slots:
         QVERIFY(waitForList(*clients));
         QTRY_COMPARE(namesListed(*clients), QStringList{QStringLiteral("Anna")});
         QCOMPARE(keptEntries().size(), 1);
+        // The new list keeps the order the user chose.
+        QCOMPARE(clients->model()->sortColumn(), int(ClientListModel::Name));
+        QCOMPARE(clients->list->horizontalHeader()->sortIndicatorSection(),
+                 int(ClientListModel::Name));
     }
 
     void restoreRefusedOrDeclinedChangesNothing_data()
