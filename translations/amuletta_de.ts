@@ -475,18 +475,6 @@
         <translation>&amp;Suchen:</translation>
     </message>
     <message>
-        <source>Name or partner&apos;s name</source>
-        <translation>Name oder Name des Partners</translation>
-    </message>
-    <message>
-        <source>Client book</source>
-        <translation>Kundenbuch</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -603,6 +591,81 @@
     <message>
         <source>&amp;Print cards...</source>
         <translation>Karten &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>Name, partner, notes, phone, e-mail or date</source>
+        <translation>Name, Partner, Notizen, Telefon, E-Mail oder Datum</translation>
+    </message>
+    <message>
+        <source>Damage in the client book</source>
+        <translation>Schaden im Kundenbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Back up client book...</source>
+        <translation>Kundenbuch &amp;sichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore client book...</source>
+        <translation>Kundenbuch &amp;wiederherstellen...</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems</source>
+        <translation>
+            <numerusform>und %n weiteres Problem</numerusform>
+            <numerusform>und %n weitere Probleme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The client book %1 is damaged. The clients it can still read are listed; a backup brings back the rest.
+%2</source>
+        <translation>Das Kundenbuch %1 ist beschädigt. Die Kunden, die sich noch lesen lassen, sind aufgeführt; eine Sicherung bringt den Rest zurück.
+%2</translation>
+    </message>
+    <message>
+        <source>No clients match &quot;%1&quot;.</source>
+        <translation>Keine Kunden passen zu „%1“.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n clients from the client book for good?</source>
+        <translation>
+            <numerusform>%n Kunden endgültig aus dem Kundenbuch löschen?</numerusform>
+            <numerusform>%n Kunden endgültig aus dem Kundenbuch löschen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Their %n amulets go with them.</source>
+        <translation>
+            <numerusform>%n Amulett wird mitgelöscht.</numerusform>
+            <numerusform>%n Amulette werden mitgelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Back up client book</source>
+        <translation>Kundenbuch sichern</translation>
+    </message>
+    <message>
+        <source>Amuletta client book %1</source>
+        <translation>Amuletta-Kundenbuch %1</translation>
+    </message>
+    <message>
+        <source>Client books (*.sqlite)</source>
+        <translation>Kundenbücher (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore client book</source>
+        <translation>Kundenbuch wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Client books (*.sqlite);;All files (*)</source>
+        <translation>Kundenbücher (*.sqlite);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Replace the client book with %1? The current book is kept in %2.</source>
+        <translation>Das Kundenbuch durch %1 ersetzen? Das bisherige Buch bleibt in %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
+        <translation>Das Kundenbuch wurde aus %1 wiederhergestellt. Das ersetzte Buch ist als %2 erhalten.</translation>
     </message>
 </context>
 <context>

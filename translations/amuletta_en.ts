@@ -17,6 +17,27 @@
             <numerusform>Delete %n entries of %1 from the client book for good?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>and %n more problems</source>
+        <translation>
+            <numerusform>and %n more problem</numerusform>
+            <numerusform>and %n more problems</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n clients from the client book for good?</source>
+        <translation>
+            <numerusform>Delete %n client from the client book for good?</numerusform>
+            <numerusform>Delete %n clients from the client book for good?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Their %n amulets go with them.</source>
+        <translation>
+            <numerusform>Their %n amulet goes with them.</numerusform>
+            <numerusform>Their %n amulets go with them.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HowItWorksWindow</name>

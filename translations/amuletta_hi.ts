@@ -475,18 +475,6 @@
         <translation>खोजें (&amp;S):</translation>
     </message>
     <message>
-        <source>Name or partner&apos;s name</source>
-        <translation>नाम या साथी का नाम</translation>
-    </message>
-    <message>
-        <source>Client book</source>
-        <translation>ग्राहक पुस्तिका</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>खोलें (&amp;O)</translation>
-    </message>
-    <message>
         <source>&amp;Delete</source>
         <translation>हटाएँ (&amp;D)</translation>
     </message>
@@ -603,6 +591,81 @@
     <message>
         <source>&amp;Print cards...</source>
         <translation>कार्ड प्रिंट करें (&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Name, partner, notes, phone, e-mail or date</source>
+        <translation>नाम, साथी, टिप्पणियाँ, फ़ोन, ई-मेल या तारीख़</translation>
+    </message>
+    <message>
+        <source>Damage in the client book</source>
+        <translation>ग्राहक पुस्तिका में क्षति</translation>
+    </message>
+    <message>
+        <source>&amp;Back up client book...</source>
+        <translation>ग्राहक पुस्तिका का बैकअप लें (&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Restore client book...</source>
+        <translation>ग्राहक पुस्तिका पुनर्स्थापित करें (&amp;R)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more problems</source>
+        <translation>
+            <numerusform>और %n अन्य समस्या</numerusform>
+            <numerusform>और %n अन्य समस्याएँ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The client book %1 is damaged. The clients it can still read are listed; a backup brings back the rest.
+%2</source>
+        <translation>ग्राहक पुस्तिका %1 क्षतिग्रस्त है। जो ग्राहक अभी भी पढ़े जा सकते हैं, वे सूची में हैं; बाकी बैकअप से वापस आते हैं।
+%2</translation>
+    </message>
+    <message>
+        <source>No clients match &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; से कोई ग्राहक मेल नहीं खाता।</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n clients from the client book for good?</source>
+        <translation>
+            <numerusform>ग्राहक पुस्तिका से %n ग्राहक हमेशा के लिए हटाएँ?</numerusform>
+            <numerusform>ग्राहक पुस्तिका से %n ग्राहक हमेशा के लिए हटाएँ?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Their %n amulets go with them.</source>
+        <translation>
+            <numerusform>%n ताबीज़ भी हट जाएगा।</numerusform>
+            <numerusform>%n ताबीज़ भी हट जाएँगे।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Back up client book</source>
+        <translation>ग्राहक पुस्तिका का बैकअप लें</translation>
+    </message>
+    <message>
+        <source>Amuletta client book %1</source>
+        <translation>Amuletta ग्राहक पुस्तिका %1</translation>
+    </message>
+    <message>
+        <source>Client books (*.sqlite)</source>
+        <translation>ग्राहक पुस्तिकाएँ (*.sqlite)</translation>
+    </message>
+    <message>
+        <source>Restore client book</source>
+        <translation>ग्राहक पुस्तिका पुनर्स्थापित करें</translation>
+    </message>
+    <message>
+        <source>Client books (*.sqlite);;All files (*)</source>
+        <translation>ग्राहक पुस्तिकाएँ (*.sqlite);;सभी फ़ाइलें (*)</translation>
+    </message>
+    <message>
+        <source>Replace the client book with %1? The current book is kept in %2.</source>
+        <translation>ग्राहक पुस्तिका को %1 से बदलें? मौजूदा पुस्तिका %2 में रखी जाएगी।</translation>
+    </message>
+    <message>
+        <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
+        <translation>ग्राहक पुस्तिका %1 से पुनर्स्थापित की गई। बदली गई पुस्तिका %2 के रूप में रखी है।</translation>
     </message>
 </context>
 <context>

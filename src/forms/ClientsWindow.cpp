@@ -18,11 +18,13 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <atomic>
 #include <exception>
 
+#include "BookBackup.h"
 #include "BookCsv.h"
 #include "BookEntries.h"
 #include "BookImport.h"
@@ -60,8 +62,14 @@ constexpr int ImportProgressMs = 100;
 
 ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book)
     : QWidget(&main.window, Qt::Window), m_main(main.window), m_document(main.document),
-      m_book(std::move(book)), m_model(std::make_unique<BookModel>(m_book->database()))
+      m_book(std::move(book))
 {
+    // The list shows before the whole file is read for damage; the check
+    // follows the first rows on another thread.
+    m_book->setWholeCheckDeferred(true);
+    // A book this program cannot use is refused here, before any window.
+    m_book->database();
+
     setWindowTitle(tr("Clients"));
     setObjectName(QStringLiteral("clientsWindow"));
     // The desktop's size, with the program's families for Latin text.
@@ -70,23 +78,40 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     auto *searchLabel = new QLabel(tr("&Search:"), this);
     searchBox = new QLineEdit(this);
     searchBox->setClearButtonEnabled(true);
-    searchBox->setPlaceholderText(tr("Name or partner's name"));
+    searchBox->setPlaceholderText(tr("Name, partner, notes, phone, e-mail or date"));
     searchLabel->setBuddy(searchBox);
+    noMatchLabel = new QLabel(this);
+    noMatchLabel->setObjectName(QStringLiteral("noMatchLabel"));
+    noMatchLabel->hide();
+    damageLabel = new QLabel(this);
+    damageLabel->setObjectName(QStringLiteral("damageLabel"));
+    damageLabel->setWordWrap(true);
+    damageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    damageLabel->setFrameShape(QFrame::StyledPanel);
+    damageLabel->setAccessibleName(tr("Damage in the client book"));
+    damageLabel->hide();
 
     list = new QTableView(this);
-    list->setModel(m_model.get());
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Before the model: the view's own sort would search once more.
     list->setSortingEnabled(true);
-    list->horizontalHeader()->setSortIndicator(BookModel::When, Qt::DescendingOrder);
     list->horizontalHeader()->setStretchLastSection(true);
     list->verticalHeader()->hide();
-    list->setAccessibleName(tr("Client book"));
+    list->setAccessibleName(tr("Clients"));
+    page = new ClientPage(m_book, this);
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(list);
+    splitter->addWidget(page);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
 
-    openButton = new QPushButton(tr("&Open"), this);
     deleteButton = new QPushButton(tr("&Delete"), this);
     exportButton = new QPushButton(tr("&Export..."), this);
     importButton = new QPushButton(tr("&Import..."), this);
+    backupButton = new QPushButton(tr("&Back up client book..."), this);
+    restoreButton = new QPushButton(tr("&Restore client book..."), this);
     closeButton = new QPushButton(tr("Close"), this);
     printButton = new QPushButton(tr("&Print cards..."), this);
     pdfButton = new QPushButton(tr("Save as PD&F..."), this);
@@ -94,59 +119,88 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     auto *searchRow = new QHBoxLayout;
     searchRow->addWidget(searchLabel);
     searchRow->addWidget(searchBox);
+    auto *printRow = new QHBoxLayout;
+    for (QPushButton *button : {printButton, pdfButton, deleteButton})
+        printRow->addWidget(button);
+    printRow->addStretch();
     auto *buttonRow = new QHBoxLayout;
-    for (QPushButton *button : {openButton, deleteButton, exportButton, importButton})
+    for (QPushButton *button : {exportButton, importButton, backupButton, restoreButton})
         buttonRow->addWidget(button);
     buttonRow->addStretch();
     buttonRow->addWidget(closeButton);
-    auto *printRow = new QHBoxLayout;
-    printRow->addWidget(printButton);
-    printRow->addWidget(pdfButton);
-    printRow->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(searchRow);
-    layout->addWidget(list);
+    layout->addWidget(noMatchLabel);
+    layout->addWidget(damageLabel);
+    layout->addWidget(splitter, 1);
     layout->addLayout(printRow);
     layout->addLayout(buttonRow);
 
-    // The model's sort() orders in SQL; the header only tells it what to.
     connect(searchBox, &QLineEdit::textChanged, this, [this](const QString &text) {
-        runGuarded([&] {
-            m_model->setSearch(text);
-            if (!text.isEmpty())
-                selectRow(0);
-        });
+        // A new search makes its first match current.
+        m_wantedClient = 0;
+        runGuarded([&] { m_model->setSearch(text); });
     });
-    // The commands that act on entries wait for the user to select one.
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &ClientsWindow::showSelectionState);
-    connect(m_model.get(), &QAbstractItemModel::modelReset, this,
-            &ClientsWindow::showSelectionState);
-    showSelectionState();
     connect(list, &QAbstractItemView::doubleClicked, this,
             [this] { runGuarded([this] { openSelected(); }); });
-    connectHandler(openButton, &QPushButton::clicked, this, &ClientsWindow::openSelected);
     connectHandler(deleteButton, &QPushButton::clicked, this, &ClientsWindow::deleteSelected);
+    connectHandler(printButton, &QPushButton::clicked, this, &ClientsWindow::printSelected);
+    connectHandler(pdfButton, &QPushButton::clicked, this, &ClientsWindow::saveSelectedAsPdf);
     connectHandler(exportButton, &QPushButton::clicked, this, &ClientsWindow::exportEntries);
     connectHandler(importButton, &QPushButton::clicked, this, &ClientsWindow::importEntries);
-    connectHandler(printButton, &QPushButton::clicked, this, &ClientsWindow::printEntries);
-    connectHandler(pdfButton, &QPushButton::clicked, this, &ClientsWindow::saveEntriesAsPdf);
+    connectHandler(backupButton, &QPushButton::clicked, this, &ClientsWindow::backUpBook);
+    connectHandler(restoreButton, &QPushButton::clicked, this, &ClientsWindow::restoreBook);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     list->installEventFilter(this);
     searchBox->installEventFilter(this);
 
-    resize(640, 400);
-    const ProgramSettings settings;
+    connect(page, &ClientPage::openRequested, this,
+            [this](qint64 entryId) { runGuarded([&] { openEntry(entryId); }); });
+    connect(page, &ClientPage::printRequested, this,
+            [this](const QList<qint64> &ids) { runGuarded([&] { printEntries(ids); }); });
+    connect(page, &ClientPage::pdfRequested, this,
+            [this](const QList<qint64> &ids) { runGuarded([&] { saveEntriesAsPdf(ids); }); });
+    connect(page, &ClientPage::deleteRequested, this,
+            [this](const QList<qint64> &ids) { runGuarded([&] { deleteEntries(ids); }); });
+    connect(page, &ClientPage::detailsSaved, this, [this] { runGuarded([&] { reloadList(); }); });
+
+    connect(&m_wholeCheck, &QFutureWatcher<QStringList>::finished, this, [this] {
+        QStringList damage;
+        try {
+            damage = m_wholeCheck.result();
+        } catch (const std::exception &error) {
+            damage << QString::fromUtf8(error.what());
+        }
+        showDamage(damage);
+        emit bookChecked(damage);
+    });
+
+    makeModel();
+
+    resize(900, 480);
+    ProgramSettings settings;
     m_placed = restoreGeometry(settings.clientsGeometry());
-    // Columns as the user left them, or else as wide as their headings and
-    // the first entries in this language.
-    if (!list->horizontalHeader()->restoreState(settings.clientsColumns()))
-        list->resizeColumnsToContents();
-    // A restored header may sort by another column; the list follows it.
-    const QHeaderView *header = list->horizontalHeader();
+    QHeaderView *header = list->horizontalHeader();
+    {
+        // The remembered sort is the one the list starts with; the header's
+        // own state only gives the columns' widths and order.
+        const QSignalBlocker quiet(header);
+        m_columnsFitted = header->restoreState(settings.clientsColumns());
+        // As wide as the headings now, and as the first rows once they come.
+        if (!m_columnsFitted)
+            list->resizeColumnsToContents();
+        const ProgramSettings::ListSort sort = settings.clientsSort().value_or(
+            ProgramSettings::ListSort{ClientListModel::Latest, Qt::DescendingOrder});
+        header->setSortIndicator(sort.column, sort.order);
+    }
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [](int column, Qt::SortOrder order) {
+        ProgramSettings().setClientsSort({column, order});
+    });
     m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    if (!m_model->isSearching())
+        m_model->refresh();
     searchBox->setFocus();
 }
 
@@ -155,9 +209,111 @@ ClientsWindow::~ClientsWindow()
     list->setModel(nullptr);
 }
 
+void ClientsWindow::makeModel()
+{
+    m_model = std::make_unique<ClientListModel>(m_book);
+    QItemSelectionModel *old = list->selectionModel();
+    list->setModel(m_model.get());
+    delete old;
+    ClientListModel *model = m_model.get();
+    connect(model, &ClientListModel::firstRowsShown, this, [this] {
+        if (!m_columnsFitted && m_model->rowCount() > 0) {
+            m_columnsFitted = true;
+            list->resizeColumnsToContents();
+        }
+        chooseCurrentRow();
+        showCurrentClient();
+        if (!m_checkStarted)
+            startWholeCheck();
+    });
+    connect(model, &ClientListModel::searchFinished, this, &ClientsWindow::showSearchResult);
+    connect(model, &ClientListModel::searchFailed, this, &showErrorBox);
+    const auto showListState = [this] {
+        showCurrentClient();
+        showSelectionState();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, showListState);
+    connect(model, &QAbstractItemModel::layoutChanged, this, showListState);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &ClientsWindow::showSelectionState);
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ClientsWindow::showCurrentClient);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ClientsWindow::showSelectionState);
+    showSelectionState();
+}
+
+void ClientsWindow::startWholeCheck()
+{
+    m_checkStarted = true;
+    m_wholeCheck.setFuture(QtConcurrent::run(&ClientBook::damageIn, m_book->fileName()));
+}
+
+void ClientsWindow::showDamage(const QStringList &damage)
+{
+    damageLabel->setVisible(!damage.isEmpty());
+    if (damage.isEmpty())
+        return;
+    // SQLite names every damaged page; the first few tell the story.
+    constexpr int ShownLines = 3;
+    QString problem = damage.mid(0, ShownLines).join(QLatin1Char('\n'));
+    if (damage.size() > ShownLines)
+        problem += QLatin1Char('\n') +
+                   tr("and %n more problems", nullptr, int(damage.size() - ShownLines));
+    damageLabel->setText(
+        tr("The client book %1 is damaged. The clients it can still read are listed; a backup "
+           "brings back the rest.\n%2")
+            .arg(QDir::toNativeSeparators(m_book->fileName()), problem));
+}
+
+void ClientsWindow::showSearchResult(const QString &typed, int rows)
+{
+    const QString text = typed.trimmed();
+    noMatchLabel->setVisible(rows == 0 && !text.isEmpty());
+    if (noMatchLabel->isVisible())
+        noMatchLabel->setText(tr("No clients match \"%1\".").arg(text));
+    chooseCurrentRow();
+    showCurrentClient();
+}
+
+void ClientsWindow::chooseCurrentRow()
+{
+    if (list->currentIndex().isValid())
+        return;
+    int row = m_wantedClient != 0 ? m_model->rowOf(m_wantedClient) : -1;
+    if (row < 0 && !m_model->search().trimmed().isEmpty())
+        row = 0;
+    selectRow(row);
+}
+
+// The page follows the current row. While the list is read again it keeps
+// the client it shows, so that the details being typed stay as they are.
+void ClientsWindow::showCurrentClient()
+{
+    const qint64 id = currentClientId();
+    if (id == 0 && m_model->isSearching())
+        return;
+    if (id != 0)
+        m_wantedClient = id;
+    if (page->clientId() != id)
+        page->showClient(id);
+}
+
+qint64 ClientsWindow::currentClientId() const
+{
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() ? m_model->clientId(current.row()) : 0;
+}
+
+void ClientsWindow::reloadList()
+{
+    m_wantedClient = currentClientId() != 0 ? currentClientId() : m_wantedClient;
+    m_model->refresh();
+}
+
 void ClientsWindow::refresh()
 {
-    m_model->refresh();
+    reloadList();
+    page->reload();
 }
 
 // Wholly on the main window's screen: where it was left, or at first over
@@ -189,14 +345,15 @@ void ClientsWindow::selectRow(int row)
 
 void ClientsWindow::showSelectionState()
 {
-    const bool selected = list->selectionModel()->hasSelection();
-    for (QPushButton *button : {openButton, deleteButton, printButton, pdfButton})
+    const bool selected = list->selectionModel() && list->selectionModel()->hasSelection();
+    for (QPushButton *button : {deleteButton, printButton, pdfButton})
         button->setEnabled(selected);
 }
 
-// Enter in the search box or the list opens the selected entry; Delete in
-// the list deletes it. Down in the search box goes into the list, Esc in the
-// list back to the search box; Esc anywhere else closes the window.
+// Enter in the search box or the list opens the current client's newest
+// amulet; Delete in the list deletes the selected clients. Down in the search
+// box goes into the list, Esc in the list back to the search box; Esc
+// anywhere else closes the window.
 bool ClientsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The list takes Esc itself, before the window's Esc would close it.
@@ -240,9 +397,9 @@ void ClientsWindow::closeEvent(QCloseEvent *event)
 }
 
 // The rows the user sees selected, in the order the list shows them, which
-// is the order the cards go out in. Nothing else: a row that is only current,
-// or the first one, is never taken in their place.
-QList<qint64> ClientsWindow::selectedIds() const
+// is the order the cards go out in. Nothing else: a row that is only current
+// is never taken in their place.
+QList<qint64> ClientsWindow::selectedClientIds() const
 {
     QList<int> rows;
     for (const QModelIndex &index : list->selectionModel()->selectedRows())
@@ -250,21 +407,41 @@ QList<qint64> ClientsWindow::selectedIds() const
     std::sort(rows.begin(), rows.end());
     QList<qint64> ids;
     for (const int row : rows)
-        ids << m_model->entryId(row);
+        ids << m_model->clientId(row);
     return ids;
 }
 
-// Opens the selected entry, the current one among several.
+QList<qint64> ClientsWindow::newestAmuletsOf(const QList<qint64> &clientIds)
+{
+    QList<qint64> ids;
+    for (const qint64 clientId : clientIds) {
+        const QList<BookEntry> amulets = m_book->amuletsOf(clientId);
+        if (!amulets.isEmpty())
+            ids << amulets.first().id;
+    }
+    return ids;
+}
+
+// The current client's newest amulet, when the current row is selected;
+// else the first selected client's.
 void ClientsWindow::openSelected()
 {
-    const QList<qint64> ids = selectedIds();
+    const QList<qint64> ids = selectedClientIds();
     if (ids.isEmpty())
         return;
     const QModelIndex current = list->currentIndex();
-    const qint64 id = current.isValid() && list->selectionModel()->isRowSelected(current.row())
-                          ? m_model->entryId(current.row())
-                          : ids.first();
-    const std::optional<BookEntry> entry = m_book->entry(id);
+    const qint64 clientId =
+        current.isValid() && list->selectionModel()->isRowSelected(current.row())
+            ? m_model->clientId(current.row())
+            : ids.first();
+    const QList<qint64> newest = newestAmuletsOf({clientId});
+    if (!newest.isEmpty())
+        openEntry(newest.first());
+}
+
+void ClientsWindow::openEntry(qint64 entryId)
+{
+    const std::optional<BookEntry> entry = m_book->entry(entryId);
     if (!entry)
         return;
     m_main.activateWindow();
@@ -274,10 +451,32 @@ void ClientsWindow::openSelected()
 
 void ClientsWindow::deleteSelected()
 {
-    const QList<qint64> ids = selectedIds();
+    const QList<qint64> ids = selectedClientIds();
     if (ids.isEmpty())
         return;
-    const QList<BookEntry> entries = m_book->entries(ids);
+    qint64 amulets = 0;
+    for (const qint64 id : ids) {
+        if (const std::optional<Client> client = m_book->client(id))
+            amulets += client->amulets;
+    }
+    QMessageBox box(
+        QMessageBox::Question, applicationTitle(),
+        tr("Delete %n clients from the client book for good?", nullptr, int(ids.size())) +
+            QLatin1Char(' ') + tr("Their %n amulets go with them.", nullptr, int(amulets)),
+        QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    m_book->removeClients(ids);
+    reloadList();
+}
+
+void ClientsWindow::deleteEntries(const QList<qint64> &entryIds)
+{
+    if (entryIds.isEmpty())
+        return;
+    const QList<BookEntry> entries = m_book->entries(entryIds);
     QStringList names;
     for (const BookEntry &entry : entries) {
         const QString name =
@@ -297,8 +496,8 @@ void ClientsWindow::deleteSelected()
     box.setDefaultButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Yes)
         return;
-    m_book->remove(ids);
-    m_model->refresh();
+    m_book->remove(entryIds);
+    refresh();
 }
 
 QString ClientsWindow::rememberedFolder() const
@@ -330,16 +529,26 @@ QString ClientsWindow::askSaveName(const FileDialog &dialog, const QString &capt
     return fileName;
 }
 
+QString ClientsWindow::askOpenName(const FileDialog &dialog, const QString &caption,
+                                   const QString &filter)
+{
+    return dialog ? dialog(rememberedFolder())
+                  : QFileDialog::getOpenFileName(this, caption, rememberedFolder(), filter);
+}
+
 void ClientsWindow::exportEntries()
 {
     const QString fileName = askSaveName(m_exportDialog, tr("Export clients"), tr("Clients"),
                                          QStringLiteral(".csv"), tr("CSV files (*.csv)"));
     if (fileName.isEmpty())
         return;
-    QList<qint64> ids;
-    for (const QModelIndex &index : list->selectionModel()->selectedRows())
-        ids << m_model->entryId(index.row());
-    const QList<BookEntry> entries = m_book->entries(ids);
+    // The selected clients' amulets, or every amulet when none is selected.
+    const QList<qint64> clientIds = selectedClientIds();
+    QList<BookEntry> entries;
+    if (clientIds.isEmpty())
+        entries = m_book->entries();
+    for (const qint64 clientId : clientIds)
+        entries << m_book->amuletsOf(clientId);
     // Names and birth dates of clients: the owner's only, like the book.
     writeFileWhole(
         fileName, [&](QIODevice &file) { BookCsv::write(file, entries); }, FileReaders::OwnerOnly);
@@ -355,10 +564,7 @@ void ClientsWindow::importEntries()
         return;
     const QScopedValueRollback importing(m_importing, true);
     const QString fileName =
-        m_importDialog
-            ? m_importDialog(rememberedFolder())
-            : QFileDialog::getOpenFileName(this, tr("Import clients"), rememberedFolder(),
-                                           tr("CSV files (*.csv);;All files (*)"));
+        askOpenName(m_importDialog, tr("Import clients"), tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty())
         return;
     // Every refused row, for Save report; the box shows the first ones.
@@ -436,7 +642,7 @@ void ClientsWindow::importEntries()
         std::rethrow_exception(failure);
     }
     rememberFolder(fileName);
-    m_model->refresh();
+    refresh();
     QStringList lines{report.summary()};
     lines << report.firstRefusals;
     const qint64 notShown = report.refused - report.firstRefusals.size();
@@ -524,9 +730,18 @@ bool ClientsWindow::sendEntries(const QList<qint64> &ids,
 // The cards are reprints of kept entries: unlike the main window's Print and
 // Save as PDF, these commands add nothing to the book. The dialog opened for
 // an earlier selection makes way for the new one.
-void ClientsWindow::printEntries()
+void ClientsWindow::printSelected()
 {
-    const QList<qint64> ids = selectedIds();
+    printEntries(newestAmuletsOf(selectedClientIds()));
+}
+
+void ClientsWindow::saveSelectedAsPdf()
+{
+    saveEntriesAsPdf(newestAmuletsOf(selectedClientIds()));
+}
+
+void ClientsWindow::printEntries(const QList<qint64> &ids)
+{
     if (ids.isEmpty())
         return;
     QList<CardTexts> cards;
@@ -542,9 +757,8 @@ void ClientsWindow::printEntries()
     m_printCardsDialog->show();
 }
 
-void ClientsWindow::saveEntriesAsPdf()
+void ClientsWindow::saveEntriesAsPdf(const QList<qint64> &ids)
 {
-    const QList<qint64> ids = selectedIds();
     if (ids.isEmpty())
         return;
     const QString proposal = QDir(rememberedFolder()).filePath(jobName(ids, PdfSuffix));
@@ -563,4 +777,69 @@ void ClientsWindow::saveEntriesAsPdf()
     if (sendEntries(ids,
                     [&](const CardSource &cards) { Form3->writeCards(cards, options, target); }))
         rememberFolder(fileName);
+}
+
+// A copy of the book as it is now, named by the day, where the user last
+// put the Clients window's files.
+void ClientsWindow::backUpBook()
+{
+    const QString fileName =
+        askSaveName(m_backupDialog, tr("Back up client book"),
+                    tr("Amuletta client book %1")
+                        .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))),
+                    QStringLiteral(".sqlite"), tr("Client books (*.sqlite)"));
+    if (fileName.isEmpty())
+        return;
+    BookBackup::write(*m_book, fileName);
+    rememberFolder(fileName);
+}
+
+// A file the book would refuse changes nothing; one it takes replaces the
+// book after the user agreed, and the replaced book stays beside it.
+void ClientsWindow::restoreBook()
+{
+    const QString fileName = askOpenName(m_restoreDialog, tr("Restore client book"),
+                                         tr("Client books (*.sqlite);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    BookBackup::check(fileName);
+    rememberFolder(fileName);
+    QMessageBox box(
+        QMessageBox::Question, applicationTitle(),
+        tr("Replace the client book with %1? The current book is kept in %2.")
+            .arg(QDir::toNativeSeparators(fileName),
+                 QDir::toNativeSeparators(QFileInfo(m_book->fileName()).absolutePath())),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("RestoreBox"));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+
+    // The list's searches and the whole-file check read the old file: they
+    // end before it is replaced, and a new list reads the new one.
+    m_wholeCheck.waitForFinished();
+    page->showClient(0);
+    m_wantedClient = 0;
+    QItemSelectionModel *selection = list->selectionModel();
+    list->setModel(nullptr);
+    delete selection;
+    m_model.reset();
+    // The header keeps its sort indicator while it has no model.
+    const auto listAgain = [this] {
+        makeModel();
+        const QHeaderView *header = list->horizontalHeader();
+        m_model->setSearch(searchBox->text());
+        m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    };
+    QString kept;
+    try {
+        kept = BookBackup::restore(*m_book, fileName);
+    } catch (...) {
+        listAgain();
+        throw;
+    }
+    damageLabel->hide();
+    listAgain();
+    showMessage(tr("The client book was restored from %1. The book it replaced is kept as %2.")
+                    .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(kept)));
 }

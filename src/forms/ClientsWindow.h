@@ -1,23 +1,32 @@
 #pragma once
 
 // The Clients window (Options > Clients..., Ctrl+L): the client book as a
-// list, newest first until the user sorts it otherwise (the sort is kept
-// with the columns), with a search box that filters as the user types.
-// The commands act on the entries the user selected, and wait while none
-// is; the first match of a search is selected. Open (Enter or a
-// double-click) loads an entry into the amulet document the main window
-// shows, which then prints the same page again; Delete removes entries for good after a
-// confirmation; Export writes CSV (the owner's only) and Import reads it
-// back in a thread of its own under a progress dialog; Print cards... shows
-// the selected entries' cards as they were printed in the "Print cards..."
-// dialog, and Save as PDF writes them into one file with the dialog's last
-// choices. Made on first use and then only hidden, like the program's other
+// list of clients on the left and the current client's page on the right.
+// The search box searches as the user types (off the window's thread, through
+// the list's model); the first match becomes current, and a search that finds
+// nobody says so under the box. The list sorts by the header the user clicks,
+// and the next window starts sorted the same way. Enter or a double-click
+// loads the client's newest amulet into the amulet document the main window
+// shows; Delete removes the selected clients with all their amulets after a
+// confirmation; Print cards... and Save as PDF send the newest amulet of each
+// selected client. The page's own commands (Open, Print cards..., Save as PDF,
+// Delete of amulets) come here and act on the amulets it names. Export writes
+// CSV of entries (the owner's only) and Import reads it back in a thread of
+// its own under a progress dialog; "Back up client book..." copies the book
+// into a file and "Restore client book..." puts one back. The book opens
+// without its whole-file check, so the list shows at once; the check runs on
+// another thread after the first rows and any damage it finds is shown above
+// the list. Made on first use and then only hidden, like the program's other
 // windows.
 
+#include <QFutureWatcher>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStringList>
 #include <QTableView>
 #include <QWidget>
 
@@ -25,9 +34,10 @@
 #include <memory>
 #include <optional>
 
-#include "BookModel.h"
 #include "CardTexts.h"
 #include "ClientBook.h"
+#include "ClientListModel.h"
+#include "ClientPage.h"
 #include "MainSquare.h"
 #include "PrintCardsDialog.h"
 
@@ -40,25 +50,46 @@ public:
     ~ClientsWindow() override;
 
     QLineEdit *searchBox = nullptr;
+    // "No clients match ..." under the search box; hidden while there are.
+    QLabel *noMatchLabel = nullptr;
+    // What the whole-file check found wrong with the book; hidden while the
+    // book is whole.
+    QLabel *damageLabel = nullptr;
+    QSplitter *splitter = nullptr;
     QTableView *list = nullptr;
-    QPushButton *openButton = nullptr;
+    ClientPage *page = nullptr;
     QPushButton *deleteButton = nullptr;
-    QPushButton *exportButton = nullptr;
-    QPushButton *importButton = nullptr;
     QPushButton *printButton = nullptr;
     QPushButton *pdfButton = nullptr;
+    QPushButton *exportButton = nullptr;
+    QPushButton *importButton = nullptr;
+    QPushButton *backupButton = nullptr;
+    QPushButton *restoreButton = nullptr;
     QPushButton *closeButton = nullptr;
 
-    BookModel *model() const { return m_model.get(); }
+    ClientListModel *model() const { return m_model.get(); }
     // The "Print cards..." dialog Print cards... opened, while it is open.
     PrintCardsDialog *printCardsDialog() const { return m_printCardsDialog; }
+    // The current client's id, 0 when no row is current.
+    qint64 currentClientId() const;
+    // The selected clients' ids, in the order the list shows them.
+    QList<qint64> selectedClientIds() const;
 
+    // The commands on the selected clients.
     void openSelected();
     void deleteSelected();
+    void printSelected();
+    void saveSelectedAsPdf();
+    // The commands on amulets, as the client's page asks for them.
+    void openEntry(qint64 entryId);
+    void deleteEntries(const QList<qint64> &entryIds);
+    void printEntries(const QList<qint64> &entryIds);
+    void saveEntriesAsPdf(const QList<qint64> &entryIds);
+
     void exportEntries();
     void importEntries();
-    void printEntries();
-    void saveEntriesAsPdf();
+    void backUpBook();
+    void restoreBook();
     // Shows the book as it is now, after an entry was added elsewhere.
     void refresh();
     // Shows the window, or brings it forward: the first time over the main
@@ -66,7 +97,7 @@ public:
     // screen.
     void showOnMainScreen();
 
-    // Export and Import ask for the file through these (an empty answer
+    // The file commands ask for the file through these (an empty answer
     // cancels); tests answer in place of the dialogs.
     using FileDialog = std::function<QString(const QString &proposedPath)>;
     void setExportDialog(FileDialog dialog) { m_exportDialog = std::move(dialog); }
@@ -74,20 +105,38 @@ public:
     // Save as PDF asks the same way, and so does Save report in Import's box.
     void setPdfDialog(FileDialog dialog) { m_pdfDialog = std::move(dialog); }
     void setReportDialog(FileDialog dialog) { m_reportDialog = std::move(dialog); }
+    void setBackupDialog(FileDialog dialog) { m_backupDialog = std::move(dialog); }
+    void setRestoreDialog(FileDialog dialog) { m_restoreDialog = std::move(dialog); }
     // Sees the progress dialog of a Print, Save as PDF or Import job as it is
     // made, before the first card or row; tests show it at once and cancel it.
     using ProgressHook = std::function<void(QProgressDialog &progress)>;
     void setProgressHook(ProgressHook hook) { m_progressHook = std::move(hook); }
+
+signals:
+    // The whole-file check ended; `damage` is empty when the book is whole.
+    void bookChecked(const QStringList &damage);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QList<qint64> selectedIds() const;
+    void makeModel();
     void selectRow(int row);
-    // Open, Delete, Print and Save as PDF only while an entry is selected.
+    // After rows arrived: the client wanted current again, else the first
+    // match of a search with text.
+    void chooseCurrentRow();
+    void showCurrentClient();
+    void showSearchResult(const QString &typed, int rows);
+    void startWholeCheck();
+    void showDamage(const QStringList &damage);
+    // Reads the list again, keeping the current client current.
+    void reloadList();
+    // Delete, Print and Save as PDF only while a client is selected.
     void showSelectionState();
+    // The newest amulet of each client, in the clients' order; a client
+    // without one is left out.
+    QList<qint64> newestAmuletsOf(const QList<qint64> &clientIds);
     QString jobName(const QList<qint64> &ids, const QString &suffix);
     // Hands `send` the entries' cards one by one under a progress dialog;
     // false when the user cancelled, which ends the job with nothing sent.
@@ -96,21 +145,29 @@ private:
     QString rememberedFolder() const;
     QString askSaveName(const FileDialog &dialog, const QString &caption, const QString &baseName,
                         const QString &suffix, const QString &filter);
+    QString askOpenName(const FileDialog &dialog, const QString &caption, const QString &filter);
     void rememberFolder(const QString &fileName) const;
     void saveImportReport(const QString &summary, QIODevice &refusals);
 
     QWidget &m_main;
     AmuletDocument &m_document;
-    // Declared before the model, so that the model's query is gone before
-    // the book's connection closes.
+    // Declared before the model, so that the model's searches end before the
+    // book goes.
     std::shared_ptr<ClientBook> m_book;
-    std::unique_ptr<BookModel> m_model;
+    std::unique_ptr<ClientListModel> m_model;
     FileDialog m_exportDialog;
     FileDialog m_importDialog;
     FileDialog m_pdfDialog;
     FileDialog m_reportDialog;
+    FileDialog m_backupDialog;
+    FileDialog m_restoreDialog;
     ProgressHook m_progressHook;
     QPointer<PrintCardsDialog> m_printCardsDialog;
+    QFutureWatcher<QStringList> m_wholeCheck;
+    // The client to make current again when the list's rows come back.
+    qint64 m_wantedClient = 0;
+    bool m_checkStarted = false;
+    bool m_columnsFitted = false;
     bool m_placed = false;
     bool m_importing = false;
 };

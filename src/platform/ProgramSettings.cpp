@@ -11,6 +11,8 @@ const QString CompositeKey = QStringLiteral("mode/composite");
 const QString ClientsGeometryKey = QStringLiteral("clients/geometry");
 const QString ClientsColumnsKey = QStringLiteral("clients/columns");
 const QString ClientsFolderKey = QStringLiteral("clients/folder");
+// "<column> ascending" or "<column> descending".
+const QString ClientsSortKey = QStringLiteral("clients/sort");
 // A group per printer below this one, named by the printer's name with every
 // character but letters, digits and "-._~" percent-encoded: a "/" or "\"
 // in a name (a queue's instance) never makes a group of its own.
@@ -91,6 +93,30 @@ QByteArray ProgramSettings::clientsColumns() const
 void ProgramSettings::setClientsColumns(const QByteArray &columns)
 {
     m_settings.setValue(ClientsColumnsKey, columns);
+}
+
+std::optional<ProgramSettings::ListSort> ProgramSettings::clientsSort() const
+{
+    const QStringList parts =
+        m_settings.value(ClientsSortKey).toString().split(u' ', Qt::SkipEmptyParts);
+    bool ok = false;
+    const int column = parts.value(0).toInt(&ok);
+    if (parts.size() != 2 || !ok || column < 0)
+        return std::nullopt;
+    if (parts.at(1) == QLatin1String("ascending"))
+        return ListSort{column, Qt::AscendingOrder};
+    if (parts.at(1) == QLatin1String("descending"))
+        return ListSort{column, Qt::DescendingOrder};
+    return std::nullopt;
+}
+
+void ProgramSettings::setClientsSort(const ListSort &sort)
+{
+    m_settings.setValue(ClientsSortKey,
+                        QStringLiteral("%1 %2")
+                            .arg(sort.column)
+                            .arg(sort.order == Qt::AscendingOrder ? QStringLiteral("ascending")
+                                                                  : QStringLiteral("descending")));
 }
 
 QString ProgramSettings::clientsFolder() const

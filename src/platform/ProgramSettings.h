@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
+
 #include "PractitionerDetails.h"
 #include "PrinterCalibration.h"
 
@@ -35,6 +37,15 @@ public:
     // columns' widths and order, and the column and order it sorts by.
     QByteArray clientsColumns() const;
     void setClientsColumns(const QByteArray &columns);
+
+    // The column and order the client list was last sorted by; nullopt
+    // before the first sort. The column is the list's own number for it.
+    struct ListSort {
+        int column = 0;
+        Qt::SortOrder order = Qt::AscendingOrder;
+    };
+    std::optional<ListSort> clientsSort() const;
+    void setClientsSort(const ListSort &sort);
 
     // The folder Export and Import last used in the Clients window.
     QString clientsFolder() const;

@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +31,7 @@
 #include <unistd.h>
 
 #include "BookCsv.h"
+#include "BookError.h"
 #include "ClientBook.h"
 #include "ClientsWindow.h"
 #include "FormBehaviour.h"
@@ -154,6 +159,35 @@ private:
     std::thread m_thread;
 };
 
+// Overwrites the first page of an index the client list never reads with
+// bytes SQLite cannot take for a b-tree page: the book still opens, and the
+// whole-file check finds the page. False when the file could not be damaged.
+bool damageAnEntryIndex(const QString &fileName)
+{
+    int page = 0;
+    int pageSize = 0;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(fileName);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("PRAGMA page_size")) && query.next())
+                pageSize = query.value(0).toInt();
+            query.prepare(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"));
+            query.addBindValue(QStringLiteral("entry_search_key"));
+            if (query.exec() && query.next())
+                page = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    QFile file(fileName);
+    if (page < 2 || pageSize <= 0 || !file.open(QIODevice::ReadWrite) ||
+        !file.seek(qint64(page - 1) * pageSize))
+        return false;
+    return file.write(QByteArray(pageSize, char(0x7f))) == pageSize;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Making)
@@ -184,9 +218,19 @@ private:
         }
     }
 
-    QList<QPushButton *> entryCommands(const ClientsWindow &clients) const
+    QList<QPushButton *> clientCommands(const ClientsWindow &clients) const
     {
-        return {clients.openButton, clients.deleteButton, clients.printButton, clients.pdfButton};
+        return {clients.deleteButton, clients.printButton, clients.pdfButton};
+    }
+
+    // The names the list shows, top to bottom, once its search has ended.
+    static QStringList namesListed(const ClientsWindow &clients)
+    {
+        QStringList names;
+        const ClientListModel &model = *clients.model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            names << model.data(model.index(row, ClientListModel::Name)).toString();
+        return names;
     }
 
     void saveAsPdf(const QString &fileName)
@@ -195,10 +239,20 @@ private:
         Form1->SaveAsPdf1->trigger();
     }
 
+    // The window, once its list has its rows.
     ClientsWindow *openClients()
     {
         Form1->Clients1Click();
-        return Form1->clientsWindow();
+        ClientsWindow *clients = Form1->clientsWindow();
+        if (clients && !waitForList(*clients))
+            return nullptr;
+        return clients;
+    }
+
+    // The search runs off the window's thread: the rows come in later.
+    [[nodiscard]] static bool waitForList(const ClientsWindow &clients)
+    {
+        return QTest::qWaitFor([&] { return !clients.model()->isSearching(); }, 10000);
     }
 
     // Three kept entries, a composite among them, each saved alone first;
@@ -254,6 +308,8 @@ private:
     int sendAll(Output output, TForm3::CardsPerPage perPage, const QString &fileName)
     {
         ClientsWindow *clients = openClients();
+        if (!clients)
+            return -2;
         clients->list->selectAll();
         if (output == Output::Print)
             return printThroughDialog(clients, fileName, perPage);
@@ -276,6 +332,9 @@ private slots:
         QVERIFY(m_folder->isValid());
         qputenv("XDG_DATA_HOME", m_folder->filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_CONFIG_HOME", m_folder->filePath(QStringLiteral("config")).toUtf8());
+        // QSettings keeps the file it found first: each test starts with
+        // nothing remembered all the same.
+        QSettings(QStringLiteral("Amuletta"), QStringLiteral("Amuletta")).clear();
         openWindows();
     }
 
@@ -400,7 +459,9 @@ private slots:
         ClientsWindow *clients = openClients();
         QVERIFY(clients);
         QVERIFY(QTest::qWaitForWindowExposed(clients));
-        clients->list->selectRow(0);
+        const int row = clients->model()->rowOf(keptEntries().last().clientId);
+        QVERIFY(row >= 0);
+        clients->list->selectRow(row);
         QTest::keyClick(clients->list, Qt::Key_Return);
 
         QVERIFY(Form1->squareIsCurrent());
@@ -421,13 +482,78 @@ private slots:
             saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
         }
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         QCOMPARE(clients->model()->rowCount(), 3);
         QTest::keyClicks(clients->searchBox, QStringLiteral("ZOE"));
-        QCOMPARE(clients->model()->rowCount(), 2);
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(clients->model()->rowCount(), 2);
         QTest::keyClicks(clients->searchBox, QStringLiteral(" b"));
-        QCOMPARE(clients->model()->rowCount(), 1);
-        QCOMPARE(clients->model()->data(clients->model()->index(0, BookModel::Name)).toString(),
-                 QStringLiteral("zoe baker"));
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(namesListed(*clients), QStringList{QStringLiteral("zoe baker")});
+        QVERIFY(clients->noMatchLabel->isHidden());
+    }
+
+    // A search with text that finds nobody says so under the box, with the
+    // text as typed less the blanks around it; any rows hide it again.
+    void searchFindingNobodySaysSo()
+    {
+        keepEntriesOf({QStringLiteral("Anna Berg")});
+        ClientsWindow *clients = openClients();
+        QVERIFY(clients);
+        QVERIFY(clients->noMatchLabel->isHidden());
+        clients->searchBox->setText(QStringLiteral("  xq \"z  "));
+        QTRY_VERIFY(clients->noMatchLabel->isVisible());
+        QCOMPARE(clients->noMatchLabel->text(), QStringLiteral("No clients match \"xq \"z\"."));
+        QCOMPARE(clients->page->clientId(), 0);
+        clients->searchBox->setText(QStringLiteral("ann"));
+        QTRY_VERIFY(clients->noMatchLabel->isHidden());
+        QTRY_COMPARE(clients->currentClientId(), clients->model()->clientId(0));
+        // Blanks alone are no search: every client, and nothing to report.
+        clients->searchBox->setText(QStringLiteral("   "));
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(clients->model()->rowCount(), 1);
+        QVERIFY(clients->noMatchLabel->isHidden());
+    }
+
+    // The page beside the list shows the current client, and nobody when no
+    // row is current; its commands act on the amulets it names.
+    void pageFollowsTheCurrentClient()
+    {
+        keepEntriesOf({QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Anna")});
+        ClientsWindow *clients = openClients();
+        QVERIFY(clients);
+        QCOMPARE(clients->model()->rowCount(), 2);
+        QCOMPARE(clients->page->clientId(), 0);
+        for (const int row : {1, 0}) {
+            clients->list->selectRow(row);
+            QCOMPARE(clients->page->clientId(), clients->model()->clientId(row));
+        }
+        clients->list->selectionModel()->clearCurrentIndex();
+        QCOMPARE(clients->page->clientId(), 0);
+
+        // Both of Anna's amulets through the page's Save as PDF: one card each.
+        qint64 anna = 0;
+        QList<qint64> annasAmulets;
+        for (const BookEntry &entry : keptEntries()) {
+            if (entry.name == QLatin1String("Anna")) {
+                anna = entry.clientId;
+                annasAmulets << entry.id;
+            }
+        }
+        QCOMPARE(annasAmulets.size(), 2);
+        const QString saved = m_folder->filePath(QStringLiteral("anna.pdf"));
+        clients->setPdfDialog([saved](const QString &) { return saved; });
+        ProgramSettings().setCardsStock(stockOf(TForm3::CardsPerPage::One));
+        emit clients->page->pdfRequested(annasAmulets);
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(PdfProbe(saved).pages(), 2);
+
+        // Open from the page loads that amulet into the main window.
+        Form1->Edit4->setText(QStringLiteral("Somebody Else"));
+        emit clients->page->openRequested(annasAmulets.last());
+        QCOMPARE(Form1->Edit4->text(), QStringLiteral("Anna"));
+        QVERIFY(Form1->squareIsCurrent());
+        QVERIFY(anna != 0);
     }
 
     void deleteAsksNamingTheClient_data()
@@ -455,7 +581,65 @@ private slots:
         for (int i = 0; i < entries; ++i)
             saveAsPdf(m_folder->filePath(QStringLiteral("amulet.pdf")));
         ClientsWindow *clients = openClients();
-        clients->list->selectAll();
+        QVERIFY(clients);
+        if (confirmed) {
+            boxes().setInspector([](QMessageBox &box) {
+                if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+                    yes->click();
+            });
+        }
+        QList<qint64> ids;
+        for (const BookEntry &entry : keptEntries())
+            ids << entry.id;
+        emit clients->page->deleteRequested(ids);
+
+        QCOMPARE(boxes().take(QStringLiteral("ConfirmBox")), QStringList{question});
+        QCOMPARE(keptEntries().size(), confirmed ? 0 : entries);
+    }
+
+    void deleteRemovesClientsWithTheirAmulets_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("one client of three amulets, confirmed")
+            << QStringList{"Anna"} << true
+            << QStringLiteral("Delete 1 client from the client book for good? Their 3 amulets "
+                              "go with them.")
+            << QStringList{"Ben", "Chitra"};
+        QTest::newRow("two clients, confirmed")
+            << QStringList{"Ben", "Chitra"} << true
+            << QStringLiteral("Delete 2 clients from the client book for good? Their 2 amulets "
+                              "go with them.")
+            << QStringList{"Anna"};
+        QTest::newRow("one client, cancelled")
+            << QStringList{"Ben"} << false
+            << QStringLiteral("Delete 1 client from the client book for good? Their 1 amulet "
+                              "goes with them.")
+            << QStringList{"Anna", "Ben", "Chitra"};
+    }
+
+    // Delete in the list takes the selected clients and every amulet of
+    // theirs, once the user agreed to the numbers.
+    void deleteRemovesClientsWithTheirAmulets()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(bool, confirmed);
+        QFETCH(QString, question);
+        QFETCH(QStringList, left);
+        ClientBook(bookFile())
+            .addAll({madeEntry("Anna"), madeEntry("Anna"), madeEntry("Anna"), madeEntry("Ben"),
+                     madeEntry("Chitra")});
+        ClientsWindow *clients = openClients();
+        QVERIFY(clients);
+        clients->list->sortByColumn(ClientListModel::Name, Qt::AscendingOrder);
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(namesListed(*clients), (QStringList{"Anna", "Ben", "Chitra"}));
+        for (const QString &name : selected)
+            clients->list->selectionModel()->select(
+                clients->model()->index(namesListed(*clients).indexOf(name), 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
         if (confirmed) {
             boxes().setInspector([](QMessageBox &box) {
                 if (QAbstractButton *yes = box.button(QMessageBox::Yes))
@@ -465,8 +649,15 @@ private slots:
         QTest::keyClick(clients->list, Qt::Key_Delete);
 
         QCOMPARE(boxes().take(QStringLiteral("ConfirmBox")), QStringList{question});
-        QCOMPARE(keptEntries().size(), confirmed ? 0 : entries);
-        QCOMPARE(clients->model()->rowCount(), confirmed ? 0 : entries);
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(namesListed(*clients), left);
+        QStringList kept;
+        for (const BookEntry &entry : keptEntries())
+            kept << entry.name;
+        kept.removeDuplicates();
+        kept.sort();
+        QCOMPARE(kept, left);
+        QCOMPARE(ClientBook(bookFile()).clientCount(), qint64(left.size()));
     }
 
     // Nothing selected, though a row may be current: the commands that act on
@@ -484,11 +675,12 @@ private slots:
         keepEntriesOf({QStringLiteral("Anna"), QStringLiteral("Ben")});
         Form1->Edit4->setText(QStringLiteral("Somebody Else"));
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         if (currentRow)
             clients->list->selectionModel()->setCurrentIndex(clients->model()->index(0, 0),
                                                              QItemSelectionModel::NoUpdate);
         QVERIFY(!clients->list->selectionModel()->hasSelection());
-        for (const QPushButton *button : entryCommands(*clients))
+        for (const QPushButton *button : clientCommands(*clients))
             QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
 
         const QString printed = m_folder->filePath(QStringLiteral("printed.pdf"));
@@ -498,8 +690,8 @@ private slots:
             pdfAsked = true;
             return QString();
         });
-        clients->printEntries();
-        clients->saveEntriesAsPdf();
+        clients->printSelected();
+        clients->saveSelectedAsPdf();
         clients->deleteSelected();
         clients->openSelected();
         QTest::keyClick(clients->searchBox, Qt::Key_Return);
@@ -510,8 +702,8 @@ private slots:
         QCOMPARE(keptEntries().size(), 2);
         QCOMPARE(Form1->Edit4->text(), QStringLiteral("Somebody Else"));
 
-        clients->list->selectRow(1);
-        for (const QPushButton *button : entryCommands(*clients))
+        clients->list->selectRow(clients->model()->rowOf(keptEntries().last().clientId));
+        for (const QPushButton *button : clientCommands(*clients))
             QVERIFY2(button->isEnabled(), qPrintable(button->text()));
         QCOMPARE(printThroughDialog(clients, printed), 1);
         QCOMPARE(PdfProbe(printed).pages(), 1);
@@ -528,19 +720,22 @@ private slots:
                        QStringLiteral("zoe baker")});
         Form1->Edit4->setText(QStringLiteral("Somebody Else"));
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         // qWaitForWindowActive() would already be satisfied by the main
         // window, which owns it.
         QTRY_COMPARE(QApplication::activeWindow(), clients);
         QCOMPARE(QApplication::focusWidget(), clients->searchBox);
 
         QTest::keyClicks(clients->searchBox, QStringLiteral("zoe"));
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(clients->list->selectionModel()->selectedRows().size(), 1);
         const QModelIndexList selected = clients->list->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().row(), 0);
         QCOMPARE(clients->list->currentIndex().row(), 0);
-        const QString firstMatch =
-            clients->model()->data(clients->model()->index(0, BookModel::Name)).toString();
+        const QString firstMatch = namesListed(*clients).value(0);
         QCOMPARE(firstMatch, QStringLiteral("zoe baker"));
+        QCOMPARE(clients->page->clientId(), clients->model()->clientId(0));
         QVERIFY(clients->printButton->isEnabled());
 
         QTest::keyClick(clients->searchBox, Qt::Key_Down);
@@ -621,6 +816,7 @@ private slots:
             several ? QStringLiteral("Client amulets.pdf") : QFileInfo(mainProposal).fileName();
 
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         if (several)
             clients->list->selectAll();
         else
@@ -656,6 +852,7 @@ private slots:
         QFETCH(Output, output);
         keepThreeEntries();
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         bool shown = false;
         clients->setProgressHook([&shown](QProgressDialog &progress) {
             progress.setMinimumDuration(0);
@@ -693,6 +890,7 @@ private slots:
         QFETCH(QRect, kept);
         QFETCH(bool, mainOnSmallScreen);
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         clients->setGeometry(kept);
         clients->close();
         closeWindows();
@@ -708,6 +906,7 @@ private slots:
             QTRY_COMPARE(Form1->screen(), *small);
         }
         clients = openClients();
+        QVERIFY(clients);
         const QRect room = Form1->screen()->availableGeometry();
         const QRect frame = clients->frameGeometry();
         QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -772,6 +971,7 @@ private slots:
                                        QFile::ReadOther));
         }
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         clients->setExportDialog([exported](const QString &) { return exported; });
         clients->exportButton->click();
         QCOMPARE(boxes().take(), QStringList());
@@ -793,6 +993,7 @@ private slots:
         ClientBook(bookFile()).addAll(kept);
         const QString exported = m_folder->filePath(QStringLiteral("clients.csv"));
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         clients->setExportDialog([exported](const QString &) { return exported; });
         clients->setImportDialog([exported](const QString &) { return exported; });
         clients->exportButton->click();
@@ -803,7 +1004,8 @@ private slots:
         }
         QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(keptEntries().size(), 6);
-        QCOMPARE(clients->model()->rowCount(), 6);
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(clients->model()->rowCount(), 6);
     }
 
     // The box names the first refused rows; Save report writes them all.
@@ -819,6 +1021,7 @@ private slots:
         csv.close();
         const QString saved = m_folder->filePath(QStringLiteral("report.txt"));
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         clients->setImportDialog([file](const QString &) { return file; });
         clients->setReportDialog([saved](const QString &) { return saved; });
         boxes().setInspector([](QMessageBox &box) {
@@ -869,6 +1072,7 @@ private slots:
         PipeWriter writer(fifo, csvOf(clients(rows)), false);
 
         ClientsWindow *clients = openClients();
+        QVERIFY(clients);
         clients->setImportDialog([fifo](const QString &) { return fifo; });
         QPointer<QProgressDialog> progress;
         clients->setProgressHook([&progress](QProgressDialog &dialog) {
@@ -944,8 +1148,11 @@ private slots:
     {
         Form1->Composite1Click();
         ClientsWindow *clients = openClients();
-        clients->resize(700, 333);
-        clients->list->horizontalHeader()->resizeSection(BookModel::Name, 222);
+        QVERIFY(clients);
+        // A size of the user's own, above what the window needs.
+        const QSize chosen = clients->minimumSizeHint().expandedTo(QSize(700, 333)) + QSize(7, 11);
+        clients->resize(chosen);
+        clients->list->horizontalHeader()->resizeSection(ClientListModel::Name, 222);
         clients->close();
         closeWindows();
 
@@ -955,8 +1162,176 @@ private slots:
         QVERIFY(Form1->isComposite());
         QVERIFY(Form1->Edit9->isVisible());
         clients = openClients();
-        QCOMPARE(clients->size(), QSize(700, 333));
-        QCOMPARE(clients->list->horizontalHeader()->sectionSize(BookModel::Name), 222);
+        QVERIFY(clients);
+        QCOMPARE(clients->size(), chosen);
+        QCOMPARE(clients->list->horizontalHeader()->sectionSize(ClientListModel::Name), 222);
+    }
+
+    // A click on a heading sorts the list by it; the next window, in this
+    // run or the next, starts sorted the same way.
+    void sortIsRemembered()
+    {
+        ClientBook(bookFile()).addAll({madeEntry("Ben"), madeEntry("Chitra"), madeEntry("Anna")});
+        ClientsWindow *clients = openClients();
+        QVERIFY(clients);
+        QVERIFY(QTest::qWaitForWindowExposed(clients));
+        QHeaderView *header = clients->list->horizontalHeader();
+        const auto clickHeading = [header](int column) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + 4, header->height() / 2));
+        };
+        clickHeading(ClientListModel::Name);
+        if (header->sortIndicatorOrder() != Qt::DescendingOrder)
+            clickHeading(ClientListModel::Name);
+        QCOMPARE(header->sortIndicatorSection(), int(ClientListModel::Name));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(namesListed(*clients), (QStringList{"Chitra", "Ben", "Anna"}));
+        closeWindows();
+
+        openWindows();
+        clients = openClients();
+        QVERIFY(clients);
+        QCOMPARE(clients->model()->sortColumn(), int(ClientListModel::Name));
+        QCOMPARE(clients->model()->sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(clients->list->horizontalHeader()->sortIndicatorSection(),
+                 int(ClientListModel::Name));
+        QTRY_COMPARE(namesListed(*clients), (QStringList{"Chitra", "Ben", "Anna"}));
+    }
+
+    void damageIsReportedAfterTheList_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("damaged index") << true;
+        QTest::newRow("whole book") << false;
+    }
+
+    // The book opens without reading the whole file; the check runs after
+    // the first rows and only damage it finds is shown, naming the book.
+    // The list stays as it was.
+    void damageIsReportedAfterTheList()
+    {
+        QFETCH(bool, damaged);
+        QList<BookEntry> many = clients(300);
+        ClientBook(bookFile()).addAll(many);
+        if (damaged)
+            QVERIFY(damageAnEntryIndex(bookFile()));
+        Form1->Clients1Click();
+        ClientsWindow *window = Form1->clientsWindow();
+        QVERIFY(window);
+        QSignalSpy checked(window, &ClientsWindow::bookChecked);
+        QVERIFY(checked.wait(20000));
+        QVERIFY(waitForList(*window));
+        QCOMPARE(window->model()->rowCount(), 300);
+        const QStringList damage = checked.first().first().toStringList();
+        QCOMPARE(damage.isEmpty(), !damaged);
+        QCOMPARE(window->damageLabel->isVisible(), damaged);
+        if (damaged) {
+            QVERIFY2(window->damageLabel->text().contains(bookFile()),
+                     qPrintable(window->damageLabel->text()));
+            QVERIFY2(window->damageLabel->text().contains(damage.first()),
+                     qPrintable(window->damageLabel->text()));
+        }
+        QCOMPARE(boxes().take(), QStringList());
+        window->searchBox->setText(QStringLiteral("Client 7"));
+        QVERIFY(waitForList(*window));
+        QTRY_VERIFY(window->model()->rowCount() > 0);
+    }
+
+    // Back up, then restore: the book is again what it was at the backup,
+    // the replaced one kept beside it, the list showing the restored book.
+    void backupThenRestoreBringsTheBookBack()
+    {
+        ClientBook(bookFile()).add(madeEntry(QStringLiteral("Anna")));
+        ClientsWindow *clients = openClients();
+        QVERIFY(clients);
+        ProgramSettings().setClientsFolder(m_folder->path());
+        const QString backup = m_folder->filePath(QStringLiteral("backup.sqlite"));
+        QString proposed;
+        clients->setBackupDialog([&proposed, backup](const QString &proposal) {
+            proposed = proposal;
+            return backup;
+        });
+        clients->backupButton->click();
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(proposed, m_folder->filePath(QStringLiteral("Amuletta client book %1.sqlite")
+                                                  .arg(QDate::currentDate().toString(
+                                                      QStringLiteral("yyyy-MM-dd")))));
+        QCOMPARE(rightsOf(backup), OwnerOnly);
+
+        ClientBook(bookFile()).add(madeEntry(QStringLiteral("Ben")));
+        clients->refresh();
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(clients->model()->rowCount(), 2);
+
+        clients->list->sortByColumn(ClientListModel::Name, Qt::AscendingOrder);
+        clients->setRestoreDialog([backup](const QString &) { return backup; });
+        boxes().setInspector([](QMessageBox &box) {
+            if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+                yes->click();
+        });
+        clients->restoreButton->click();
+        const QStringList asked = boxes().take(QStringLiteral("RestoreBox"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(backup), qPrintable(asked.first()));
+        const QStringList said = boxes().take(QStringLiteral("MessageBox"));
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(boxes().take(), QStringList());
+        const QString kept =
+            said.first().mid(said.first().lastIndexOf(QStringLiteral(" kept as ")) + 9).chopped(1);
+        QVERIFY2(QFileInfo::exists(kept), qPrintable(said.first()));
+        QCOMPARE(ClientBook(kept).entries().size(), 2);
+
+        QVERIFY(waitForList(*clients));
+        QTRY_COMPARE(namesListed(*clients), QStringList{QStringLiteral("Anna")});
+        QCOMPARE(keptEntries().size(), 1);
+        // The new list keeps the order the user chose.
+        QCOMPARE(clients->model()->sortColumn(), int(ClientListModel::Name));
+        QCOMPARE(clients->list->horizontalHeader()->sortIndicatorSection(),
+                 int(ClientListModel::Name));
+    }
+
+    void restoreRefusedOrDeclinedChangesNothing_data()
+    {
+        QTest::addColumn<bool>("aBook");
+        QTest::newRow("not a client book") << false;
+        QTest::newRow("a book, the user says No") << true;
+    }
+
+    void restoreRefusedOrDeclinedChangesNothing()
+    {
+        QFETCH(bool, aBook);
+        ClientBook(bookFile()).add(madeEntry(QStringLiteral("Anna")));
+        const QString file = m_folder->filePath(QStringLiteral("other.sqlite"));
+        if (aBook) {
+            ClientBook(file).add(madeEntry(QStringLiteral("Ben")));
+        } else {
+            QFile other(file);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+            other.write(QByteArray("not a book\n").repeated(100));
+        }
+        const QByteArray otherBefore = contentsOf(file);
+        ClientsWindow *clients = openClients();
+        QVERIFY(clients);
+        clients->setRestoreDialog([file](const QString &) { return file; });
+        boxes().setInspector([](QMessageBox &box) {
+            if (QAbstractButton *no = box.button(QMessageBox::No))
+                no->click();
+        });
+        clients->restoreButton->click();
+
+        QCOMPARE(boxes().take(QStringLiteral("RestoreBox")).size(), aBook ? 1 : 0);
+        QCOMPARE(boxes().take(QStringLiteral("ErrorBox")).size(), aBook ? 0 : 1);
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(contentsOf(file), otherBefore);
+        const QList<BookEntry> kept = keptEntries();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().name, QStringLiteral("Anna"));
+        QCOMPARE(QDir(QFileInfo(bookFile()).absolutePath())
+                     .entryList({QStringLiteral("book-*")}, QDir::Files),
+                 QStringList());
+        QCOMPARE(namesListed(*clients), QStringList{QStringLiteral("Anna")});
     }
 };
 

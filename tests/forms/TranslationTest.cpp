@@ -308,12 +308,16 @@ private slots:
         ClientsWindow *clients = Form1->clientsWindow();
         // Other tests here keep entries too.
         clients->searchBox->setText(QStringLiteral("Zora"));
-        QCOMPARE(clients->model()->rowCount(), 2);
+        QTRY_COMPARE(clients->model()->rowCount(), 1);
+        QTRY_VERIFY(!clients->model()->isSearching());
+        QList<qint64> amulets;
+        for (const BookEntry &entry :
+             ClientBook(ClientBook::defaultFileName()).amuletsOf(clients->model()->clientId(0)))
+            amulets << entry.id;
+        QCOMPARE(amulets.size(), 2);
         // The confirmation is answered Cancel, its default button.
-        clients->list->selectRow(0);
-        clients->deleteSelected();
-        clients->list->selectAll();
-        clients->deleteSelected();
+        emit clients->page->deleteRequested(amulets.mid(0, 1));
+        emit clients->page->deleteRequested(amulets);
         const QStringList asked = boxes().take(QStringLiteral("ConfirmBox"));
         const QStringList questions =
             german() ? QStringList{"1 Eintrag von Zora endgültig aus dem Kundenbuch löschen?",
