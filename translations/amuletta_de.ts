@@ -109,45 +109,6 @@
     </message>
 </context>
 <context>
-    <name>BookModel</name>
-    <message>
-        <source>Cannot read the client book %1: %2</source>
-        <translation>Das Kundenbuch %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Saved to %1</source>
-        <translation>Gespeichert unter %1</translation>
-    </message>
-    <message>
-        <source>Printed on %1</source>
-        <translation>Gedruckt auf %1</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>Wann</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Date of birth</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Partner</source>
-        <translation>Partner</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>How</source>
-        <translation>Ausgabe</translation>
-    </message>
-</context>
-<context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
@@ -285,6 +246,29 @@
     <message>
         <source>The printer %1 is not known to the print server</source>
         <translation>Der Druckserver kennt den Drucker %1 nicht</translation>
+    </message>
+</context>
+<context>
+    <name>ClientAmuletsModel</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Gedruckt auf %1</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>Ausgabe</translation>
     </message>
 </context>
 <context>

@@ -109,45 +109,6 @@
     </message>
 </context>
 <context>
-    <name>BookModel</name>
-    <message>
-        <source>Cannot read the client book %1: %2</source>
-        <translation>ग्राहक पुस्तिका %1 पढ़ी नहीं जा सकती: %2</translation>
-    </message>
-    <message>
-        <source>Saved to %1</source>
-        <translation>%1 में सहेजा गया</translation>
-    </message>
-    <message>
-        <source>Printed on %1</source>
-        <translation>%1 पर प्रिंट किया गया</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <translation>कब</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>नाम</translation>
-    </message>
-    <message>
-        <source>Date of birth</source>
-        <translation>जन्मतिथि</translation>
-    </message>
-    <message>
-        <source>Partner</source>
-        <translation>साथी</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>शीर्षक</translation>
-    </message>
-    <message>
-        <source>How</source>
-        <translation>कैसे</translation>
-    </message>
-</context>
-<context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
@@ -285,6 +246,29 @@
     <message>
         <source>The printer %1 is not known to the print server</source>
         <translation>प्रिंट सर्वर प्रिंटर %1 को नहीं जानता</translation>
+    </message>
+</context>
+<context>
+    <name>ClientAmuletsModel</name>
+    <message>
+        <source>Saved to %1</source>
+        <translation>%1 में सहेजा गया</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>%1 पर प्रिंट किया गया</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>कब</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>शीर्षक</translation>
+    </message>
+    <message>
+        <source>How</source>
+        <translation>कैसे</translation>
     </message>
 </context>
 <context>

@@ -1088,15 +1088,6 @@ QString ClientBook::searchKey(const QString &text)
     return key.toCaseFolded();
 }
 
-QString ClientBook::containsPattern(const QString &typed)
-{
-    QString pattern = searchKey(typed);
-    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + pattern + QLatin1Char('%');
-}
-
 std::optional<Client> ClientBook::client(qint64 id)
 {
     QSqlDatabase db = database();

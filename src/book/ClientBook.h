@@ -1,9 +1,10 @@
 #pragma once
 
 // The client book: every amulet the program put on paper or into a file, kept
-// in one SQLite file in the user's data folder. Print and Save as PDF add an
-// entry after the page went out; the Clients window reads it through
-// database() and a BookModel, opens, deletes, exports and imports entries.
+// in one SQLite file in the user's data folder with the client it was made
+// for. Print, Save as PDF and the command line add entries after the pages
+// went out; the Clients window lists the clients through a ClientListModel,
+// shows a client's details and amulets, opens, deletes, exports and imports.
 // Nothing is opened until the first call that needs the file, so making a
 // ClientBook costs nothing at start-up. A file the book cannot use (not
 // SQLite, another program's, damaged, read-only, from a newer version) is
@@ -119,9 +120,6 @@ public:
     // What searching compares: case folded, and Latin, Greek and Cyrillic
     // letters without their accents ("Zoë" reads "zoe").
     static QString searchKey(const QString &text);
-    // A LIKE pattern, for "LIKE ? ESCAPE '\'", matching keys that contain
-    // the typed text's key.
-    static QString containsPattern(const QString &typed);
 
 private:
     void open();

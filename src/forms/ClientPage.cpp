@@ -68,9 +68,10 @@ public:
             return entry.title;
         case How:
             if (entry.output == BookEntry::Output::Saved)
-                return QCoreApplication::translate("BookModel", "Saved to %1")
+                return QCoreApplication::translate("ClientAmuletsModel", "Saved to %1")
                     .arg(QDir::toNativeSeparators(entry.destination));
-            return QCoreApplication::translate("BookModel", "Printed on %1").arg(entry.destination);
+            return QCoreApplication::translate("ClientAmuletsModel", "Printed on %1")
+                .arg(entry.destination);
         default:
             return {};
         }
@@ -83,11 +84,11 @@ public:
             return {};
         switch (section) {
         case When:
-            return QCoreApplication::translate("BookModel", "When");
+            return QCoreApplication::translate("ClientAmuletsModel", "When");
         case Title:
-            return QCoreApplication::translate("BookModel", "Title");
+            return QCoreApplication::translate("ClientAmuletsModel", "Title");
         case How:
-            return QCoreApplication::translate("BookModel", "How");
+            return QCoreApplication::translate("ClientAmuletsModel", "How");
         default:
             return {};
         }

@@ -13,7 +13,6 @@
 #include <memory>
 
 #include "BookFixtures.h"
-#include "BookModel.h"
 #include "Client.h"
 #include "ClientBook.h"
 #include "PendingLogBook.h"
@@ -63,14 +62,6 @@ const auto ownerOnly = [](const QString &path) {
     // Owner, group and others; the "user" bits repeat whichever applies.
     return int(QFileInfo(path).permissions() & 0x7077);
 };
-
-QStringList namesShown(const BookModel &model)
-{
-    QStringList names;
-    for (int row = 0; row < model.rowCount(); ++row)
-        names << model.data(model.index(row, BookModel::Name)).toString();
-    return names;
-}
 
 // The rows a statement gives on a file, read through a connection of the
 // test's own; bound values for the statement's places.
@@ -241,53 +232,6 @@ private slots:
         QCOMPARE(rights(bookFile()), int(QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(rights(QFileInfo(bookFile()).absolutePath()),
                  int(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    }
-
-    void searchFindsNamesAndPartners_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QStringList>("found");
-        QTest::newRow("empty shows all, newest first")
-            << QString() << QStringList{"Zoë", "Zoe", "Anna", "Maria", "100% Ann_a"};
-        QTest::newRow("part of a name") << "nn" << QStringList{"Anna", "100% Ann_a"};
-        QTest::newRow("other case") << "ANNA" << QStringList{"Anna"};
-        QTest::newRow("plain letters find accents") << "zoe" << QStringList{"Zoë", "Zoe"};
-        QTest::newRow("accents find plain letters") << "ZOË" << QStringList{"Zoë", "Zoe"};
-        QTest::newRow("partner's name") << "jürgen" << QStringList{"Maria"};
-        QTest::newRow("percent is a letter") << "%" << QStringList{"100% Ann_a"};
-        QTest::newRow("underscore is a letter") << "n_" << QStringList{"100% Ann_a"};
-        QTest::newRow("nothing") << "xyz" << QStringList{};
-    }
-
-    void searchFindsNamesAndPartners()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QStringList, found);
-        ClientBook book(bookFile());
-        const QStringList names{"100% Ann_a", "Maria", "Anna", "Zoe", "Zoë"};
-        for (int i = 0; i < names.size(); ++i) {
-            BookEntry entry =
-                sampleEntry(names.at(i), i == 1 ? QStringLiteral("Jurgen") : QString());
-            entry.madeAt = entry.madeAt.addSecs(i);
-            book.add(entry);
-        }
-        BookModel model(book.database());
-        model.setSearch(typed);
-        QCOMPARE(namesShown(model), found);
-    }
-
-    // Sorting is SQLite's: by name, letters with and without accents sort
-    // together, whatever their case.
-    void sortsByColumn()
-    {
-        ClientBook book(bookFile());
-        for (const char *name : {"bert", "Zoë", "Émile", "anna"})
-            book.add(sampleEntry(QString::fromUtf8(name)));
-        BookModel model(book.database());
-        model.sort(BookModel::Name, Qt::AscendingOrder);
-        QCOMPARE(namesShown(model), (QStringList{"anna", "bert", "Émile", "Zoë"}));
-        model.sort(BookModel::Name, Qt::DescendingOrder);
-        QCOMPARE(namesShown(model), (QStringList{"Zoë", "Émile", "bert", "anna"}));
     }
 
     // A deleted entry is gone from the list and from the file's bytes.
