@@ -6,8 +6,6 @@
 
 #include <optional>
 
-#include "ClientBook.h"
-
 namespace {
 
 struct DayMonthYear {
@@ -86,24 +84,3 @@ QString typedForm(const QString &typed)
 }
 
 } // namespace BookDates
-
-QString clientSearchDocument(const Client &client, const QStringList &titles)
-{
-    QStringList lines{ClientBook::searchKey(client.name)};
-    const QString born = BookDates::canonical(client.day, client.month, client.year);
-    if (!born.isEmpty())
-        lines << QLatin1Char(' ') + born;
-    if (client.composite) {
-        lines << ClientBook::searchKey(client.partnerName);
-        const QString partnerBorn =
-            BookDates::canonical(client.partnerDay, client.partnerMonth, client.partnerYear);
-        if (!partnerBorn.isEmpty())
-            lines << QLatin1Char(' ') + partnerBorn;
-    }
-    for (const QString &title : titles)
-        lines << ClientBook::searchKey(title);
-    lines << ClientBook::searchKey(client.notes) << client.phone.trimmed()
-          << ClientBook::searchKey(client.email);
-    lines.removeAll(QString());
-    return lines.join(QLatin1Char('\n'));
-}

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include "Client.h"
-
 namespace BookDates {
 
 // yyyymmdd, for sorting; 0 when the texts do not read as a date.
@@ -25,8 +23,3 @@ QString canonical(const QString &day, const QString &month, const QString &year)
 QString typedForm(const QString &typed);
 
 } // namespace BookDates
-
-// The text the client search index holds for a client: names, partner,
-// titles of their amulets, notes, phone and e-mail, each through
-// ClientBook::searchKey, and both dates of birth as " d/m/yyyy"; one per line.
-QString clientSearchDocument(const Client &client, const QStringList &titles);

@@ -378,7 +378,7 @@ public:
             titles.finish();
             run(unindex);
             index.bindValue(0, id);
-            index.bindValue(1, clientSearchDocument(client, titleTexts));
+            index.bindValue(1, ClientBook::searchDocument(client, titleTexts));
             if (!index.exec())
                 fail(index.lastError());
         }
@@ -478,7 +478,8 @@ void assignClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run
     while (read.next()) {
         const Client client = clientOf(read);
         index.bindValue(0, client.id);
-        index.bindValue(1, clientSearchDocument(client, read.value(17).toString().split(u'\n')));
+        index.bindValue(1,
+                        ClientBook::searchDocument(client, read.value(17).toString().split(u'\n')));
         run(index);
     }
 }
@@ -1220,4 +1221,25 @@ bool ClientBook::checkAsOpening(const QString &fileName)
     if (before.log && !before.index)
         QFile::remove(fileName + QStringLiteral("-shm"));
     return empty;
+}
+
+QString ClientBook::searchDocument(const Client &client, const QStringList &titles)
+{
+    QStringList lines{ClientBook::searchKey(client.name)};
+    const QString born = BookDates::canonical(client.day, client.month, client.year);
+    if (!born.isEmpty())
+        lines << QLatin1Char(' ') + born;
+    if (client.composite) {
+        lines << ClientBook::searchKey(client.partnerName);
+        const QString partnerBorn =
+            BookDates::canonical(client.partnerDay, client.partnerMonth, client.partnerYear);
+        if (!partnerBorn.isEmpty())
+            lines << QLatin1Char(' ') + partnerBorn;
+    }
+    for (const QString &title : titles)
+        lines << ClientBook::searchKey(title);
+    lines << ClientBook::searchKey(client.notes) << client.phone.trimmed()
+          << ClientBook::searchKey(client.email);
+    lines.removeAll(QString());
+    return lines.join(QLatin1Char('\n'));
 }

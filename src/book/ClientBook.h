@@ -39,7 +39,7 @@ public:
     //   entry.client_id, the client each amulet belongs to
     //   client_search, an FTS5 table with the trigram tokenizer whose rowid is
     //           the client's id and whose one column doc holds
-    //           clientSearchDocument() of the client
+    //           searchDocument() of the client
     static constexpr int SchemaVersion = 2;
     // application_id: "Amul".
     static constexpr int ApplicationId = 0x416d756c;
@@ -120,6 +120,11 @@ public:
     // What searching compares: case folded, and Latin, Greek and Cyrillic
     // letters without their accents ("Zoë" reads "zoe").
     static QString searchKey(const QString &text);
+    // The text the client search index holds for a client: names, partner,
+    // titles of their amulets, notes, phone and e-mail, each through
+    // searchKey(), and both dates of birth as " d/m/yyyy" (BookDates); one
+    // per line.
+    static QString searchDocument(const Client &client, const QStringList &titles);
 
 private:
     void open();
