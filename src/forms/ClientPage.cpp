@@ -184,10 +184,11 @@ ClientPage::ClientPage(std::shared_ptr<ClientBook> book, QWidget *parent)
     });
     connect(followUpEdit, &QDateEdit::dateChanged, this, [this] { detailEdited(Field::FollowUp); });
     // Typing on after the focus came back is another edit.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
-        if (old && isAncestorOf(old))
-            m_editOpen = false;
-    });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *) {
+            if (old && isAncestorOf(old))
+                m_editOpen = false;
+        });
 
     // Ctrl+Z in a text field is the field's own undo; elsewhere on the page
     // it takes back the page's last edit.
@@ -228,6 +229,9 @@ ClientPage::ClientPage(std::shared_ptr<ClientBook> book, QWidget *parent)
 
 ClientPage::~ClientPage()
 {
+    // Closing the window in QWidget's destructor moves the focus, when this
+    // page is no longer a ClientPage.
+    disconnect(m_focusWatch);
     // Hiding saved what was typed; this is for a page never shown.
     try {
         saveDetails();

@@ -111,6 +111,7 @@ private:
     Client m_client;
     ClientAmuletsModel *m_amulets = nullptr;
     QTimer m_saveTimer;
+    QMetaObject::Connection m_focusWatch;
     bool m_dirty = false;
     // Set while the page fills its fields: those changes are not edits.
     bool m_showing = false;
