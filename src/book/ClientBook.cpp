@@ -119,13 +119,15 @@ QString checkUri(const QString &fileName, const FilesBeside &beside)
     return uri + QStringLiteral("?mode=ro");
 }
 
+// A null text would be bound as NULL, which the columns refuse.
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // The values of an entry's columns, in the order of EntryColumns.
 QVariantList valuesOf(const BookEntry &entry)
 {
-    // A null text would be bound as NULL, which the columns refuse.
-    const auto notNull = [](const QString &text) {
-        return text.isNull() ? QStringLiteral("") : text;
-    };
     return {entry.madeAt.toUTC().toString(Qt::ISODateWithMs),
             QString::fromLatin1(outputCode(entry.output)),
             notNull(entry.destination),
@@ -211,33 +213,37 @@ Client clientOf(const QSqlQuery &query)
     return client;
 }
 
-// Whether a client and an entry name the same people: the same names as
-// searched (case and accents aside) and the same dates, read as the program
-// reads them (75 is 1975); dates that do not read as dates compare as typed.
-bool sameDate(const QString &d1, const QString &m1, const QString &y1, const QString &d2,
-              const QString &m2, const QString &y2)
+// Who an entry or a client names, as one text: the name as searched (case
+// and accents aside), the date as the program reads it (75 is 1975; a date
+// that does not read as one as typed), and for a couple the partner's the
+// same way. Two with the same key are the same people.
+QString peopleKey(const QString &name, const QString &day, const QString &month,
+                  const QString &year, bool composite, const QString &partnerName,
+                  const QString &partnerDay, const QString &partnerMonth,
+                  const QString &partnerYear)
 {
-    const int a = BookDates::sortKey(d1, m1, y1);
-    if (a != 0)
-        return a == BookDates::sortKey(d2, m2, y2);
-    return d1.trimmed() == d2.trimmed() && m1.trimmed() == m2.trimmed() &&
-           y1.trimmed() == y2.trimmed();
+    const auto date = [](const QString &d, const QString &m, const QString &y) {
+        const int key = BookDates::sortKey(d, m, y);
+        return key ? QString::number(key) : d.trimmed() + u'/' + m.trimmed() + u'/' + y.trimmed();
+    };
+    QStringList parts{ClientBook::searchKey(name.trimmed()), date(day, month, year)};
+    if (composite)
+        parts << ClientBook::searchKey(partnerName.trimmed())
+              << date(partnerDay, partnerMonth, partnerYear);
+    return parts.join(QChar(0));
 }
 
-bool samePeople(const Client &client, const BookEntry &entry)
+QString peopleKey(const BookEntry &entry)
 {
-    if (client.composite != entry.composite)
-        return false;
-    if (ClientBook::searchKey(client.name.trimmed()) != ClientBook::searchKey(entry.name.trimmed()))
-        return false;
-    if (!sameDate(client.day, client.month, client.year, entry.day, entry.month, entry.year))
-        return false;
-    if (!client.composite)
-        return true;
-    return ClientBook::searchKey(client.partnerName.trimmed()) ==
-               ClientBook::searchKey(entry.partnerName.trimmed()) &&
-           sameDate(client.partnerDay, client.partnerMonth, client.partnerYear, entry.partnerDay,
-                    entry.partnerMonth, entry.partnerYear);
+    return peopleKey(entry.name, entry.day, entry.month, entry.year, entry.composite,
+                     entry.partnerName, entry.partnerDay, entry.partnerMonth, entry.partnerYear);
+}
+
+QString peopleKey(const Client &client)
+{
+    return peopleKey(client.name, client.day, client.month, client.year, client.composite,
+                     client.partnerName, client.partnerDay, client.partnerMonth,
+                     client.partnerYear);
 }
 
 // Puts entries into the book within a transaction the caller holds: each to
@@ -292,19 +298,16 @@ public:
 
     qint64 newClient(const BookEntry &entry)
     {
-        const auto text = [](const QString &value) {
-            return value.isNull() ? QStringLiteral("") : value;
-        };
         const QVariantList values{
-            text(entry.name),
-            text(entry.day),
-            text(entry.month),
-            text(entry.year),
+            notNull(entry.name),
+            notNull(entry.day),
+            notNull(entry.month),
+            notNull(entry.year),
             entry.composite ? 1 : 0,
-            text(entry.partnerName),
-            text(entry.partnerDay),
-            text(entry.partnerMonth),
-            text(entry.partnerYear),
+            notNull(entry.partnerName),
+            notNull(entry.partnerDay),
+            notNull(entry.partnerMonth),
+            notNull(entry.partnerYear),
             ClientBook::searchKey(entry.name.trimmed()),
             ClientBook::searchKey(entry.partnerName.trimmed()),
             BookDates::sortKey(entry.day, entry.month, entry.year),
@@ -324,10 +327,11 @@ public:
         m_candidates.bindValue(1, BookDates::sortKey(entry.day, entry.month, entry.year));
         if (!m_candidates.exec())
             m_fail(m_candidates.lastError());
+        const QString people = peopleKey(entry);
         QList<Client> like;
         while (m_candidates.next()) {
             Client client = clientOf(m_candidates);
-            if (samePeople(client, entry))
+            if (peopleKey(client) == people)
                 like << client;
         }
         m_candidates.finish();
@@ -426,20 +430,7 @@ void assignClients(QSqlDatabase &db, const std::function<void(QSqlQuery &)> &run
         entry.partnerDay = entries.value(6).toString();
         entry.partnerMonth = entries.value(7).toString();
         entry.partnerYear = entries.value(8).toString();
-        const int born = BookDates::sortKey(entry.day, entry.month, entry.year);
-        const int partnerBorn =
-            BookDates::sortKey(entry.partnerDay, entry.partnerMonth, entry.partnerYear);
-        const QStringList identity{
-            ClientBook::searchKey(entry.name.trimmed()),
-            born ? QString::number(born)
-                 : entry.day.trimmed() + u'/' + entry.month.trimmed() + u'/' + entry.year.trimmed(),
-            entry.composite ? QStringLiteral("2") : QStringLiteral("1"),
-            entry.composite ? ClientBook::searchKey(entry.partnerName.trimmed()) : QString(),
-            !entry.composite ? QString()
-            : partnerBorn    ? QString::number(partnerBorn)
-                             : entry.partnerDay.trimmed() + u'/' + entry.partnerMonth.trimmed() +
-                                u'/' + entry.partnerYear.trimmed()};
-        const QString key = identity.join(QChar(0));
+        const QString key = peopleKey(entry);
         qint64 clientId = known.value(key);
         if (clientId == 0) {
             clientId = keeper.newClient(entry);
@@ -1133,9 +1124,6 @@ Client ClientBook::saveDetails(const Client &client)
         QSqlQuery update(db);
         update.prepare(QStringLiteral("UPDATE client SET phone = ?, email = ?, notes = ?, "
                                       "follow_up = ?, version = version + 1 WHERE id = ?"));
-        const auto notNull = [](const QString &text) {
-            return text.isNull() ? QStringLiteral("") : text;
-        };
         update.bindValue(0, notNull(client.phone));
         update.bindValue(1, notNull(client.email));
         update.bindValue(2, notNull(client.notes));
