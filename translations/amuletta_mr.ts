@@ -5,697 +5,698 @@
     <name>AmuletCsv</name>
     <message>
         <source>The CSV input is empty: its first row must name the columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV इनपुट रिकामे आहे: त्याच्या पहिल्या ओळीत स्तंभांची नावे असली पाहिजेत.</translation>
     </message>
     <message>
         <source>The CSV input has no column &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV इनपुटमध्ये &quot;%1&quot; हा स्तंभ नाही.</translation>
     </message>
 </context>
 <context>
     <name>AmuletDocument</name>
     <message>
         <source>Composite Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>संयुक्त यंत्र</translation>
     </message>
     <message>
         <source>Personal Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>वैयक्तिक यंत्र</translation>
     </message>
     <message>
         <source>Please enter all information, and press Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया सर्व माहिती भरा, आणि गणना करा दाबा</translation>
     </message>
     <message>
         <source>The details have changed since the square was made. Please press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>चौरस बनवल्यानंतर तपशील बदलले आहेत. कृपया गणना करा दाबा.</translation>
     </message>
 </context>
 <context>
     <name>BookBackup</name>
     <message>
         <source>Cannot back up the client book to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिकेचा बॅकअप %1 मध्ये घेता येत नाही: %2</translation>
     </message>
     <message>
         <source>Cannot restore the client book from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 मधून पुनर्संचयित करता येत नाही: %2</translation>
     </message>
     <message>
         <source>another program is writing to it; try again when it has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>दुसरा प्रोग्राम त्यात लिहीत आहे; तो संपल्यावर पुन्हा प्रयत्न करा</translation>
     </message>
     <message>
         <source>it is the client book itself</source>
-        <translation type="unfinished"></translation>
+        <translation>ही स्वतः ग्राहक पुस्तिकाच आहे</translation>
     </message>
     <message>
         <source>the file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>फाइल रिकामी आहे</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>फोल्डर %1 बनवता येत नाही</translation>
     </message>
 </context>
 <context>
     <name>BookCsv</name>
     <message>
         <source>The file is not a client book export: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ही फाइल ग्राहक पुस्तिकेची निर्यात नाही: %1</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळ %1: %2</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ती रिकामी आहे</translation>
     </message>
     <message>
         <source>the column %1 is there twice</source>
-        <translation type="unfinished"></translation>
+        <translation>स्तंभ %1 दोनदा आहे</translation>
     </message>
     <message>
         <source>it has no column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>तिच्यात स्तंभ %1 नाही</translation>
     </message>
     <message>
         <source>it has a column %1 of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>तिच्यात एक अज्ञात स्तंभ %1 आहे</translation>
     </message>
     <message>
         <source>row %1 has %2 fields, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळ %1 मध्ये %2 फील्ड आहेत, %3 नाहीत</translation>
     </message>
 </context>
 <context>
     <name>BookImport</name>
     <message>
         <source>Imported %1; refused %2</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात केले: %1; नाकारले: %2</translation>
     </message>
     <message>
         <source>Imported %1; already in the book %2; refused %3</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात केले: %1; आधीच पुस्तिकेत: %2; नाकारले: %3</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळ %1: %2</translation>
     </message>
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>आयातीचा अहवाल लिहिता येत नाही: %1</translation>
     </message>
 </context>
 <context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> मिमी</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Calibrate printer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंटर %1 कॅलिब्रेट करा</translation>
     </message>
     <message>
         <source>Print the calibration sheet, measure its marks with a ruler and type what you measured. Right and down are positive, left and up negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>कॅलिब्रेशन शीट छापा, तिच्या खुणा पट्टीने मोजा आणि जे मोजले ते लिहा. उजवीकडे आणि खाली धन, डावीकडे आणि वर ऋण.</translation>
     </message>
     <message>
         <source>Offset &amp;right:</source>
-        <translation type="unfinished"></translation>
+        <translation>उजवीकडे सरकाव (&amp;R):</translation>
     </message>
     <message>
         <source>Offset &amp;down:</source>
-        <translation type="unfinished"></translation>
+        <translation>खाली सरकाव (&amp;D):</translation>
     </message>
     <message>
         <source>100 mm &amp;across measure:</source>
-        <translation type="unfinished"></translation>
+        <translation>100 मिमी आडव्या रेषेचे माप (&amp;A):</translation>
     </message>
     <message>
         <source>100 mm &amp;upright measure:</source>
-        <translation type="unfinished"></translation>
+        <translation>100 मिमी उभ्या रेषेचे माप (&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Back offset right:</source>
-        <translation type="unfinished"></translation>
+        <translation>मागची बाजू उजवीकडे (&amp;B):</translation>
     </message>
     <message>
         <source>Back offset do&amp;wn:</source>
-        <translation type="unfinished"></translation>
+        <translation>मागची बाजू खाली (&amp;W):</translation>
     </message>
     <message>
         <source>&amp;Print calibration sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>कॅलिब्रेशन शीट छापा (&amp;P)</translation>
     </message>
 </context>
 <context>
     <name>CardRequest</name>
     <message>
         <source>Please write the date as day/month/year, for example 12/5/1975.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया तारीख दिवस/महिना/वर्ष अशी लिहा, उदाहरणार्थ 12/5/1975.</translation>
     </message>
     <message>
         <source>Please write the partner&apos;s date as day/month/year, for example 1/1/1980.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराची तारीख दिवस/महिना/वर्ष अशी लिहा, उदाहरणार्थ 1/1/1980.</translation>
     </message>
     <message>
         <source>The name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>नावात जास्तीत जास्त %1 अक्षरे असू शकतात.</translation>
     </message>
     <message>
         <source>The partner&apos;s name may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराच्या नावात जास्तीत जास्त %1 अक्षरे असू शकतात.</translation>
     </message>
     <message>
         <source>The number for box 4 may have at most %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 साठीच्या संख्येत जास्तीत जास्त %1 अक्षरे असू शकतात.</translation>
     </message>
 </context>
 <context>
     <name>CardStock</name>
     <message>
         <source>One card per page</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रति पान एक कार्ड</translation>
     </message>
     <message>
         <source>As many as the printable area holds</source>
-        <translation type="unfinished"></translation>
+        <translation>छापण्यायोग्य भागात मावतील तितकी</translation>
     </message>
     <message>
         <source>Avery 5371 business cards, laser, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery 5371 व्हिजिटिंग कार्डे, लेझर, प्रति शीट 10</translation>
     </message>
     <message>
         <source>Avery 8371 business cards, inkjet, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery 8371 व्हिजिटिंग कार्डे, इंकजेट, प्रति शीट 10</translation>
     </message>
     <message>
         <source>Avery 5376 business cards, ivory, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery 5376 व्हिजिटिंग कार्डे, हस्तिदंती रंग, प्रति शीट 10</translation>
     </message>
     <message>
         <source>Avery 5377 business cards, white, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery 5377 व्हिजिटिंग कार्डे, पांढरी, प्रति शीट 10</translation>
     </message>
     <message>
         <source>Avery 28371 business cards, clean edge, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery 28371 व्हिजिटिंग कार्डे, स्वच्छ कडा, प्रति शीट 10</translation>
     </message>
     <message>
         <source>Avery 5371 business cards, tall, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery 5371 व्हिजिटिंग कार्डे, उभी, प्रति शीट 10</translation>
     </message>
     <message>
         <source>Avery L7414 business cards, 90 x 52 mm, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery L7414 व्हिजिटिंग कार्डे, 90 x 52 मिमी, प्रति शीट 10</translation>
     </message>
     <message>
         <source>Avery J8414 business cards, 87 x 51 mm, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Avery J8414 व्हिजिटिंग कार्डे, 87 x 51 मिमी, प्रति शीट 10</translation>
     </message>
     <message>
         <source>A4 business cards, 85 x 55 mm, 10 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 व्हिजिटिंग कार्डे, 85 x 55 मिमी, प्रति शीट 10</translation>
     </message>
     <message>
         <source>A4 business cards, 85 x 55 mm, 8 a sheet, gutters of 10 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 व्हिजिटिंग कार्डे, 85 x 55 मिमी, प्रति शीट 8, 10 मिमी अंतर</translation>
     </message>
     <message>
         <source>Letter business cards, 3.5 x 2 in, 8 a sheet, gutters of 0.5 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter व्हिजिटिंग कार्डे, 3.5 x 2 इंच, प्रति शीट 8, 0.5 इंच अंतर</translation>
     </message>
     <message>
         <source>Letter tall cards, 2 x 3.5 in, 12 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter उभी कार्डे, 2 x 3.5 इंच, प्रति शीट 12</translation>
     </message>
     <message>
         <source>A4 tall cards, 2 x 3.5 in, 12 a sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>A4 उभी कार्डे, 2 x 3.5 इंच, प्रति शीट 12</translation>
     </message>
 </context>
 <context>
     <name>ChosenPrinter</name>
     <message>
         <source>The printer %1 is not known to the print server</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट सर्व्हरला प्रिंटर %1 माहीत नाही</translation>
     </message>
 </context>
 <context>
     <name>ClientAmuletsModel</name>
     <message>
         <source>Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मध्ये जतन केले</translation>
     </message>
     <message>
         <source>Printed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 रोजी प्रिंट केले</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>केव्हा</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक</translation>
     </message>
     <message>
         <source>How</source>
-        <translation type="unfinished"></translation>
+        <translation>कसे</translation>
     </message>
 </context>
 <context>
     <name>ClientBook</name>
     <message>
         <source>Cannot open the client book %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 उघडता येत नाही: %2</translation>
     </message>
     <message>
         <source>its journal cannot be set up (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>तिचे जर्नल तयार करता येत नाही (%1)</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>फोल्डर %1 बनवता येत नाही</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>फोल्डर केवळ-वाचनीय आहे</translation>
     </message>
     <message>
         <source>it is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ती फाइल नाही</translation>
     </message>
     <message>
         <source>it cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ती वाचता येत नाही</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>फाइल केवळ-वाचनीय आहे</translation>
     </message>
     <message>
         <source>it is not an Amuletta client book (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ती Amuletta ग्राहक पुस्तिका नाही (%1)</translation>
     </message>
     <message>
         <source>it is not an Amuletta client book</source>
-        <translation type="unfinished"></translation>
+        <translation>ती Amuletta ग्राहक पुस्तिका नाही</translation>
     </message>
     <message>
         <source>it was made by a newer version of Amuletta</source>
-        <translation type="unfinished"></translation>
+        <translation>ती Amuletta च्या नवीन आवृत्तीने बनवलेली आहे</translation>
     </message>
     <message>
         <source>it is damaged (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ती खराब झाली आहे (%1)</translation>
     </message>
     <message>
         <source>Cannot write to the client book %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 मध्ये लिहिता येत नाही: %2</translation>
     </message>
     <message>
         <source>No space left on device</source>
-        <translation type="unfinished"></translation>
+        <translation>उपकरणावर जागा शिल्लक नाही</translation>
     </message>
     <message>
         <source>the disk reported an error</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कने त्रुटी कळवली</translation>
     </message>
     <message>
         <source>The client book %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 लिहिता येत नाही: %2</translation>
     </message>
     <message>
         <source>Cannot read the client book %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 वाचता येत नाही: %2</translation>
     </message>
 </context>
 <context>
     <name>ClientListModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाव</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्मतारीख</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदार</translation>
     </message>
     <message>
         <source>Amulets</source>
-        <translation type="unfinished"></translation>
+        <translation>ताईत</translation>
     </message>
     <message>
         <source>Latest</source>
-        <translation type="unfinished"></translation>
+        <translation>नवीनतम</translation>
     </message>
     <message>
         <source>Follow-up</source>
-        <translation type="unfinished"></translation>
+        <translation>पाठपुरावा</translation>
     </message>
 </context>
 <context>
     <name>ClientPage</name>
     <message>
         <source>Follow &amp;up on</source>
-        <translation type="unfinished"></translation>
+        <translation>या दिवशी पाठपुरावा करा (&amp;U)</translation>
     </message>
     <message>
         <source>Follow-up date</source>
-        <translation type="unfinished"></translation>
+        <translation>पाठपुराव्याची तारीख</translation>
     </message>
     <message>
         <source>P&amp;hone:</source>
-        <translation type="unfinished"></translation>
+        <translation>फोन (&amp;H):</translation>
     </message>
     <message>
         <source>E-&amp;mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>ई-मेल (&amp;M):</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>टिपा (&amp;N):</translation>
     </message>
     <message>
         <source>Amulets of the client</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहकाचे ताईत</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>उघडा (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Print cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डे प्रिंट करा (&amp;P)...</translation>
     </message>
     <message>
         <source>Save as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF म्हणून जतन करा (&amp;F)...</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटवा (&amp;D)</translation>
     </message>
     <message>
         <source>E-mail to &amp;client...</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहकाला ई-मेल करा (&amp;C)...</translation>
     </message>
     <message>
         <source>%1, born %2, and %3, born %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, जन्म %2, आणि %3, जन्म %4</translation>
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, जन्म %2</translation>
     </message>
     <message>
         <source>Cannot make a folder for the e-mail&apos;s attachment: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ई-मेलच्या जोडणीसाठी फोल्डर बनवता आले नाही: %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 आणि %2</translation>
     </message>
     <message>
         <source>%1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 साठी %1</translation>
     </message>
     <message>
         <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop&apos;s default.</source>
-        <translation type="unfinished"></translation>
+        <translation>ई-मेलसाठी xdg-email (पॅकेज xdg-utils) आणि डेस्कटॉपचा डीफॉल्ट म्हणून निवडलेला मेल प्रोग्राम लागतो.</translation>
     </message>
     <message>
         <source>xdg-email could not open a new message (exit code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>xdg-email नवीन संदेश उघडू शकला नाही (निर्गम कोड %1).</translation>
     </message>
     <message>
         <source>Sent %1 by e-mail on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 रोजी %1 ई-मेलने पाठवले.</translation>
     </message>
 </context>
 <context>
     <name>ClientsWindow</name>
     <message>
         <source>The square of this entry could not be made again from its inputs: the window shows what they make now</source>
-        <translation type="unfinished"></translation>
+        <translation>या नोंदीचा चौरस तिच्या इनपुटमधून पुन्हा बनवता आला नाही: विंडो त्यांच्यापासून आता जे बनते ते दाखवते</translation>
     </message>
     <message>
         <source>Clients</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>शोधा (&amp;S):</translation>
     </message>
     <message>
         <source>Name, partner, notes, phone, e-mail or date</source>
-        <translation type="unfinished"></translation>
+        <translation>नाव, जोडीदार, टिपा, फोन, ई-मेल किंवा तारीख</translation>
     </message>
     <message>
         <source>Damage in the client book</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिकेत बिघाड</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटवा (&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात करा (&amp;E)...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात करा (&amp;I)...</translation>
     </message>
     <message>
         <source>&amp;Back up client book...</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिकेचा बॅकअप घ्या (&amp;B)...</translation>
     </message>
     <message>
         <source>&amp;Restore client book...</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका पुनर्संचयित करा (&amp;R)...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करा</translation>
     </message>
     <message>
         <source>&amp;Print cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डे प्रिंट करा (&amp;P)...</translation>
     </message>
     <message>
         <source>Save as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF म्हणून जतन करा (&amp;F)...</translation>
     </message>
     <message numerus="yes">
         <source>and %n more problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>आणि आणखी %n समस्या</numerusform>
+            <numerusform>आणि आणखी %n समस्या</numerusform>
         </translation>
     </message>
     <message>
         <source>The client book %1 is damaged. The clients it can still read are listed; a backup brings back the rest.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 खराब झाली आहे. जे ग्राहक अजूनही वाचता येतात ते यादीत आहेत; बाकीचे बॅकअपमधून परत येतात.
+%2</translation>
     </message>
     <message>
         <source>No clients match &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; शी कोणताही ग्राहक जुळत नाही.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n clients from the client book for good?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ग्राहक पुस्तिकेतून %n ग्राहक कायमचा हटवायचा?</numerusform>
+            <numerusform>ग्राहक पुस्तिकेतून %n ग्राहक कायमचे हटवायचे?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Their %n amulets go with them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>त्यांचा %n ताईतही हटवला जाईल.</numerusform>
+            <numerusform>त्यांचे %n ताईतही हटवले जातील.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 आणि %2</translation>
     </message>
     <message numerus="yes">
         <source> and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> आणि आणखी %n</numerusform>
+            <numerusform> आणि आणखी %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n entries of %1 from the client book for good?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ग्राहक पुस्तिकेतून %1 ची %n नोंद कायमची हटवायची?</numerusform>
+            <numerusform>ग्राहक पुस्तिकेतून %1 च्या %n नोंदी कायमच्या हटवायच्या?</numerusform>
         </translation>
     </message>
     <message>
         <source>Export clients</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक निर्यात करा</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV फायली (*.csv)</translation>
     </message>
     <message>
         <source>Import clients</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक आयात करा</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV फायली (*.csv);;सर्व फायली (*)</translation>
     </message>
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>आयातीचा अहवाल लिहिता येत नाही: %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाचता येत नाही: %2</translation>
     </message>
     <message>
         <source>Importing clients...</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक आयात करत आहे...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करा</translation>
     </message>
     <message>
         <source>Importing clients... Rows read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक आयात करत आहे... वाचलेल्या ओळी: %1</translation>
     </message>
     <message>
         <source>%1 more refused rows are in the full report.</source>
-        <translation type="unfinished"></translation>
+        <translation>आणखी %1 नाकारलेल्या ओळी पूर्ण अहवालात आहेत.</translation>
     </message>
     <message>
         <source>Save report...</source>
-        <translation type="unfinished"></translation>
+        <translation>अहवाल जतन करा...</translation>
     </message>
     <message>
         <source>Save import report</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात अहवाल जतन करा</translation>
     </message>
     <message>
         <source>Import report</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात अहवाल</translation>
     </message>
     <message>
         <source>Text files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>मजकूर फायली (*.txt)</translation>
     </message>
     <message>
         <source>Client amulets</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहकांचे ताईत</translation>
     </message>
     <message>
         <source>Making the cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डे बनवत आहे...</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF म्हणून जतन करा</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF फायली (*.pdf)</translation>
     </message>
     <message>
         <source>Please type a name for the file</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया फाइलसाठी नाव लिहा</translation>
     </message>
     <message>
         <source>Back up client book</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिकेचा बॅकअप घ्या</translation>
     </message>
     <message>
         <source>Amuletta client book %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amuletta ग्राहक पुस्तिका %1</translation>
     </message>
     <message>
         <source>Client books (*.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका (*.sqlite)</translation>
     </message>
     <message>
         <source>Restore client book</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका पुनर्संचयित करा</translation>
     </message>
     <message>
         <source>Client books (*.sqlite);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका (*.sqlite);;सर्व फायली (*)</translation>
     </message>
     <message>
         <source>Replace the client book with %1? The current book is kept in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 ने बदलायची? सध्याची पुस्तिका %2 मध्ये ठेवली जाईल.</translation>
     </message>
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका %1 मधून पुनर्संचयित केली. तिच्या जागी असलेली पुस्तिका %2 म्हणून ठेवली आहे.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 / %2 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 ओळी</translation>
     </message>
     <message>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ओळी</translation>
     </message>
     <message>
         <source>row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळ %1: %2</translation>
     </message>
     <message>
         <source>The amulets went out, but they were not kept in the client book. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ताईत बनले, पण ते ग्राहक पुस्तिकेत नोंदवले गेले नाहीत. %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाचता येत नाही: %2</translation>
     </message>
     <message>
         <source>Cannot write into %1: it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मध्ये लिहिता येत नाही: ते फोल्डर नाही.</translation>
     </message>
     <message>
         <source>Cannot make the folder %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>फोल्डर %1 बनवता येत नाही: %2.</translation>
     </message>
     <message>
         <source>The CSV input has no rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV इनपुटमध्ये एकही ओळ नाही.</translation>
     </message>
     <message>
         <source> sideways</source>
-        <translation type="unfinished"></translation>
+        <translation> आडवे</translation>
     </message>
     <message>
         <source>; %1; %2 x %3 mm; %4 x %5</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1; %2 x %3 मिमी; %4 x %5</translation>
     </message>
     <message>
         <source>; the printer&apos;s paper</source>
-        <translation type="unfinished"></translation>
+        <translation>; प्रिंटरचा कागद</translation>
     </message>
     <message>
         <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
@@ -707,1061 +708,1069 @@ Without options it opens its window. With --pdf or --print it makes amulets with
 The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
 Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
 Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>यंत्र ताईत बनवतो: एक नाव आणि जन्मतारीख यांवरून, किंवा अशा दोहोंवरून, चार-गुणिले-चार जादुई चौरस.
+पर्यायांशिवाय तो आपली विंडो उघडतो. --pdf किंवा --print सह तो विंडोशिवाय ताईत बनवतो:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+CSV फाइलची पहिली ओळ तिच्या स्तंभांची नावे सांगते: name आणि date (D/M/Y) आवश्यक आहेत; partner, partner_date, box4 आणि title ऐच्छिक आहेत.
+निर्गम स्थिती: 0 पूर्ण झाले, 1 चुकीचे पर्याय, 2 एखादे इनपुट नाकारले, 3 एखादी फाइल किंवा प्रिंटर अयशस्वी.
+Qt चे मानक पर्याय, जसे -platform आणि -style, देखील स्वीकारले जातात.</translation>
     </message>
     <message>
         <source>Write the amulet as a PDF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ताईत PDF फाइल म्हणून लिहा.</translation>
     </message>
     <message>
         <source>Print the amulet on the default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ताईत डीफॉल्ट प्रिंटरवर प्रिंट करा.</translation>
     </message>
     <message>
         <source>The person&apos;s name.</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्तीचे नाव.</translation>
     </message>
     <message>
         <source>The person&apos;s birth date.</source>
-        <translation type="unfinished"></translation>
+        <translation>व्यक्तीची जन्मतारीख.</translation>
     </message>
     <message>
         <source>The partner&apos;s name (a composite amulet).</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराचे नाव (संयुक्त ताईत).</translation>
     </message>
     <message>
         <source>The partner&apos;s birth date.</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराची जन्मतारीख.</translation>
     </message>
     <message>
         <source>A number of your own for box 4.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 साठी तुमची स्वतःची संख्या.</translation>
     </message>
     <message>
         <source>The title printed on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डवर छापले जाणारे शीर्षक.</translation>
     </message>
     <message>
         <source>Make one amulet per row of a CSV file (- for standard input).</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV फाइलच्या प्रत्येक ओळीतून एक ताईत बनवा (मानक इनपुटसाठी -).</translation>
     </message>
     <message>
         <source>With --batch: write one PDF file per row into this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch सह: प्रत्येक ओळीसाठी एक PDF फाइल या फोल्डरमध्ये लिहा.</translation>
     </message>
     <message>
         <source>With --batch: one card per page (1, the default) or as many as fit, with cut marks (the stocks one and fit).</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch सह: प्रति पान एक कार्ड (1, डीफॉल्ट) किंवा मावतील तितकी, कापण्याच्या खुणांसह (कार्ड शीट one आणि fit).</translation>
     </message>
     <message>
         <source>The card stock the cards are printed on (see --list-stocks).</source>
-        <translation type="unfinished"></translation>
+        <translation>ज्या कार्ड शीटवर कार्डे छापली जातात ती (पाहा --list-stocks).</translation>
     </message>
     <message>
         <source>The card: the square over its captions (sheet, the default) or beside them (wallet).</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्ड: चौरस त्याच्या मथळ्यांच्या वर (sheet, डीफॉल्ट) किंवा त्यांच्या बाजूला (wallet).</translation>
     </message>
     <message>
         <source>Start at this position of the first sheet (from 1).</source>
-        <translation type="unfinished"></translation>
+        <translation>पहिल्या शीटच्या या स्थानापासून सुरू करा (1 पासून).</translation>
     </message>
     <message>
         <source>Copies of each card (1 to 1000).</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रत्येक कार्डाच्या प्रती (1 ते 1000).</translation>
     </message>
     <message>
         <source>Print the practitioner&apos;s details on the back of each sheet, for two-sided printing.</source>
-        <translation type="unfinished"></translation>
+        <translation>दोन्ही बाजूंच्या छपाईसाठी प्रत्येक शीटच्या मागे साधकाचा तपशील छापा.</translation>
     </message>
     <message>
         <source>List the card stocks and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्ड शीटची यादी दाखवा आणि थांबा.</translation>
     </message>
     <message>
         <source>Do not keep the amulets in the client book.</source>
-        <translation type="unfinished"></translation>
+        <translation>ताईत ग्राहक पुस्तिकेत नोंदवू नका.</translation>
     </message>
     <message>
         <source>Write a backup of the client book and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिकेचा बॅकअप लिहा आणि थांबा.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>अनपेक्षित आर्ग्युमेंट &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--backup goes alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup एकटाच दिला जातो.</translation>
     </message>
     <message>
         <source>--backup needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--backup ला फाइलचे नाव हवे.</translation>
     </message>
     <message>
         <source>Say where the amulets go: --pdf FILE, --print or, with --batch, --pdf-dir DIR.</source>
-        <translation type="unfinished"></translation>
+        <translation>ताईत कुठे जावेत ते सांगा: --pdf FILE, --print किंवा, --batch सह, --pdf-dir DIR.</translation>
     </message>
     <message>
         <source>Give only one of --pdf, --print and --pdf-dir.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf, --print आणि --pdf-dir यांपैकी फक्त एकच द्या.</translation>
     </message>
     <message>
         <source>--pdf needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf ला फाइलचे नाव हवे.</translation>
     </message>
     <message>
         <source>--pdf-dir needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf-dir ला फोल्डर हवा.</translation>
     </message>
     <message>
         <source>--batch needs a CSV file, or - for standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch ला CSV फाइल हवी, किंवा मानक इनपुटसाठी -.</translation>
     </message>
     <message>
         <source>--batch takes the amulets from its CSV file: --name, --date, --partner, --partner-date, --box4 and --title do not go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>--batch ताईत आपल्या CSV फाइलमधून घेतो: --name, --date, --partner, --partner-date, --box4 आणि --title त्याच्यासोबत चालत नाहीत.</translation>
     </message>
     <message>
         <source>--pdf-dir goes with --batch; for one amulet give --pdf FILE.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf-dir हा --batch सोबत चालतो; एका ताइतासाठी --pdf FILE द्या.</translation>
     </message>
     <message>
         <source>--cards-per-page goes with --batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards-per-page हा --batch सोबत चालतो.</translation>
     </message>
     <message>
         <source>--date is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>--date आवश्यक आहे.</translation>
     </message>
     <message>
         <source>--cards-per-page takes fit or 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards-per-page ला fit किंवा 1 द्या.</translation>
     </message>
     <message>
         <source>--pdf-dir makes one card per file; --cards-per-page does not go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf-dir प्रत्येक फाइलमध्ये एक कार्ड बनवतो; --cards-per-page त्याच्यासोबत चालत नाही.</translation>
     </message>
     <message>
         <source>Give only one of --cards-per-page and --stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>--cards-per-page आणि --stock यांपैकी फक्त एकच द्या.</translation>
     </message>
     <message>
         <source>--pdf-dir makes one amulet per file; --stock, --layout, --start, --copies and --back do not go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>--pdf-dir प्रत्येक फाइलमध्ये एक ताईत बनवतो; --stock, --layout, --start, --copies आणि --back त्याच्यासोबत चालत नाहीत.</translation>
     </message>
     <message>
         <source>There is no card stock &apos;%1&apos;; --list-stocks lists them.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; नावाची कार्ड शीट नाही; --list-stocks त्यांची यादी देतो.</translation>
     </message>
     <message>
         <source>--layout takes sheet or wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--layout ला sheet किंवा wallet द्या.</translation>
     </message>
     <message>
         <source>--start takes a position from 1 to %1 on this stock.</source>
-        <translation type="unfinished"></translation>
+        <translation>--start ला या कार्ड शीटवरील 1 ते %1 पर्यंतचे स्थान द्या.</translation>
     </message>
     <message>
         <source>--copies takes a number from 1 to 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>--copies ला 1 ते 1000 पर्यंतची संख्या द्या.</translation>
     </message>
 </context>
 <context>
     <name>CsvReader</name>
     <message>
         <source>The input cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>इनपुट वाचता येत नाही: %1</translation>
     </message>
     <message>
         <source>The row has more than %1 fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळीत %1 पेक्षा जास्त फील्ड आहेत.</translation>
     </message>
     <message>
         <source>The text is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>मजकूर वैध UTF-8 नाही.</translation>
     </message>
     <message>
         <source>A quoted field is not closed before the end of the input.</source>
-        <translation type="unfinished"></translation>
+        <translation>अवतरण चिन्हांतील एक फील्ड इनपुट संपण्यापूर्वी बंद झालेले नाही.</translation>
     </message>
     <message>
         <source>The row contains a NUL byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळीत एक NUL बाइट आहे.</translation>
     </message>
     <message>
         <source>The row is longer than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळ %1 बाइटपेक्षा लांब आहे.</translation>
     </message>
     <message>
         <source>A closing quote is followed by text before the next comma.</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करणाऱ्या अवतरण चिन्हानंतर पुढच्या स्वल्पविरामापूर्वी मजकूर आहे.</translation>
     </message>
 </context>
 <context>
     <name>DefaultPrinter</name>
     <message>
         <source>The print server stopped while the job was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>काम पाठवत असताना प्रिंट सर्व्हर थांबला</translation>
     </message>
     <message>
         <source>The print server is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट सर्व्हर चालू नाही</translation>
     </message>
     <message>
         <source>The print server does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट सर्व्हर उत्तर देत नाही</translation>
     </message>
     <message>
         <source>The printer refused the print job: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंटरने प्रिंटचे काम नाकारले: %1</translation>
     </message>
 </context>
 <context>
     <name>FileWriter</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात त्रुटी</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिहिता येत नाही: %2</translation>
     </message>
 </context>
 <context>
     <name>FreeFileName</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिहिता येत नाही: %2</translation>
     </message>
     <message>
         <source>No free file name for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 मध्ये %1 साठी मोकळे फाइल नाव नाही</translation>
     </message>
 </context>
 <context>
     <name>Handlers</name>
     <message>
         <source>Unexpected error</source>
-        <translation type="unfinished"></translation>
+        <translation>अनपेक्षित त्रुटी</translation>
     </message>
 </context>
 <context>
     <name>HowItWorksWindow</name>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळ</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>स्तंभ</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>कर्ण</translation>
     </message>
     <message>
         <source>Corner quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>कोपऱ्याचा चतुर्थांश</translation>
     </message>
     <message>
         <source>Centre block</source>
-        <translation type="unfinished"></translation>
+        <translation>मधला खंड</translation>
     </message>
     <message>
         <source>The four corners</source>
-        <translation type="unfinished"></translation>
+        <translation>चारही कोपरे</translation>
     </message>
     <message>
         <source>Broken diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>तुटलेला कर्ण</translation>
     </message>
     <message>
         <source>Edge block</source>
-        <translation type="unfinished"></translation>
+        <translation>कडेचा खंड</translation>
     </message>
     <message>
         <source>Wrapped block</source>
-        <translation type="unfinished"></translation>
+        <translation>कडेवरून वळलेला खंड</translation>
     </message>
     <message>
         <source>Spaced block</source>
-        <translation type="unfinished"></translation>
+        <translation>अंतर असलेला खंड</translation>
     </message>
     <message>
         <source>Split pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>विभागलेल्या जोड्या</translation>
     </message>
     <message>
         <source>Half columns</source>
-        <translation type="unfinished"></translation>
+        <translation>अर्धे स्तंभ</translation>
     </message>
     <message>
         <source>Scattered group</source>
-        <translation type="unfinished"></translation>
+        <translation>विखुरलेला गट</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>boxes %1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>घरे %1, %2, %3 आणि %4</translation>
     </message>
     <message>
         <source>The day %1, the month %2, the year %3 and the century %4, written one after the other, give %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>दिवस %1, महिना %2, वर्ष %3 आणि शतक %4 एकापुढे एक लिहिल्यावर %5 मिळते.</translation>
     </message>
     <message>
         <source>Its digits add up to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>त्याच्या अंकांची बेरीज %1 आहे.</translation>
     </message>
     <message>
         <source>Read as one number it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक संख्या म्हणून वाचल्यास ती %1 आहे.</translation>
     </message>
     <message>
         <source>Taking away 9 while the number is above 9: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>संख्या 9 पेक्षा मोठी असेपर्यंत 9 वजा केल्यावर: %1.</translation>
     </message>
     <message>
         <source>Taking away 9 while the number is above 9 leaves %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>संख्या 9 पेक्षा मोठी असेपर्यंत 9 वजा केल्यावर %1 उरते.</translation>
     </message>
     <message>
         <source>The date root is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख-मूलांक %1 आहे.</translation>
     </message>
     <message>
         <source>How it works</source>
-        <translation type="unfinished"></translation>
+        <translation>हे कसे काम करते</translation>
     </message>
     <message>
         <source>How the square is made</source>
-        <translation type="unfinished"></translation>
+        <translation>चौरस कसा बनतो</translation>
     </message>
     <message>
         <source>Groups of four boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>चार घरांचे गट</translation>
     </message>
     <message>
         <source>There is no square yet. Type a name and a birth date and press Calculate; this window then shows how the square is made.</source>
-        <translation type="unfinished"></translation>
+        <translation>अजून चौरस नाही. नाव आणि जन्मतारीख लिहा आणि गणना करा दाबा; मग ही विंडो चौरस कसा बनतो ते दाखवेल.</translation>
     </message>
     <message>
         <source>The square on show is out of date: the name, a date, the mode or the title changed after it was made. Press Calculate to make it again. Until then only its groups are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>दाखवलेला चौरस जुना आहे: तो बनल्यानंतर नाव, एखादी तारीख, मोड किंवा शीर्षक बदलले. तो पुन्हा बनवण्यासाठी गणना करा दाबा. तोपर्यंत फक्त त्याचे गट दाखवले जातील.</translation>
     </message>
     <message>
         <source>The square on show, made from the name and dates as they read now.</source>
-        <translation type="unfinished"></translation>
+        <translation>दाखवलेला चौरस, नाव आणि तारखा आता जशा आहेत त्यांवरून बनलेला.</translation>
     </message>
     <message>
         <source>Date root</source>
-        <translation type="unfinished"></translation>
+        <translation>तारीख-मूलांक</translation>
     </message>
     <message>
         <source>Base row: boxes 1 to 4</source>
-        <translation type="unfinished"></translation>
+        <translation>मूळ ओळ: घरे 1 ते 4</translation>
     </message>
     <message>
         <source>Box 1 is the month (%1), box 2 the day (%2), box 3 the year in its century (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 1 म्हणजे महिना (%1), घर 2 म्हणजे दिवस (%2), घर 3 म्हणजे शतकातील वर्ष (%3).</translation>
     </message>
     <message>
         <source>Box 4 is the date root (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 म्हणजे तारीख-मूलांक (%1).</translation>
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the date root %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 मध्ये तारीख-मूलांक %2 ऐवजी %1 आहे: घाला ने घातलेली तुमची स्वतःची संख्या.</translation>
     </message>
     <message>
         <source>Date root of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 चा तारीख-मूलांक</translation>
     </message>
     <message>
         <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रत्येक घर म्हणजे दोन्ही व्यक्तींच्या मूल्यांची बेरीज: घर 1 महिन्यांची, %1 + %2 = %3; घर 2 दिवसांची, %4 + %5 = %6; घर 3 वर्षांची, %7 + %8 = %9.</translation>
     </message>
     <message>
         <source>Box 4 is the sum of the date roots, %1 + %2 = %3, not reduced again.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 म्हणजे तारीख-मूलांकांची बेरीज, %1 + %2 = %3, जी पुन्हा कमी केली जात नाही.</translation>
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the sum of the date roots %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 मध्ये तारीख-मूलांकांच्या बेरजेऐवजी (%2) %1 आहे: घाला ने घातलेली तुमची स्वतःची संख्या.</translation>
     </message>
     <message>
         <source>Boxes 5 to 16: offset step %1</source>
-        <translation type="unfinished"></translation>
+        <translation>घरे 5 ते 16: अंतर-पायरी %1</translation>
     </message>
     <message>
         <source>Each box is a box of the base row plus or minus a multiple of the offset step: 1 for one person, 2 for two, and 1 again after Insert.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रत्येक घर म्हणजे मूळ ओळीतील एखादे घर अधिक किंवा उणे अंतर-पायरीची एखादी पट: एका व्यक्तीसाठी 1, दोघांसाठी 2, आणि घाला नंतर पुन्हा 1.</translation>
     </message>
     <message>
         <source>Box %1 = box %2 %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>घर %1 = घर %2 %3 = %4</translation>
     </message>
     <message>
         <source>Boxes 5 to 16 do not follow from boxes 1 to 4 with either offset step.</source>
-        <translation type="unfinished"></translation>
+        <translation>घरे 5 ते 16 कोणत्याही अंतर-पायरीने घरे 1 ते 4 पासून मिळत नाहीत.</translation>
     </message>
     <message>
         <source>Magic sum and &quot;Added&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>जादुई बेरीज आणि &quot;बेरीज&quot;</translation>
     </message>
     <message>
         <source>Boxes 1 to 4 add up to %1 = %2, the magic sum.</source>
-        <translation type="unfinished"></translation>
+        <translation>घरे 1 ते 4 यांची बेरीज %1 = %2 आहे, हीच जादुई बेरीज.</translation>
     </message>
     <message>
         <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;बेरीज&quot; म्हणजे जादुई बेरीज, ती 9 पेक्षा मोठी असेपर्यंत तिच्यातून 9 वजा करून: %1.</translation>
     </message>
     <message numerus="yes">
         <source>These numbers stand in more than one box: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ही संख्या एकापेक्षा जास्त घरांत आहे: %1.</numerusform>
+            <numerusform>या संख्या एकापेक्षा जास्त घरांत आहेत: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>box %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>घर %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>These boxes hold a negative number: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>या घरात ऋण संख्या आहे: %1.</numerusform>
+            <numerusform>या घरांत ऋण संख्या आहेत: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>टिपा</translation>
     </message>
     <message>
         <source>All %1 groups of four boxes below add up to the magic sum %2. Select one to mark its boxes on the square.</source>
-        <translation type="unfinished"></translation>
+        <translation>खालील चार घरांच्या सर्व %1 गटांची बेरीज जादुई बेरीज %2 आहे. चौरसावर एखाद्या गटाची घरे खूण करून दाखवण्यासाठी तो गट निवडा.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the %1 groups of four boxes below add up to the magic sum %2; the others are marked. Select one to mark its boxes on the square.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>खालील चार घरांच्या %1 गटांपैकी %n गटाची बेरीज जादुई बेरीज %2 आहे; बाकीच्यांवर खूण केली आहे. चौरसावर एखाद्या गटाची घरे खूण करून दाखवण्यासाठी तो गट निवडा.</numerusform>
+            <numerusform>खालील चार घरांच्या %1 गटांपैकी %n गटांची बेरीज जादुई बेरीज %2 आहे; बाकीच्यांवर खूण केली आहे. चौरसावर एखाद्या गटाची घरे खूण करून दाखवण्यासाठी तो गट निवडा.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2: %3 = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2: %3 = %4</translation>
     </message>
     <message>
         <source>%1, not the magic sum</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, जादुई बेरीज नाही</translation>
     </message>
     <message>
         <source>Select a group to mark its boxes on the square.</source>
-        <translation type="unfinished"></translation>
+        <translation>चौरसावर एखाद्या गटाची घरे खूण करून दाखवण्यासाठी तो गट निवडा.</translation>
     </message>
     <message>
         <source>Marked on the square: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>चौरसावर खूण केलेली: %1, %2.</translation>
     </message>
 </context>
 <context>
     <name>InputProblem</name>
     <message>
         <source>Please enter name.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया नाव भरा.</translation>
     </message>
     <message>
         <source>Please enter birth day.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जन्माचा दिवस भरा.</translation>
     </message>
     <message>
         <source>Please enter birth month.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जन्माचा महिना भरा.</translation>
     </message>
     <message>
         <source>Please enter birth year.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जन्माचे वर्ष भरा.</translation>
     </message>
     <message>
         <source>Please enter a valid birth day.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जन्माचा वैध दिवस भरा.</translation>
     </message>
     <message>
         <source>Please enter a valid birth month.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जन्माचा वैध महिना भरा.</translation>
     </message>
     <message>
         <source>Please enter a valid birth year.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जन्माचे वैध वर्ष भरा.</translation>
     </message>
     <message>
         <source>Please enter partners name.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराचे नाव भरा.</translation>
     </message>
     <message>
         <source>Please enter partners birth day.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराच्या जन्माचा दिवस भरा.</translation>
     </message>
     <message>
         <source>Please enter partners birth month.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराच्या जन्माचा महिना भरा.</translation>
     </message>
     <message>
         <source>Please enter partners birth year.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराच्या जन्माचे वर्ष भरा.</translation>
     </message>
     <message>
         <source>Please enter a valid partners birth day.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराच्या जन्माचा वैध दिवस भरा.</translation>
     </message>
     <message>
         <source>Please enter a valid partners birth month.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराच्या जन्माचा वैध महिना भरा.</translation>
     </message>
     <message>
         <source>Please enter a valid partners birth year.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया जोडीदाराच्या जन्माचे वैध वर्ष भरा.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; हे वैध पूर्णांक मूल्य नाही</translation>
     </message>
     <message>
         <source>Please enter number, or press cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया संख्या भरा, किंवा रद्द करा दाबा.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक आहे</translation>
     </message>
 </context>
 <context>
     <name>PdfPrintTarget</name>
     <message>
         <source>Cannot write %1: the PDF writer did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 लिहिता येत नाही: PDF लेखक सुरू झाला नाही</translation>
     </message>
 </context>
 <context>
     <name>PreferencesDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राधान्ये</translation>
     </message>
     <message>
         <source>Telephone, e-mail or address</source>
-        <translation type="unfinished"></translation>
+        <translation>फोन, ई-मेल किंवा पत्ता</translation>
     </message>
     <message>
         <source>C&amp;hoose...</source>
-        <translation type="unfinished"></translation>
+        <translation>निवडा (&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>काढा (&amp;R)</translation>
     </message>
     <message>
         <source>https://...</source>
-        <translation type="unfinished"></translation>
+        <translation>https://...</translation>
     </message>
     <message>
         <source>&amp;Show name and contact under single amulets</source>
-        <translation type="unfinished"></translation>
+        <translation>एकट्या ताइतांखाली नाव आणि संपर्क दाखवा (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>नाव (&amp;N):</translation>
     </message>
     <message>
         <source>&amp;Contact:</source>
-        <translation type="unfinished"></translation>
+        <translation>संपर्क (&amp;C):</translation>
     </message>
     <message>
         <source>Logo:</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगो:</translation>
     </message>
     <message>
         <source>&amp;Link for the QR code:</source>
-        <translation type="unfinished"></translation>
+        <translation>QR कोडसाठी दुवा (&amp;L):</translation>
     </message>
     <message>
         <source>Shown on the back of cards:</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डांच्या मागे दाखवले जाते:</translation>
     </message>
     <message>
         <source>Choose a logo</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगो निवडा</translation>
     </message>
     <message>
         <source>Pictures (*.png *.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्रे (*.png *.svg)</translation>
     </message>
     <message>
         <source>No logo</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगो नाही</translation>
     </message>
     <message>
         <source>Cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>वाचता येत नाही</translation>
     </message>
     <message>
         <source>Logo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लोगो %1</translation>
     </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
     <message>
         <source>Sheet card (square over the captions)</source>
-        <translation type="unfinished"></translation>
+        <translation>शीट कार्ड (मथळ्यांच्या वर चौरस)</translation>
     </message>
     <message>
         <source>Wallet card (85 x 55 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>पाकीट कार्ड (85 x 55 मिमी)</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>काहीही नाही</translation>
     </message>
     <message>
         <source>On the back (duplex)</source>
-        <translation type="unfinished"></translation>
+        <translation>मागच्या बाजूला (दोन्ही बाजूंनी छपाई)</translation>
     </message>
     <message>
         <source>Under the square</source>
-        <translation type="unfinished"></translation>
+        <translation>चौरसाखाली</translation>
     </message>
     <message>
         <source>Print cards</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डे प्रिंट करा</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट करा (&amp;P)...</translation>
     </message>
     <message>
         <source>Save as PD&amp;F...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF म्हणून जतन करा (&amp;F)...</translation>
     </message>
     <message>
         <source>Calibrate printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंटर कॅलिब्रेट करा...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करा</translation>
     </message>
     <message>
         <source>&amp;Stock:</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्ड शीट (&amp;S):</translation>
     </message>
     <message>
         <source>&amp;Layout:</source>
-        <translation type="unfinished"></translation>
+        <translation>मांडणी (&amp;L):</translation>
     </message>
     <message>
         <source>S&amp;tart at card:</source>
-        <translation type="unfinished"></translation>
+        <translation>या कार्डपासून सुरू करा (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Copies of each card:</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रत्येक कार्डाच्या प्रती (&amp;C):</translation>
     </message>
     <message>
         <source>&amp;Back side:</source>
-        <translation type="unfinished"></translation>
+        <translation>मागची बाजू (&amp;B):</translation>
     </message>
     <message>
         <source>Cards: %1, pages: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डे: %1, पाने: %2</translation>
     </message>
     <message>
         <source>There is no printer to calibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>कॅलिब्रेट करण्यासाठी प्रिंटर नाही.</translation>
     </message>
     <message>
         <source>Calibrate printer</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंटर कॅलिब्रेट करा</translation>
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंटर (&amp;P):</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF म्हणून जतन करा</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF फायली (*.pdf)</translation>
     </message>
     <message>
         <source>Please type a name for the file</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया फाइलसाठी नाव लिहा</translation>
     </message>
 </context>
 <context>
     <name>PrinterCalibrationSheet</name>
     <message>
         <source>%1 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 मिमी</translation>
     </message>
     <message>
         <source>Calibration sheet: back</source>
-        <translation type="unfinished"></translation>
+        <translation>कॅलिब्रेशन शीट: मागची बाजू</translation>
     </message>
     <message>
         <source>Calibration sheet: front</source>
-        <translation type="unfinished"></translation>
+        <translation>कॅलिब्रेशन शीट: पुढची बाजू</translation>
     </message>
     <message>
         <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper&apos;s edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
-        <translation type="unfinished"></translation>
+        <translation>या बाजूला पुढच्या बाजूसारखेच मोजा: L खुणांचे कोपरे कागदाच्या कडांपासून 10 मिमी आणि 20 मिमी आत असायला हवेत. ते किती उजवीकडे आणि खाली आहेत ते मागच्या बाजूचे सरकाव म्हणून लिहा (डावीकडे आणि वर ऋण).</translation>
     </message>
     <message>
         <source>With a ruler, measure from the paper&apos;s edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
-        <translation type="unfinished"></translation>
+        <translation>पट्टीने कागदाच्या कडांपासून L खुणांच्या कोपऱ्यांपर्यंत मोजा: ते 10 मिमी आणि 20 मिमी आत असायला हवेत. ते किती उजवीकडे आणि खाली आहेत ते सरकाव म्हणून लिहा (डावीकडे आणि वर ऋण), आणि प्रत्येक 100 मिमी रेषेची लांबी, 100 मिमीच्या टक्केवारीत, प्रमाण म्हणून लिहा.</translation>
     </message>
     <message>
         <source>Calibration sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>कॅलिब्रेशन शीट</translation>
     </message>
 </context>
 <context>
     <name>PrinterError</name>
     <message>
         <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
+        <translation>सध्या कोणताही डीफॉल्ट प्रिंटर निवडलेला नाही</translation>
     </message>
     <message>
         <source>Printer selected is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>निवडलेला प्रिंटर वैध नाही</translation>
     </message>
     <message>
         <source>Printing in progress</source>
-        <translation type="unfinished"></translation>
+        <translation>छपाई चालू आहे</translation>
     </message>
 </context>
 <context>
     <name>SquareCopy</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करा (&amp;C)</translation>
     </message>
     <message>
         <source>Please type a name for the file</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया फाइलसाठी नाव लिहा</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG चित्र (*.png)</translation>
     </message>
     <message>
         <source>SVG drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG आकृती (*.svg)</translation>
     </message>
     <message>
         <source>Export picture</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र निर्यात करा</translation>
     </message>
 </context>
 <context>
     <name>StreamInput</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द केले</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Click or press %1 to put a number of your own into box 4</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 मध्ये तुमची स्वतःची संख्या घालण्यासाठी क्लिक करा किंवा %1 दाबा</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>बेरीज</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>नाव:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>दिवस</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>महिना</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष</translation>
     </message>
     <message>
         <source>Partners Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराचे नाव:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>गणना करा</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट करा</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहेर पडा</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>नाव</translation>
     </message>
     <message>
         <source>Partners Name</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराचे नाव</translation>
     </message>
     <message>
         <source>Day of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्माचा दिवस</translation>
     </message>
     <message>
         <source>Month of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्माचा महिना</translation>
     </message>
     <message>
         <source>Year of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जन्माचे वर्ष</translation>
     </message>
     <message>
         <source>The partner&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराचे नाव</translation>
     </message>
     <message>
         <source>The partner&apos;s day of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराच्या जन्माचा दिवस</translation>
     </message>
     <message>
         <source>The partner&apos;s month of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराच्या जन्माचा महिना</translation>
     </message>
     <message>
         <source>The partner&apos;s year of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>जोडीदाराच्या जन्माचे वर्ष</translation>
     </message>
     <message>
         <source>yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्ष</translation>
     </message>
     <message>
         <source>Two digits mean a year of the 1900s (75 is 1975); four digits give any century (2005)</source>
-        <translation type="unfinished"></translation>
+        <translation>दोन अंक म्हणजे 1900 ते 1999 मधील वर्ष (75 म्हणजे 1975); चार अंक कोणत्याही शतकातील वर्ष देतात (2005)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>पर्याय (&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Personal Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>वैयक्तिक यंत्र (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Composite Yantra</source>
-        <translation type="unfinished"></translation>
+        <translation>संयुक्त यंत्र (&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;lients...</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक (&amp;L)...</translation>
     </message>
     <message>
         <source>&amp;Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF म्हणून जतन करा (&amp;S)...</translation>
     </message>
     <message>
         <source>E&amp;xport picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र निर्यात करा (&amp;X)...</translation>
     </message>
     <message>
         <source>Cards from a lis&amp;t...</source>
-        <translation type="unfinished"></translation>
+        <translation>यादीतून कार्डे (&amp;T)...</translation>
     </message>
     <message>
         <source>P&amp;references...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राधान्ये (&amp;R)...</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहेर पडा (&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>मदत (&amp;H)</translation>
     </message>
     <message>
         <source>H&amp;elp</source>
-        <translation type="unfinished"></translation>
+        <translation>मदत (&amp;E)</translation>
     </message>
     <message>
         <source>How it &amp;works...</source>
-        <translation type="unfinished"></translation>
+        <translation>हे कसे काम करते (&amp;W)...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>परिचय (&amp;A)</translation>
     </message>
     <message>
         <source>Out of date: the details have changed since the square was made</source>
-        <translation type="unfinished"></translation>
+        <translation>जुना: चौरस बनवल्यानंतर तपशील बदलले आहेत</translation>
     </message>
     <message>
         <source>Made from the details entered</source>
-        <translation type="unfinished"></translation>
+        <translation>भरलेल्या तपशिलांवरून बनवलेला</translation>
     </message>
     <message>
         <source>Please type a name for the file</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया फाइलसाठी नाव लिहा</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF म्हणून जतन करा</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF फायली (*.pdf)</translation>
     </message>
     <message>
         <source>The help document help.doc could not be found</source>
-        <translation type="unfinished"></translation>
+        <translation>मदत दस्तऐवज help.doc सापडला नाही</translation>
     </message>
     <message>
         <source>The help document %1 could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>मदत दस्तऐवज %1 उघडता आला नाही</translation>
     </message>
     <message>
         <source>No program could be started to open the help document %1</source>
-        <translation type="unfinished"></translation>
+        <translation>मदत दस्तऐवज %1 उघडण्यासाठी कोणताही प्रोग्राम सुरू करता आला नाही</translation>
     </message>
     <message>
         <source>The amulet went out, but it was not kept in the client book. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ताईत तयार झाला, पण तो ग्राहक पुस्तिकेत नोंदवला गेला नाही. %1</translation>
     </message>
     <message>
         <source>The cards went out, but they were not kept in the client book. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्डे तयार झाली, पण ती ग्राहक पुस्तिकेत नोंदवली गेली नाहीत. %1</translation>
     </message>
     <message>
         <source>Cards from a list</source>
-        <translation type="unfinished"></translation>
+        <translation>यादीतून कार्डे</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV फायली (*.csv);;सर्व फायली (*)</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 वाचता येत नाही: %2</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ओळ %1: %2</translation>
     </message>
     <message>
         <source>The list holds no cards.</source>
-        <translation type="unfinished"></translation>
+        <translation>यादीत एकही कार्ड नाही.</translation>
     </message>
     <message>
         <source>No row of the list makes a card:</source>
-        <translation type="unfinished"></translation>
+        <translation>यादीतील कोणत्याही ओळीतून कार्ड बनत नाही:</translation>
     </message>
     <message>
         <source>These rows of the list make no card:</source>
-        <translation type="unfinished"></translation>
+        <translation>यादीतील या ओळींतून कार्ड बनत नाही:</translation>
     </message>
     <message>
         <source>Go on with the %1 cards of the other rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>बाकीच्या ओळींची %1 कार्डे घेऊन पुढे जायचे?</translation>
     </message>
     <message>
         <source>&amp;Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>पुढे जा (&amp;G)</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>थांबा (&amp;S)</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
         <source>Costumize...</source>
-        <translation type="unfinished"></translation>
+        <translation>सानुकूल करा...</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक:</translation>
     </message>
     <message>
         <source>Costumize box 4:</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 सानुकूल करा:</translation>
     </message>
     <message>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>घाला</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करा</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>शीर्षक</translation>
     </message>
     <message>
         <source>The title above the square</source>
-        <translation type="unfinished"></translation>
+        <translation>चौरसावरील शीर्षक</translation>
     </message>
     <message>
         <source>Costumize box 4</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 सानुकूल करा</translation>
     </message>
     <message>
         <source>A number of your own for box 4</source>
-        <translation type="unfinished"></translation>
+        <translation>घर 4 साठी तुमची स्वतःची संख्या</translation>
     </message>
 </context>
 <context>
     <name>TForm5</name>
     <message>
         <source>Printing...</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट होत आहे...</translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
         <source>Amuletta 2.0, MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Amuletta 2.0, MIT परवाना</translation>
     </message>
     <message>
         <source>About Amuletta</source>
-        <translation type="unfinished"></translation>
+        <translation>Amuletta बद्दल</translation>
     </message>
     <message>
         <source>The name Amuletta 2.0 over a four-by-four square with its diagonals in gold, and the words Yantra amulets, by the Amuletta developers</source>
-        <translation type="unfinished"></translation>
+        <translation>सोनेरी कर्णांसह चार-गुणिले-चार चौरसावर Amuletta 2.0 हे नाव, आणि “Yantra amulets, by the Amuletta developers” हे शब्द</translation>
     </message>
 </context>
 </TS>
