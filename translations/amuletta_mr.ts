@@ -1082,7 +1082,7 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the date root %2.</source>
-        <translation>घर 4 मध्ये तारीख-मूलांक %2 ऐवजी %1 आहे: घाला ने घातलेली तुमची स्वतःची संख्या.</translation>
+        <translation>घर 4 मध्ये तारीख-मूलांक %2 ऐवजी %1 आहे: घाला बटणाने घातलेली तुमची स्वतःची संख्या.</translation>
     </message>
     <message>
         <source>Date root of %1</source>
@@ -1098,7 +1098,7 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the sum of the date roots %2.</source>
-        <translation>घर 4 मध्ये तारीख-मूलांकांच्या बेरजेऐवजी (%2) %1 आहे: घाला ने घातलेली तुमची स्वतःची संख्या.</translation>
+        <translation>घर 4 मध्ये तारीख-मूलांकांच्या बेरजेऐवजी (%2) %1 आहे: घाला बटणाने घातलेली तुमची स्वतःची संख्या.</translation>
     </message>
     <message>
         <source>Boxes 5 to 16: offset step %1</source>
@@ -1106,7 +1106,7 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     </message>
     <message>
         <source>Each box is a box of the base row plus or minus a multiple of the offset step: 1 for one person, 2 for two, and 1 again after Insert.</source>
-        <translation>प्रत्येक घर म्हणजे मूळ ओळीतील एखादे घर अधिक किंवा उणे अंतर-पायरीची एखादी पट: एका व्यक्तीसाठी 1, दोघांसाठी 2, आणि घाला नंतर पुन्हा 1.</translation>
+        <translation>प्रत्येक घर म्हणजे मूळ ओळीतील एखादे घर अधिक किंवा उणे अंतर-पायरीची एखादी पट: एका व्यक्तीसाठी 1, दोघांसाठी 2, आणि घाला बटणानंतर पुन्हा 1.</translation>
     </message>
     <message>
         <source>Box %1 = box %2 %3 = %4</source>

@@ -1,8 +1,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -27,11 +30,11 @@
 #include "ProgramTest.h"
 #include "Translations.h"
 
-// The program's windows in the desktop's language. CTest runs this once with
-// LANG=de_DE.UTF-8 and once with LANG=hi_IN.UTF-8: the texts every window
-// shows (and tells assistive technology) are read in English first, with no
-// translator installed, then again after the program's own start-up call
-// has installed the translators for the locale Qt read from LANG.
+// The program's windows in the desktop's language. CTest runs this with
+// LANG=de_DE.UTF-8, hi_IN.UTF-8, mr_IN.UTF-8 and ne_NP.UTF-8: the texts every
+// window shows (and tells assistive technology) are read in English first,
+// with no translator installed, then again after the program's own start-up
+// call has installed the translators for the locale Qt read from LANG.
 
 namespace {
 
@@ -75,6 +78,54 @@ bool isLanguageFree(const QString &text)
 }
 const QStringList SameInGerman = {QStringLiteral("Name:"), QStringLiteral("Name"),
                                   QStringLiteral("Partner")};
+
+// What each language the test runs in must show for a few texts whose words
+// depend on a count or on the field named, and how its sentences end: Hindi
+// and Nepali with the danda, Marathi (like German) with the full stop.
+struct LanguageTexts {
+    QLocale::Language language;
+    QChar sentenceEnd;
+    QStringList deleteQuestions; // one entry of Zora, then two
+    QStringList negativeNotes;   // one negative box, then two
+    QString dayMessage;
+    QString yearHint;
+};
+
+const QChar Danda(0x0964);
+
+const LanguageTexts Languages[] = {
+    {QLocale::German,
+     QLatin1Char('.'),
+     {"1 Eintrag von Zora endgültig aus dem Kundenbuch löschen?",
+      "2 Einträge von Zora endgültig aus dem Kundenbuch löschen?"},
+     {"Dieses Feld enthält eine negative Zahl: Feld 14 (-1).",
+      "Diese Felder enthalten eine negative Zahl: Feld 7 (-1), Feld 14 (-2)."},
+     "Bitte geben Sie einen gültigen Tag des Geburtsdatums ein.",
+     "JJJJ"},
+    {QLocale::Hindi,
+     Danda,
+     {"ग्राहक पुस्तिका से Zora की 1 प्रविष्टि हमेशा के लिए हटाएँ?",
+      "ग्राहक पुस्तिका से Zora की 2 प्रविष्टियाँ हमेशा के लिए हटाएँ?"},
+     {"इस खाने में ऋणात्मक संख्या है: खाना 14 (-1)।",
+      "इन खानों में ऋणात्मक संख्याएँ हैं: खाना 7 (-1), खाना 14 (-2)।"},
+     "कृपया जन्म का मान्य दिन दर्ज करें।",
+     "वर्ष"},
+    {QLocale::Marathi,
+     QLatin1Char('.'),
+     {"ग्राहक पुस्तिकेतून Zora ची 1 नोंद कायमची हटवायची?",
+      "ग्राहक पुस्तिकेतून Zora च्या 2 नोंदी कायमच्या हटवायच्या?"},
+     {"या घरात ऋण संख्या आहे: घर 14 (-1).", "या घरांत ऋण संख्या आहेत: घर 7 (-1), घर 14 (-2)."},
+     "कृपया जन्माचा वैध दिवस भरा.",
+     "वर्ष"},
+};
+
+const LanguageTexts *textsFor(QLocale::Language language)
+{
+    const auto found =
+        std::find_if(std::begin(Languages), std::end(Languages),
+                     [&](const LanguageTexts &texts) { return texts.language == language; });
+    return found == std::end(Languages) ? nullptr : found;
+}
 
 // Every text a window shows or gives to assistive technology, each with what
 // it is and whose it is, in a fixed order.
@@ -163,12 +214,14 @@ class TranslationTest : public ProgramTest {
     Q_OBJECT
 
     QLocale::Language m_language = QLocale::AnyLanguage;
+    const LanguageTexts *m_texts = nullptr;
+    bool m_devanagari = false;
     QHash<QString, QStringList> m_english;
     QTemporaryDir m_home;
 
     // A translated text is not the English one, keeps its mnemonic marks, has
-    // no double blank, and is written in the language's script, with the
-    // danda ending a Hindi sentence.
+    // no double blank, and is written in the language's script; a sentence in
+    // a Devanagari language ends with that language's mark.
     void checkTranslated(const QString &english, const QString &shown)
     {
         QVERIFY2(shown != english, qPrintable(QStringLiteral("left in English: ") + english));
@@ -176,11 +229,16 @@ class TranslationTest : public ProgramTest {
                  qPrintable(QStringLiteral("mnemonic marks differ: ") + english + " -> " + shown));
         QVERIFY2(!shown.contains(QStringLiteral("  ")) || english.contains(QStringLiteral("  ")),
                  qPrintable(QStringLiteral("double blank: ") + shown));
-        if (m_language == QLocale::Hindi) {
-            QVERIFY2(hasDevanagari(shown), qPrintable(QStringLiteral("not Hindi: ") + shown));
+        if (m_devanagari) {
+            QVERIFY2(hasDevanagari(shown),
+                     qPrintable(QStringLiteral("not in Devanagari: ") + shown));
             static const QRegularExpression fullStop(QStringLiteral("(?<!\\.)\\.(\\s|$)"));
-            QVERIFY2(!shown.contains(fullStop),
-                     qPrintable(QStringLiteral("full stop in place of the danda: ") + shown));
+            if (m_texts->sentenceEnd == Danda)
+                QVERIFY2(!shown.contains(fullStop),
+                         qPrintable(QStringLiteral("full stop in place of the danda: ") + shown));
+            else
+                QVERIFY2(!shown.contains(Danda),
+                         qPrintable(QStringLiteral("danda in place of the full stop: ") + shown));
         }
     }
 
@@ -205,9 +263,11 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
         // Qt reads LANG itself; the locale need not be installed on the system.
         m_language = QLocale::system().language();
-        QVERIFY2(m_language == QLocale::German || m_language == QLocale::Hindi,
-                 qPrintable(QStringLiteral("run with LANG=de_DE.UTF-8 or hi_IN.UTF-8, not ") +
-                            QLocale::system().name()));
+        m_texts = textsFor(m_language);
+        QVERIFY2(m_texts, qPrintable(QStringLiteral("no texts to expect under LANG=") +
+                                     QLocale::system().name() +
+                                     QStringLiteral("; run with de_DE, hi_IN, mr_IN or ne_NP")));
+        m_devanagari = QLocale::system().script() == QLocale::DevanagariScript;
         openWindows();
         for (const WindowRow &row : WindowRows)
             m_english.insert(QLatin1String(row.name), textsOf(row.window()));
@@ -319,12 +379,7 @@ private slots:
         emit clients->page->deleteRequested(amulets.mid(0, 1));
         emit clients->page->deleteRequested(amulets);
         const QStringList asked = boxes().take(QStringLiteral("ConfirmBox"));
-        const QStringList questions =
-            german() ? QStringList{"1 Eintrag von Zora endgültig aus dem Kundenbuch löschen?",
-                                   "2 Einträge von Zora endgültig aus dem Kundenbuch löschen?"}
-                     : QStringList{"ग्राहक पुस्तिका से Zora की 1 प्रविष्टि हमेशा के लिए हटाएँ?",
-                                   "ग्राहक पुस्तिका से Zora की 2 प्रविष्टियाँ हमेशा के लिए हटाएँ?"};
-        QCOMPARE(asked, questions);
+        QCOMPARE(asked, m_texts->deleteQuestions);
 
         // Dates in February give one negative box, in January two.
         QStringList notes;
@@ -338,13 +393,7 @@ private slots:
                 QLatin1Char('\n'), Qt::SkipEmptyParts);
             notes << lines.last();
         }
-        const QStringList expected =
-            german() ? QStringList{"Dieses Feld enthält eine negative Zahl: Feld 14 (-1).",
-                                   "Diese Felder enthalten eine negative Zahl: Feld 7 (-1), "
-                                   "Feld 14 (-2)."}
-                     : QStringList{"इस खाने में ऋणात्मक संख्या है: खाना 14 (-1)।",
-                                   "इन खानों में ऋणात्मक संख्याएँ हैं: खाना 7 (-1), खाना 14 (-2)।"};
-        QCOMPARE(notes, expected);
+        QCOMPARE(notes, m_texts->negativeNotes);
     }
 
     // "Geburtstag" is a birthday; the message names the day of the date.
@@ -354,12 +403,8 @@ private slots:
         typePerson({QStringLiteral("Anna"), QStringLiteral("31"), QStringLiteral("4"),
                     QStringLiteral("75")});
         Form1->Button1->click();
-        const QString dayMessage =
-            german() ? QStringLiteral("Bitte geben Sie einen gültigen Tag des Geburtsdatums ein.")
-                     : QStringLiteral("कृपया जन्म का मान्य दिन दर्ज करें।");
-        QCOMPARE(boxes().take(QStringLiteral("MessageBox")), QStringList{dayMessage});
-        const QString yearHint = german() ? QStringLiteral("JJJJ") : QStringLiteral("वर्ष");
-        QCOMPARE(Form1->Edit3->placeholderText(), yearHint);
+        QCOMPARE(boxes().take(QStringLiteral("MessageBox")), QStringList{m_texts->dayMessage});
+        QCOMPARE(Form1->Edit3->placeholderText(), m_texts->yearHint);
     }
 
     // Each column of the client book is at least as wide as its heading and
@@ -411,10 +456,27 @@ private slots:
         const QStringList texts = boxes().take(QStringLiteral("MessageBox"));
         QCOMPARE(texts.size(), 1);
         checkTranslated(QStringLiteral("Please enter number, or press cancel."), texts.first());
-        if (m_language == QLocale::Hindi)
-            checkTranslated(QStringLiteral("OK"), button);
-        else
+        if (german())
             QCOMPARE(button, QStringLiteral("OK")); // the same word in German
+        else
+            checkTranslated(QStringLiteral("OK"), button);
+    }
+
+    // Qt's own texts, such as a standard button's, come from Qt's catalogue
+    // for the language; where Qt has none (Hindi, Marathi and Nepali in
+    // Debian's qt6-translations-l10n), they stay in English rather than
+    // coming in another language the desktop did not ask for.
+    void qtTextsFollowQtsCatalogue()
+    {
+        const QString catalogue = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                                  QStringLiteral("/qtbase_") + QLocale::languageToCode(m_language) +
+                                  QStringLiteral(".qm");
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+        if (QFile::exists(catalogue))
+            checkTranslated(QStringLiteral("&Cancel"), cancel);
+        else
+            QCOMPARE(cancel, QStringLiteral("&Cancel"));
     }
 };
 
