@@ -117,6 +117,14 @@ const LanguageTexts Languages[] = {
      {"या घरात ऋण संख्या आहे: घर 14 (-1).", "या घरांत ऋण संख्या आहेत: घर 7 (-1), घर 14 (-2)."},
      "कृपया जन्माचा वैध दिवस भरा.",
      "वर्ष"},
+    {QLocale::Nepali,
+     Danda,
+     {"ग्राहक पुस्तिकाबाट Zora को 1 प्रविष्टि सधैँका लागि मेटाउने?",
+      "ग्राहक पुस्तिकाबाट Zora का 2 प्रविष्टिहरू सधैँका लागि मेटाउने?"},
+     {"यो कोठामा ऋणात्मक सङ्ख्या छ: कोठा 14 (-1)।",
+      "यी कोठाहरूमा ऋणात्मक सङ्ख्याहरू छन्: कोठा 7 (-1), कोठा 14 (-2)।"},
+     "कृपया जन्मको मान्य दिन भर्नुहोस्।",
+     "वर्ष"},
 };
 
 const LanguageTexts *textsFor(QLocale::Language language)
@@ -474,9 +482,9 @@ private slots:
         QDialogButtonBox buttons(QDialogButtonBox::Cancel);
         const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
         if (QFile::exists(catalogue))
-            checkTranslated(QStringLiteral("&Cancel"), cancel);
+            checkTranslated(QStringLiteral("Cancel"), cancel);
         else
-            QCOMPARE(cancel, QStringLiteral("&Cancel"));
+            QCOMPARE(cancel, QStringLiteral("Cancel"));
     }
 };
 
