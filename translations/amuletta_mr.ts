@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Printed on %1</source>
-        <translation>%1 रोजी प्रिंट केले</translation>
+        <translation>%1 वर प्रिंट केले</translation>
     </message>
     <message>
         <source>When</source>
@@ -1175,7 +1175,7 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     </message>
     <message>
         <source>Marked on the square: %1, %2.</source>
-        <translation>चौरसावर खूण केलेली: %1, %2.</translation>
+        <translation>चौरसावर खूण केलेले: %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -1283,7 +1283,7 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     </message>
     <message>
         <source>&amp;Show name and contact under single amulets</source>
-        <translation>एकट्या ताइतांखाली नाव आणि संपर्क दाखवा (&amp;S)</translation>
+        <translation>एकेकट्या ताइतांखाली नाव आणि संपर्क दाखवा (&amp;S)</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
