@@ -668,7 +668,7 @@
     </message>
     <message>
         <source>The amulets went out, but they were not kept in the client book. %1</source>
-        <translation>ताबिजहरू निस्किए, तर तिनलाई ग्राहक पुस्तिकामा राखिएन। %1</translation>
+        <translation>ताबिजहरू तयार भए, तर तिनलाई ग्राहक पुस्तिकामा राखिएन। %1</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -1082,7 +1082,7 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the date root %2.</source>
-        <translation>कोठा 4 मा %1 छ, तपाईंको आफ्नै सङ्ख्या, जुन हाल्नुहोस् बाट मिति मूलाङ्क %2 को ठाउँमा हालिएको हो।</translation>
+        <translation>कोठा 4 मा %1 छ, तपाईंको आफ्नै सङ्ख्या, जुन हाल्नुहोस् थिचेर मिति मूलाङ्क %2 को ठाउँमा हालिएको हो।</translation>
     </message>
     <message>
         <source>Date root of %1</source>
@@ -1098,7 +1098,7 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     </message>
     <message>
         <source>Box 4 holds %1, a number of your own put in with Insert, in place of the sum of the date roots %2.</source>
-        <translation>कोठा 4 मा %1 छ, तपाईंको आफ्नै सङ्ख्या, जुन हाल्नुहोस् बाट मिति मूलाङ्कहरूको योगफल %2 को ठाउँमा हालिएको हो।</translation>
+        <translation>कोठा 4 मा %1 छ, तपाईंको आफ्नै सङ्ख्या, जुन हाल्नुहोस् थिचेर मिति मूलाङ्कहरूको योगफल %2 को ठाउँमा हालिएको हो।</translation>
     </message>
     <message>
         <source>Boxes 5 to 16: offset step %1</source>
@@ -1106,7 +1106,7 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     </message>
     <message>
         <source>Each box is a box of the base row plus or minus a multiple of the offset step: 1 for one person, 2 for two, and 1 again after Insert.</source>
-        <translation>प्रत्येक कोठा आधार पङ्क्तिको कुनै कोठामा अन्तर-चरणको कुनै गुणज जोडेर वा घटाएर बन्छ: एक व्यक्तिका लागि 1, दुईका लागि 2, र हाल्नुहोस् पछि फेरि 1।</translation>
+        <translation>प्रत्येक कोठा आधार पङ्क्तिको कुनै कोठामा अन्तर-चरणको कुनै गुणज जोडेर वा घटाएर बन्छ: एक व्यक्तिका लागि 1, दुईका लागि 2, र हाल्नुहोस् थिचेपछि फेरि 1।</translation>
     </message>
     <message>
         <source>Box %1 = box %2 %3 = %4</source>
