@@ -128,31 +128,31 @@
     </message>
     <message>
         <source>Offset &amp;right:</source>
-        <translation>दायाँ &amp;विस्थापन:</translation>
+        <translation>दायाँ विस्थापन (&amp;R):</translation>
     </message>
     <message>
         <source>Offset &amp;down:</source>
-        <translation>तल &amp;विस्थापन:</translation>
+        <translation>तल विस्थापन (&amp;D):</translation>
     </message>
     <message>
         <source>100 mm &amp;across measure:</source>
-        <translation>100 मिमि &amp;तेर्सो रेखाको नाप:</translation>
+        <translation>100 मिमि तेर्सो रेखाको नाप (&amp;A):</translation>
     </message>
     <message>
         <source>100 mm &amp;upright measure:</source>
-        <translation>100 मिमि &amp;ठाडो रेखाको नाप:</translation>
+        <translation>100 मिमि ठाडो रेखाको नाप (&amp;U):</translation>
     </message>
     <message>
         <source>&amp;Back offset right:</source>
-        <translation>&amp;पछाडिको विस्थापन दायाँ:</translation>
+        <translation>पछाडिको विस्थापन दायाँ (&amp;B):</translation>
     </message>
     <message>
         <source>Back offset do&amp;wn:</source>
-        <translation>पछाडिको विस्थापन &amp;तल:</translation>
+        <translation>पछाडिको विस्थापन तल (&amp;W):</translation>
     </message>
     <message>
         <source>&amp;Print calibration sheet</source>
-        <translation>क्यालिब्रेसन पाना &amp;प्रिन्ट गर्नुहोस्</translation>
+        <translation>क्यालिब्रेसन पाना प्रिन्ट गर्नुहोस् (&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -1406,7 +1406,7 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     </message>
     <message>
         <source>&amp;Printer:</source>
-        <translation>&amp;प्रिन्टर:</translation>
+        <translation>प्रिन्टर (&amp;P):</translation>
     </message>
     <message>
         <source>Save as PDF</source>
