@@ -1058,7 +1058,7 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     </message>
     <message>
         <source>The square on show is out of date: the name, a date, the mode or the title changed after it was made. Press Calculate to make it again. Until then only its groups are shown.</source>
-        <translation>देखाइएको वर्ग पुरानो भयो: यो बनाइएपछि नाम, कुनै मिति, मोड वा शीर्षक बदलियो। यसलाई फेरि बनाउन गणना गर्नुहोस् थिच्नुहोस्। त्यतिन्जेल यसका समूहहरू मात्र देखाइन्छन्।</translation>
+        <translation>देखाइएको वर्ग पुरानो भइसकेको छ: यो बनाइएपछि नाम, कुनै मिति, मोड वा शीर्षक बदलियो। यसलाई फेरि बनाउन गणना गर्नुहोस् थिच्नुहोस्। त्यतिन्जेल यसका समूहहरू मात्र देखाइन्छन्।</translation>
     </message>
     <message>
         <source>The square on show, made from the name and dates as they read now.</source>
