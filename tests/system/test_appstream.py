@@ -4,9 +4,10 @@
 appstreamcli validates the file with every pedantic hint and must have nothing
 at all to say; it also validates it in a tree beside the menu entry and icon,
 as installed, which checks the file's name against the component ID. The newest
-release is the program's version, every language listed has a catalogue and
-every catalogue is listed, and every screenshot names a PNG picture of
-resources/screenshots/ that is in the source tree.
+release is the program's version, the summary fits in 35 characters, every
+language listed has a catalogue and every catalogue is listed, and every
+screenshot names a PNG picture of resources/screenshots/ that is in the source
+tree, in the languages of the default screenshot, each with its caption.
 
 usage: test_appstream.py SOURCE_DIR VERSION
 """
@@ -24,6 +25,7 @@ COMPONENT_ID = "org.amuletta.amuletta"
 SCREENSHOT_FOLDER = "resources/screenshots/"
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+MAX_SUMMARY = 35
 
 failures = []
 
@@ -74,6 +76,10 @@ def check_tree(source_dir, metainfo, work):
 
 
 def check_content(source_dir, root, version):
+    # Software centres cut longer summaries; appstreamcli 0.16 says nothing.
+    summary = root.findtext("summary")
+    if len(summary) > MAX_SUMMARY:
+        fail(f"the summary '{summary}' is longer than {MAX_SUMMARY} characters")
     if root.findtext("id") != COMPONENT_ID:
         fail(f"the component ID is '{root.findtext('id')}', not {COMPONENT_ID}")
     launchable = root.findtext("launchable[@type='desktop-id']")
@@ -89,8 +95,8 @@ def check_content(source_dir, root, version):
                   if (match := re.fullmatch(r"amuletta_(\w+)\.ts", name))}
     listed = [lang.text for lang in root.findall("languages/lang")]
     if sorted(listed) != sorted(catalogues | {"en"}):
-        fail(f"the languages listed, {sorted(listed)}, are not English and the catalogues "
-             f"{sorted(catalogues)}")
+        fail(f"the languages listed, {sorted(listed)}, are not English and those of the "
+             f"catalogues, {sorted(catalogues)}")
 
     screenshots = root.findall("screenshots/screenshot")
     defaults = [shot for shot in screenshots if shot.get("type") == "default"]
