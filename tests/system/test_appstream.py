@@ -4,7 +4,7 @@
 appstreamcli validates the file with every pedantic hint and must have nothing
 at all to say; it also validates it in a tree beside the menu entry and icon,
 as installed, which checks the file's name against the component ID. The newest
-release is the program's version, the summary fits in 35 characters, every
+release is the program's version, the summaries fit in 35 characters, every
 language listed has a catalogue and every catalogue is listed, and every
 screenshot names a PNG picture of resources/screenshots/ that is in the source
 tree, in the languages of the default screenshot, each with its caption.
@@ -77,9 +77,9 @@ def check_tree(source_dir, metainfo, work):
 
 def check_content(source_dir, root, version):
     # Software centres cut longer summaries; appstreamcli 0.16 says nothing.
-    summary = root.findtext("summary")
-    if len(summary) > MAX_SUMMARY:
-        fail(f"the summary '{summary}' is longer than {MAX_SUMMARY} characters")
+    for summary in root.findall("summary"):
+        if len(summary.text) > MAX_SUMMARY:
+            fail(f"the summary '{summary.text}' is longer than {MAX_SUMMARY} characters")
     if root.findtext("id") != COMPONENT_ID:
         fail(f"the component ID is '{root.findtext('id')}', not {COMPONENT_ID}")
     launchable = root.findtext("launchable[@type='desktop-id']")
