@@ -67,12 +67,11 @@ die() {
     exit 1
 }
 
-
 # start_xvfb: a display of its own, far above the ones other programs pick
 # first. Xvfb writes the number once it accepts clients, and closes the pipe
 # without a word when the display was taken after all. Each language gets a
-# new server: a program started on a server that xdotool has typed into
-# before has lost its connection at the first keys.
+# new server: on a server xdotool had already typed into for an earlier
+# program, the next program lost its X connection partway through.
 start_xvfb() {
     display=''
     local number
