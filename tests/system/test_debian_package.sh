@@ -247,7 +247,7 @@ listed() {
 }
 for path in /usr/bin/Amuletta \
     "/usr/share/applications/$app_id.desktop" \
-    "/usr/share/metainfo/$app_id.metainfo.xml" \
+    /usr/share/metainfo/org.amuletta.amuletta.metainfo.xml \
     "$help_doc" \
     /usr/share/man/man1/Amuletta.1.gz \
     "/usr/share/doc/$package/copyright"; do

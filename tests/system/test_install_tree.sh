@@ -16,6 +16,7 @@ built_program=${3:-}
 bindir=${4:-bin}
 datadir=${5:-share}
 app_id=org.amuletta.Amuletta
+component_id=org.amuletta.amuletta
 
 for tool in desktop-file-validate appstreamcli; do
     if ! command -v "$tool" >/dev/null 2>&1; then
@@ -43,7 +44,7 @@ fi
 program=$prefix/$bindir/Amuletta
 desktop=$prefix/$datadir/applications/$app_id.desktop
 icons=$prefix/$datadir/icons/hicolor
-metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
+metainfo=$prefix/$datadir/metainfo/$component_id.metainfo.xml
 help_dir=$prefix/$datadir/amuletta
 
 if [ ! -f "$program" ] || [ ! -x "$program" ]; then
@@ -65,7 +66,7 @@ check_copy() {
 }
 check_copy "$help_dir/help.doc" resources/help.doc
 check_copy "$icons/scalable/apps/$app_id.svg" "resources/$app_id.svg"
-check_copy "$metainfo" "resources/$app_id.metainfo.xml"
+check_copy "$metainfo" "resources/$component_id.metainfo.xml"
 
 # Each of the hicolor theme's size folders wants a PNG of its size: check the
 # signature and the width and height in the IHDR chunk. The PNGs must be the
