@@ -73,13 +73,6 @@ private:
 
 ColorScheme::ColorScheme(QObject *parent) : QObject(parent), m_busName(sessionBusName()) {}
 
-ColorScheme::ColorScheme(const QDBusConnection &bus, QObject *parent)
-    : QObject(parent), m_busName(bus.isConnected() ? bus.name() : QString())
-{
-}
-
-ColorScheme::~ColorScheme() = default;
-
 void ColorScheme::start()
 {
     if (m_started || m_busName.isEmpty())

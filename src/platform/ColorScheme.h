@@ -4,7 +4,6 @@
 #include <QPalette>
 #include <QString>
 
-class QDBusConnection;
 class QDBusPendingCallWatcher;
 
 // Follows the desktop's light or dark scheme while the program runs. The
@@ -25,9 +24,6 @@ public:
 
     // Asks the portal on the session bus.
     explicit ColorScheme(QObject *parent = nullptr);
-    // Asks the portal on BUS.
-    explicit ColorScheme(const QDBusConnection &bus, QObject *parent = nullptr);
-    ~ColorScheme() override;
 
     // Sends the question and returns at once; the palette changes when the
     // answer comes. A second call does nothing.
