@@ -155,13 +155,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.chooseLogoButton->click();
 
-        const QImage shown = dialog.logoPreview->grab().toImage();
+        // As the dialog draws it, over the dialog's own background.
+        const auto onScreen = [&] { return dialog.grab(dialog.logoPreview->geometry()).toImage(); };
+        const QImage shown = onScreen();
         const QPoint centre = shown.rect().center();
         QCOMPARE(shown.pixelColor(centre), QColor(Qt::black));
         QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::white));
 
         dialog.removeLogoButton->click();
-        const QImage none = dialog.logoPreview->grab().toImage();
+        const QImage none = onScreen();
         int black = 0;
         for (int y = 0; y < none.height(); ++y) {
             for (int x = 0; x < none.width(); ++x) {
