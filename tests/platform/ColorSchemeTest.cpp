@@ -162,7 +162,10 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
         m_portalBus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
         QVERIFY(m_portalBus->isConnected());
-        QVERIFY(QDBusConnection::sessionBus().isConnected());
+        // The program's session bus is this one, not one Qt reached before.
+        const QString marker = QStringLiteral("org.amuletta.ColorSchemeTest");
+        QVERIFY(QDBusConnection::sessionBus().registerService(marker));
+        QVERIFY(m_portalBus->interface()->isServiceRegistered(marker));
         m_stylePalette = QApplication::palette();
         QVERIFY(!isDarkPalette(m_stylePalette));
     }
