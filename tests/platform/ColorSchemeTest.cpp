@@ -217,7 +217,7 @@ private slots:
 
     // The question goes out and start() returns; the window's thread runs on
     // until the answer comes, however late.
-    void waitsForNoAnswer()
+    void startReturnsBeforeTheAnswer()
     {
         openPortal(true);
         m_portal->scheme = PreferDark;
