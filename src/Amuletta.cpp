@@ -7,6 +7,7 @@
 
 #include "AccessibleFactory.h"
 #include "AfterFirstFrame.h"
+#include "ColorScheme.h"
 #include "CommandLine.h"
 #include "CreateWindows.h"
 #include "Fonts.h"
@@ -138,8 +139,11 @@ int main(int argc, char *argv[])
     Form1->activateWindow();
     // The windows the main window owns show nothing in its first frame: they
     // are made after it (a command that needs one before then makes it).
+    // The desktop's light or dark scheme is asked for then too, without
+    // waiting for the answer.
     runAfterFirstFrame(Form1, [] {
         runGuarded([] {
+            followDesktopColorScheme();
             createOwnedWindows();
             Form1->restoreRememberedMode();
         });

@@ -52,6 +52,13 @@ PreferencesDialog::PreferencesDialog(QWidget *owner, const QString &settingsFile
     logoPreview = new QLabel(this);
     logoPreview->setMinimumSize(LogoPreviewPixels, LogoPreviewPixels);
     logoPreview->setAlignment(Qt::AlignCenter);
+    // The logo is printed on white card backs: it is shown on white, in
+    // black words when there is none, under a dark scheme too.
+    QPalette paper;
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    logoPreview->setPalette(paper);
+    logoPreview->setAutoFillBackground(true);
     chooseLogoButton = new QPushButton(tr("C&hoose..."), this);
     removeLogoButton = new QPushButton(tr("&Remove"), this);
     linkEdit = new QLineEdit(this);

@@ -340,18 +340,26 @@ void TForm1::showSquareState()
     const bool stale = shown && !squareIsCurrent();
     for (Label *box : boxes())
         box->setDimmed(stale);
-    QPalette added;
-    if (stale) {
-        added = Edit5->palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-            added.setColor(group, QPalette::Text, added.color(QPalette::Disabled, QPalette::Text));
-    }
-    // An empty palette takes the window's own again.
-    Edit5->setPalette(added);
+    dimAdded(stale);
     m_square->setDescription(!shown  ? QString()
                              : stale ? tr("Out of date: the details have changed since the "
                                           "square was made")
                                      : tr("Made from the details entered"));
+}
+
+// "Added" is read-only but never disabled: out of date, it takes the
+// disabled text colour of the window's palette, set again when the palette
+// changes with the desktop's scheme.
+void TForm1::dimAdded(bool stale)
+{
+    // An empty palette takes the window's own again.
+    QPalette added;
+    if (stale) {
+        const QColor dimmed = palette().color(QPalette::Disabled, QPalette::Text);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            added.setColor(group, QPalette::Text, dimmed);
+    }
+    Edit5->setPalette(added);
 }
 
 // The practitioner's footer under a single amulet, when the user asked for it.
@@ -642,6 +650,8 @@ void TForm1::changeEvent(QEvent *event)
     // The window has no maximise box; keep a window manager from maximising it.
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
+    if (event->type() == QEvent::PaletteChange && Edit5)
+        dimAdded(m_document->hasSquare() && !squareIsCurrent());
     QMainWindow::changeEvent(event);
 }
 

@@ -190,6 +190,7 @@ private:
     // Draws the square dimmed while it is not current and tells screen
     // readers which it is.
     void showSquareState();
+    void dimAdded(bool stale);
     QString askSaveFileName(const QString &proposedPath);
     static std::optional<PractitionerDetails> singleAmuletFooter();
     // Keeps the page that just went out in the client book. A book that

@@ -9,8 +9,8 @@
 
 namespace {
 
-// Two chevrons pointing the way the menus continue, in the colour of button
-// text, at SIZE pixels square.
+// Two chevrons pointing the way the menus continue, in COLOUR, at SIZE pixels
+// square.
 QPixmap extensionArrow(int size, Qt::LayoutDirection direction, const QColor &colour)
 {
     QPixmap pixmap(size, size);
@@ -35,13 +35,11 @@ QPixmap extensionArrow(int size, Qt::LayoutDirection direction, const QColor &co
 
 // The arrow's icon, drawn the first time it is asked for. Every menu bar asks
 // for it as it is made, but shows it only when it is too narrow for its menus,
-// which the main window never is at start-up.
+// which the main window never is at start-up. It is drawn again in the
+// application's colours when the desktop's scheme changes them.
 class ExtensionArrowEngine : public QIconEngine {
 public:
-    ExtensionArrowEngine(Qt::LayoutDirection direction, const QColor &colour)
-        : m_direction(direction), m_colour(colour)
-    {
-    }
+    explicit ExtensionArrowEngine(Qt::LayoutDirection direction) : m_direction(direction) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -73,6 +71,12 @@ public:
 private:
     const QIcon &icon()
     {
+        const QColor colour =
+            QGuiApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+        if (colour != m_colour) {
+            m_colour = colour;
+            m_icon = QIcon();
+        }
         if (m_icon.isNull()) {
             for (const int size : {16, 32})
                 m_icon.addPixmap(extensionArrow(size, m_direction, m_colour));
@@ -96,9 +100,7 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     const Qt::LayoutDirection direction =
         option ? option->direction : QGuiApplication::layoutDirection();
-    const QColor colour = (widget ? widget->palette() : QGuiApplication::palette())
-                              .color(QPalette::Active, QPalette::ButtonText);
-    return QIcon(new ExtensionArrowEngine(direction, colour));
+    return QIcon(new ExtensionArrowEngine(direction));
 }
 
 void installProgramStyle()

@@ -1,9 +1,11 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
+#include "ColorScheme.h"
 #include "HowItWorksWindow.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
@@ -294,6 +296,31 @@ private slots:
         QVERIFY(!view.isVisible());
         QCOMPARE(colourAt(4), plain);
         QVERIFY(view.highlight().marked().empty());
+    }
+
+    // Marks on show when the desktop's scheme changes take its colours.
+    void marksFollowTheScheme()
+    {
+        const QPalette light = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        typePerson(Anna);
+        Form1->Button1Click();
+        Form1->HowItWorks1Click();
+        HowItWorksWindow &view = *Form1->howItWorksWindow();
+        view.groupList()->setCurrentRow(8); // Diagonal 1: boxes 1, 6, 11, 16
+
+        const QPalette dark = ColorScheme::darkPalette();
+        QVERIFY(dark.color(QPalette::Highlight) != light.color(QPalette::Highlight));
+        QApplication::setPalette(dark);
+        // The windows take it from the event loop.
+        QTRY_COMPARE(Form1->palette().color(QPalette::Highlight), dark.color(QPalette::Highlight));
+        const QImage panel = Form1->Panel1->grab().toImage();
+        for (const int box : {1, 6, 11, 16}) {
+            QCOMPARE(panel.pixelColor(insideOutline(box)), dark.color(QPalette::Highlight));
+            QCOMPARE(Form1->boxes()[box - 1]->palette().color(QPalette::WindowText),
+                     dark.color(QPalette::HighlightedText));
+        }
+        QCOMPARE(panel.pixelColor(insideOutline(2)), dark.color(QPalette::Button));
     }
 
     // The view says when there is no square or an out-of-date one, and

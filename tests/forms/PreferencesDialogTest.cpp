@@ -3,9 +3,11 @@
 // on OK and nothing on Cancel, and shows the chosen logo small.
 
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ColorScheme.h"
 #include "PreferencesDialog.h"
 #include "ProgramSettings.h"
 #include "ProgramTest.h"
@@ -26,6 +28,11 @@ private slots:
         svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='50' height='100'>"
                   "<rect width='50' height='100' fill='navy'/></svg>\n");
         svg.close();
+        QFile black(file("black.svg"));
+        QVERIFY(black.open(QIODevice::WriteOnly));
+        black.write("<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
+                    "<circle cx='50' cy='50' r='30' fill='black'/></svg>\n");
+        black.close();
         QFile broken(file("broken.png"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a picture");
@@ -123,6 +130,52 @@ private slots:
         dialog.removeLogoButton->click();
         QCOMPARE(dialog.details().logoFile, QString());
         QCOMPARE(dialog.logoPreview->text(), QStringLiteral("No logo"));
+    }
+
+    void logoShownOnPaper_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("default palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+
+    // The logo is printed on white: a black logo on a transparent ground is
+    // shown on white under a dark scheme too, and so are the words saying
+    // there is none.
+    void logoShownOnPaper()
+    {
+        QFETCH(bool, dark);
+        const QPalette light = QApplication::palette();
+        if (dark)
+            QApplication::setPalette(ColorScheme::darkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(light); });
+        PreferencesDialog dialog(nullptr, m_folder.filePath(QStringLiteral("paper.conf")));
+        dialog.setLogoDialog([this](const QString &) { return file("black.svg"); });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.chooseLogoButton->click();
+
+        // As the dialog draws it, over the dialog's own background.
+        const auto onScreen = [&] { return dialog.grab(dialog.logoPreview->geometry()).toImage(); };
+        const QImage shown = onScreen();
+        const QPoint centre = shown.rect().center();
+        QCOMPARE(shown.pixelColor(centre), QColor(Qt::black));
+        QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::white));
+
+        dialog.removeLogoButton->click();
+        const QImage none = onScreen();
+        int black = 0;
+        for (int y = 0; y < none.height(); ++y) {
+            for (int x = 0; x < none.width(); ++x) {
+                const QColor pixel = none.pixelColor(x, y);
+                QVERIFY2(pixel.red() == pixel.green() && pixel.green() == pixel.blue(),
+                         qPrintable(pixel.name()));
+                black += pixel.lightness() < 64;
+            }
+        }
+        QCOMPARE(none.pixelColor(1, 1), QColor(Qt::white));
+        // The words "No logo", in black.
+        QVERIFY(black > 20);
     }
 
 private:

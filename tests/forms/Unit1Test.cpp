@@ -10,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "ColorScheme.h"
 #include "ProgramTest.h"
 #include "ProgramWindows.h"
 
@@ -73,19 +74,11 @@ QRgb inkOf(const QImage &image, QRgb background)
     return ink;
 }
 
-QPalette darkPalette()
+// Whether two colours differ by no more than anti-aliasing leaves on a thin
+// stroke.
+bool nearlyEqual(const QColor &a, const QColor &b)
 {
-    QPalette dark;
-    for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(0x2a, 0x2a, 0x2a)},
-                                       std::pair{QPalette::Button, QColor(0x35, 0x35, 0x35)},
-                                       std::pair{QPalette::Base, QColor(0x1e, 0x1e, 0x1e)},
-                                       std::pair{QPalette::WindowText, QColor(0xee, 0xee, 0xee)},
-                                       std::pair{QPalette::ButtonText, QColor(0xee, 0xee, 0xee)},
-                                       std::pair{QPalette::Text, QColor(0xee, 0xee, 0xee)}})
-        dark.setColor(role, colour);
-    for (const QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text})
-        dark.setColor(QPalette::Disabled, text, QColor(0x80, 0x80, 0x80));
-    return dark;
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) <= 24;
 }
 
 QString squareDescription()
@@ -101,8 +94,13 @@ class Unit1Test : public ProgramTest {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { m_light = QApplication::palette(); }
     void init() { openWindows(); }
-    void cleanup() { closeWindows(); }
+    void cleanup()
+    {
+        closeWindows();
+        QApplication::setPalette(m_light);
+    }
 
     void startsEmptyInPersonalMode()
     {
@@ -472,8 +470,7 @@ private slots:
     void addedIsReadable()
     {
         QFETCH(bool, dark);
-        if (dark)
-            Form1->setPalette(darkPalette());
+        useScheme(dark);
         typePerson(Anna);
         Form1->Button1Click();
         QCOMPARE(Form1->Edit5->text(), QStringLiteral("5"));
@@ -481,6 +478,85 @@ private slots:
         const QRgb background = backgroundOf(added);
         const double ratio = contrast(inkOf(added, background), background);
         QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+
+    void squareAndCaptionsAreReadable_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("composite");
+        QTest::newRow("default palette, personal") << false << false;
+        QTest::newRow("dark palette, personal") << true << false;
+        QTest::newRow("dark palette, composite") << true << true;
+    }
+
+    // Every number of the square and every caption on the panel stands out
+    // from its background by 4.5:1 or more.
+    void squareAndCaptionsAreReadable()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, composite);
+        useScheme(dark);
+        if (composite) {
+            Form1->Composite1Click();
+            typePartner(Ben);
+        }
+        typePerson(Anna);
+        Form1->Button1Click();
+        QVERIFY(isMagicSquare(boxTexts()));
+        int texts = 0;
+        for (Label *label : Form1->Panel1->findChildren<Label *>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            ++texts;
+            const QImage image = picture(label);
+            const QRgb background = backgroundOf(image);
+            const double ratio = contrast(inkOf(image, background), background);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(label->text() + QStringLiteral(": ") + QString::number(ratio)));
+        }
+        // The sixteen numbers and the captions beside them.
+        QVERIFY(texts > 16);
+    }
+
+    void schemeChangeRecoloursStaleSquare_data()
+    {
+        QTest::addColumn<bool>("darkFirst");
+        QTest::newRow("light to dark") << false;
+        QTest::newRow("dark to light") << true;
+    }
+
+    // A square already out of date when the desktop's scheme changes is drawn
+    // dimmed in the new scheme's colours, and in its normal ones once current.
+    void schemeChangeRecoloursStaleSquare()
+    {
+        QFETCH(bool, darkFirst);
+        useScheme(darkFirst);
+        typePerson(Anna);
+        Form1->Button1Click();
+        Form1->Edit1->setText(QStringLiteral("13"));
+        useScheme(!darkFirst);
+        const QPalette palette = Form1->palette();
+        // The ink of the number alone: inside the frame of "Added", which a
+        // light style draws darker than the dimmed text.
+        const auto ink = [&](QWidget *widget, QPalette::ColorRole background) {
+            const int frame = qobject_cast<QLineEdit *>(widget) ? 3 : 0;
+            const QImage inside =
+                picture(widget).copy(widget->rect().adjusted(frame, frame, -frame, -frame));
+            return QColor(inkOf(inside, palette.color(background).rgb()));
+        };
+        const auto expect = [&](QWidget *widget, QPalette::ColorRole background,
+                                const QColor &colour) {
+            const QColor drawn = ink(widget, background);
+            QVERIFY2(nearlyEqual(drawn, colour),
+                     qPrintable(drawn.name() + QStringLiteral(" for ") + colour.name()));
+        };
+        expect(Form1->Edit5, QPalette::Base, palette.color(QPalette::Disabled, QPalette::Text));
+        expect(Form1->Label5, QPalette::Button,
+               palette.color(QPalette::Disabled, QPalette::WindowText));
+
+        Form1->Edit1->setText(QStringLiteral("12"));
+        expect(Form1->Edit5, QPalette::Base, palette.color(QPalette::Text));
+        expect(Form1->Label5, QPalette::Button, palette.color(QPalette::WindowText));
     }
 
     void addedCannotBeEdited()
@@ -787,6 +863,19 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!Form1->isVisible());
     }
+
+private:
+    // Gives the application the palette the program sets for the desktop's
+    // light or dark scheme; the windows take it from the event loop.
+    void useScheme(bool dark)
+    {
+        const QPalette palette = dark ? ColorScheme::darkPalette() : m_light;
+        QApplication::setPalette(palette);
+        QTRY_COMPARE(Form1->palette().color(QPalette::Disabled, QPalette::Text),
+                     palette.color(QPalette::Disabled, QPalette::Text));
+    }
+
+    QPalette m_light;
 };
 
 QTEST_MAIN(Unit1Test)

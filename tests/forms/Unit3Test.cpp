@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "ColorScheme.h"
 #include "PdfPrintTarget.h"
 #include "PdfProbe.h"
 #include "PrinterError.h"
@@ -350,13 +351,10 @@ private slots:
     void sheetStaysBlackOnWhiteUnderDarkScheme()
     {
         const QPalette light = QApplication::palette();
-        QPalette dark = light;
-        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-            dark.setColor(role, QColor(0x2a, 0x2a, 0x2e));
-        for (const QPalette::ColorRole role :
-             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            dark.setColor(role, QColor(0xee, 0xee, 0xee));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(ColorScheme::darkPalette());
+        // The windows take it from the event loop.
+        QTRY_COMPARE(Form1->palette().color(QPalette::Window),
+                     ColorScheme::darkPalette().color(QPalette::Window));
         typePerson({QStringLiteral("Anna"), "12", "5", "75"});
         Form1->Button1Click();
         Form1->Button3->click();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ColorScheme.h"
 #include "Image.h"
 #include "ProgramStyle.h"
 
@@ -140,6 +141,35 @@ private slots:
             QCOMPARE(pixmap.size(), QSize(size, size));
             QCOMPARE(painted, pixmap);
         }
+    }
+
+    // Drawn in the colour of button text of the application's palette, again
+    // when the desktop's scheme changes it.
+    void extensionArrowFollowsTheScheme()
+    {
+        installProgramStyle();
+        const QPalette light = QApplication::palette();
+        const QIcon arrow =
+            QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        // The colour of the arrow's most opaque pixel.
+        const auto ink = [&] {
+            const QImage image = arrow.pixmap(16, 16).toImage();
+            QColor ink(Qt::transparent);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y).alpha() > ink.alpha())
+                        ink = image.pixelColor(x, y);
+                }
+            }
+            ink.setAlpha(255);
+            return ink;
+        };
+        QCOMPARE(ink(), light.color(QPalette::ButtonText));
+        QApplication::setPalette(ColorScheme::darkPalette());
+        const QColor dark = ink();
+        QApplication::setPalette(light);
+        QCOMPARE(dark, ColorScheme::darkPalette().color(QPalette::ButtonText));
+        QCOMPARE(ink(), light.color(QPalette::ButtonText));
     }
 };
 
