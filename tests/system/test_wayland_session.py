@@ -11,13 +11,14 @@ no other display it could reach.
 xdotool cannot drive a Wayland client, so the session goes through AT-SPI
 (atspi_probe.py): it types a name and a birth date into the fields, presses
 Calculate and reads the square, prints to the default printer, saves the
-square as a PDF through the file dialog, opens the Clients window (the amulet
-just saved is listed), opens the Help menu and How it works from it, answers a
-message box, opens the customisation dialog, the preferences and the about box
-and ends with Options > Exit. What the compositor shows is read
-from Weston's own scene graph (weston --debug): every window, dialog, menu and
-box of the program must be mapped there by the program's process, under the
-desktop entry's name, which is how a Wayland desktop finds the program's icon.
+square as a PDF through the file dialog, opens the Clients window (the client
+is listed with both amulets, the printed one and the one just saved), opens
+the Help menu and How it works from it, answers a message box, opens the
+customisation dialog, the preferences and the about box and ends with
+Options > Exit. What the compositor shows is read from Weston's own scene graph
+(weston --debug): every window, dialog, menu and box of the program must be
+mapped there by the program's process, under the desktop entry's name, which
+is how a Wayland desktop finds the program's icon.
 The program's Wayland requests (WAYLAND_DEBUG) show that every window but the
 main one names the window it belongs to.
 
