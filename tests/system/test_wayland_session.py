@@ -341,9 +341,6 @@ class Session:
             raise Failure(f"atspi_probe.py {' '.join(args)}: {result.stderr.strip()}")
         return json.loads(result.stdout) if result.stdout.strip() else None
 
-    def atspi_windows(self):
-        return [w["name"] for w in self.atspi("windows") if w["showing"]]
-
     def wait_for(self, what, condition, timeout=STEP_TIMEOUT):
         deadline = time.monotonic() + timeout
         while True:
