@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +72,20 @@ QString fittedBoxText(const QString &text, const QFontMetrics &metrics, int line
     return whole.left(fits) + Ellipsis + whole.right(fits);
 }
 
+// The window a box answers: the active one or, where the window system names
+// none (a Wayland compositor activates a window only for a keyboard), the
+// main window, the one on show that no other window owns.
+QWidget *boxOwner()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto main = std::find_if(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && !window->parentWidget() && window->windowType() == Qt::Window;
+    });
+    return main == windows.end() ? nullptr : *main;
+}
+
 // True when the user pressed the button `action`, given beside OK.
 bool runBox(QMessageBox::Icon icon, const QString &objectName, const QString &text,
             const QString &action = {}, const QString &dismiss = {})
@@ -100,6 +117,13 @@ bool runBox(QMessageBox::Icon icon, const QString &objectName, const QString &te
     // Without a window manager nobody hands the focus back when the box
     // closes, so the window that was active takes it again here.
     QPointer<QWidget> previous = QApplication::activeWindow();
+    // The box has no parent widget; the window system still learns whose box
+    // it is. A Wayland compositor places a window that belongs to no other
+    // where it likes, not over the window it answers.
+    if (QWidget *owner = boxOwner()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     box.exec();
     if (previous && previous->isVisible())
         previous->activateWindow();

@@ -1,9 +1,11 @@
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "BoxWatchedTest.h"
 #include "Handlers.h"
@@ -177,6 +179,49 @@ private slots:
         QVERIFY(shown.startsWith(QStringLiteral("Cannot write /")));
         QVERIFY(shown.endsWith(QStringLiteral("/end.pdf: File name too long.")));
         QCOMPARE(shown.contains(QChar(0x2026)), path.size() > 1000);
+    }
+
+    // A box has no parent widget, but its window names the window it answers,
+    // which a Wayland compositor needs to show it over that window.
+    void boxBelongsToTheWindowItAnswers_data()
+    {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("the active window, owned by the main one") << "owned"
+                                                                  << "owned";
+        QTest::newRow("no window active: the main window") << ""
+                                                           << "main";
+    }
+
+    void boxBelongsToTheWindowItAnswers()
+    {
+        QFETCH(QString, active);
+        QFETCH(QString, owner);
+        QWidget main;
+        main.setObjectName(QStringLiteral("main"));
+        QWidget owned(&main, Qt::Window);
+        owned.setObjectName(QStringLiteral("owned"));
+        for (QWidget *window : {&main, &owned}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        if (active.isEmpty()) {
+            QApplication::setActiveWindow(nullptr);
+            QCOMPARE(QApplication::activeWindow(), nullptr);
+        } else {
+            owned.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&owned));
+        }
+        QString transientParent = QStringLiteral("none");
+        boxes().setInspector([&](QMessageBox &box) {
+            if (const QWindow *parent = box.windowHandle()->transientParent())
+                transientParent = parent == main.windowHandle()    ? QStringLiteral("main")
+                                  : parent == owned.windowHandle() ? QStringLiteral("owned")
+                                                                   : QStringLiteral("other");
+        });
+        showMessage(QStringLiteral("Please enter name."));
+        QCOMPARE(boxes().take(), QStringList{"MessageBox: Please enter name."});
+        QCOMPARE(transientParent, owner);
     }
 
     void guardTurnsAnExceptionIntoTheErrorBox()
