@@ -142,6 +142,7 @@ int main(int argc, char *argv[])
         runGuarded([] {
             createOwnedWindows();
             Form1->restoreRememberedMode();
+            Form1->showChosenDigits();
         });
     });
     const int result = application.exec();

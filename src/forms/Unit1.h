@@ -150,6 +150,10 @@ public:
     // Puts the mode the user last chose back; reads the settings, so only
     // once the window is up.
     void restoreRememberedMode();
+    // Shows the square, and has every window draw and print numbers, in the
+    // digits the user chose in Preferences (0-9 until then). The program
+    // calls it once the window is up and again when Preferences is accepted.
+    void showChosenDigits();
 
     int32_t lastDateRoot() const { return m_document->dateRoot(); }
     QString lastJoinedDate() const { return m_document->joinedDate(); }
