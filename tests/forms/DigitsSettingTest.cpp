@@ -7,13 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CardPainter.h"
 #include "ClientBook.h"
 #include "ClientsWindow.h"
 #include "HowItWorksWindow.h"
@@ -286,6 +287,21 @@ private slots:
                  qPrintable(view->groupSummaryLabel()->text()));
     }
 
+    // The box numbers' fonts name a face with Devanagari digits themselves,
+    // rather than leaving the digits to whatever face the system falls back to.
+    void numberFontHasDevanagariDigits()
+    {
+        QStringList withDigits;
+        for (const QString &family : Form1->Label4->font().families()) {
+            if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Devanagari))
+                withDigits << family;
+        }
+        QVERIFY2(!withDigits.isEmpty(), qPrintable(Form1->Label4->font().families().join(", ")));
+        QCOMPARE(CardPainter::numberFont().families(), Form1->Label4->font().families());
+        // Behind the Garamond's own faces, so that they draw 0-9.
+        QVERIFY(Form1->Label4->font().families().indexOf(withDigits.front()) > 1);
+    }
+
     void numbersStayWholeInTheirBoxes_data()
     {
         QTest::addColumn<int>("box");
@@ -322,20 +338,43 @@ private slots:
         const QImage page = pdf.render();
         const QRectF grid = PdfProbe::gridMm(page);
         QVERIFY(grid.isValid());
-        // Between the outline's two side lines, on the box's rows, the ink
-        // of the number keeps clear of both lines.
-        const double dot = 25.4 / PdfProbe::RenderDpi;
+        // Where the glyphs stand, drawn or cut off by the drawing's clip:
+        // inside the outline, clear of its lines.
+        const std::vector<PdfProbe::Word> words = pdf.words();
+        QCOMPARE(words.size(), std::size_t(1));
+        const QRectF glyphs = words.front().mm;
         const QRectF outline = outlineMm(grid, box);
-        const QRect inside(int(outline.left() / dot + 0.5) + 5, int(outline.top() / dot + 0.5) + 5,
-                           int(outline.width() / dot) - 10, int(outline.height() / dot) - 10);
-        const auto [left, right] = inkColumns(page, inside);
-        QVERIFY(left >= 0);
-        QVERIFY2(left > inside.left() && right < inside.right(),
-                 qPrintable(QStringLiteral("ink %1-%2, room %3-%4")
-                                .arg(left)
-                                .arg(right)
-                                .arg(inside.left())
-                                .arg(inside.right())));
+        const QRectF room = outline.adjusted(PdfProbe::PixelMm, 0, -PdfProbe::PixelMm, 0);
+        QVERIFY2(glyphs.left() >= room.left() - 0.05 && glyphs.right() <= room.right() + 0.05,
+                 qPrintable(QStringLiteral("'%1' at %2-%3 mm, room %4-%5 mm")
+                                .arg(written(number))
+                                .arg(glyphs.left())
+                                .arg(glyphs.right())
+                                .arg(room.left())
+                                .arg(room.right())));
+        // And the ink on the page, apart from the outline's lines, spans
+        // the glyphs up to their side bearings: every digit is drawn, none
+        // cut off.
+        const double dot = 25.4 / PdfProbe::RenderDpi;
+        double inkLeft = outline.right(), inkRight = outline.left();
+        for (int y = int(outline.top() / dot) + 5; y < int(outline.bottom() / dot) - 5; ++y) {
+            for (int x = int(outline.left() / dot); x <= int(outline.right() / dot); ++x) {
+                const QRgb pixel = page.pixel(x, y);
+                const double xMm = (x + 0.5) * dot;
+                if (qAlpha(pixel) < 128 || qGray(pixel) >= 128 ||
+                    xMm < outline.left() + 1.5 * PdfProbe::PixelMm ||
+                    xMm > outline.right() - 1.5 * PdfProbe::PixelMm)
+                    continue;
+                inkLeft = std::min(inkLeft, xMm);
+                inkRight = std::max(inkRight, xMm);
+            }
+        }
+        QVERIFY2(qAbs(inkLeft - glyphs.left()) < 1.2 && qAbs(inkRight - glyphs.right()) < 1.2,
+                 qPrintable(QStringLiteral("ink %1-%2 mm, glyphs %3-%4 mm")
+                                .arg(inkLeft)
+                                .arg(inkRight)
+                                .arg(glyphs.left())
+                                .arg(glyphs.right())));
 
         // On screen, the main window's label draws it whole: its ink ends
         // short of both ends of the label.
