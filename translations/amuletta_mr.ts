@@ -1316,6 +1316,18 @@ Qt&apos;s standard options, such as -platform and -style, are accepted too.</sou
         <source>Logo %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>0-9</source>
+        <translation>0-9</translation>
+    </message>
+    <message>
+        <source>of the language</source>
+        <translation>भाषेचे अंक (०-९)</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>अंक:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
