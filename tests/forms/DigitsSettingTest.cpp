@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "CardPainter.h"
+#include "CardSheet.h"
 #include "ClientBook.h"
 #include "ClientsWindow.h"
 #include "HowItWorksWindow.h"
@@ -285,6 +286,46 @@ private slots:
         // The magic sum, 95.
         QVERIFY2(view->groupSummaryLabel()->text().contains(written(QStringLiteral("95"))),
                  qPrintable(view->groupSummaryLabel()->text()));
+    }
+
+    void cardSheetsDrawTheDigits_data()
+    {
+        QTest::addColumn<CardLayout>("layout");
+        QTest::newRow("sheet cards") << CardLayout::Sheet;
+        QTest::newRow("wallet cards") << CardLayout::Wallet;
+    }
+
+    // Sheets of cards, as the Print cards dialog and its preview draw them.
+    void cardSheetsDrawTheDigits()
+    {
+        QFETCH(CardLayout, layout);
+        chooseInPreferences(true);
+        std::array<QString, 16> boxes;
+        std::copy(AnnasSquare.begin(), AnnasSquare.end(), boxes.begin());
+        const CardTexts card =
+            makeCardTexts(boxes, QStringLiteral("Anna"), {}, QStringLiteral("Amulet"), false);
+        SheetOptions options;
+        options.stock = QStringLiteral("fit");
+        options.layout = layout;
+        const QString file = m_folder.filePath(QStringLiteral("cards.pdf"));
+        QFile::remove(file);
+        {
+            PdfPrintTarget target(file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                    Margins, QPageLayout::Millimeter));
+            CardSheet sheet;
+            sheet.writeCards(
+                2, [&](int) { return card; }, options, target);
+        }
+        QStringList numbers;
+        for (const PdfProbe::Word &word : PdfProbe(file).words()) {
+            if (isNumber(word.text))
+                numbers << word.text;
+        }
+        // Read across the sheet: the two cards' rows come in turn.
+        QStringList expected = written(AnnasSquare + AnnasSquare);
+        numbers.sort();
+        expected.sort();
+        QCOMPARE(numbers, expected);
     }
 
     // The box numbers' fonts name a face with Devanagari digits themselves,
