@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -263,6 +264,39 @@ private slots:
                      QStringLiteral("5\t12\t75\t3\n73\t5\t3\t14\n4\t76\t11\t4\n13\t2\t6\t74\n")),
                  qPrintable(QApplication::clipboard()->text()));
         QCOMPARE(boxes().take(), QStringList());
+    }
+
+    // The command line writes its cards, as it prints its messages, in 0-9
+    // whatever the windows show.
+    void commandLineKeepsAscii()
+    {
+        ProgramSettings().setLanguageDigits(true);
+        typePerson({QStringLiteral("Anna"), QStringLiteral("12"), QStringLiteral("5"),
+                    QStringLiteral("1975")});
+        Form1->Button1->click();
+        QStringList square(Form1->document().boxes().begin(), Form1->document().boxes().end());
+        const QString file = m_folder.filePath(QStringLiteral("command line.pdf"));
+        QFile::remove(file);
+
+        QProcess program;
+        program.start(QStringLiteral(AMULETTA_PROGRAM),
+                      {QStringLiteral("--pdf"), file, QStringLiteral("--name"),
+                       QStringLiteral("Anna"), QStringLiteral("--date"),
+                       QStringLiteral("12/5/1975")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString said =
+            QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+        QVERIFY2(program.exitCode() == 0, qPrintable(said));
+        static const QRegularExpression devanagari(QStringLiteral("[\\x{0966}-\\x{096F}]"));
+        QVERIFY2(!said.contains(devanagari), qPrintable(said));
+        QStringList numbers;
+        for (const PdfProbe::Word &word : PdfProbe(file).words()) {
+            if (isNumber(word.text))
+                numbers << word.text;
+        }
+        numbers.sort();
+        square.sort();
+        QCOMPARE(numbers, square);
     }
 
     // How it works tells its numbers in the digits the square is shown in.
