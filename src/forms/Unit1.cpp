@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -521,6 +522,9 @@ void TForm1::showChosenDigits()
     showDocumentSquare();
     if (m_howItWorks)
         m_howItWorks->refresh();
+    // The print sheet and the previews draw their cards again in them.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->update();
 }
 
 ClientBook &TForm1::clientBook()
