@@ -3,7 +3,8 @@
 // The main window. The user types a name and birth date (and, in composite
 // mode, a partner's) and presses Calculate. The amulet itself is the window's
 // AmuletDocument: the input boxes and the title write into it as they change,
-// and the boxes, "Added" and the title show what it holds. Calculate, the
+// and the boxes, "Added" and the title show what it holds (the numbers in
+// the digits chosen in Preferences, the document's in ASCII). Calculate, the
 // modes and the customisation dialog's Insert run their rules in the
 // document; the other windows, Copy and the client book read the document,
 // not these controls. Print refuses a square whose inputs or title changed
