@@ -146,6 +146,7 @@ int main(int argc, char *argv[])
             followDesktopColorScheme();
             createOwnedWindows();
             Form1->restoreRememberedMode();
+            Form1->showChosenDigits();
         });
     });
     const int result = application.exec();

@@ -1325,6 +1325,18 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <source>Logo %1</source>
         <translation>Logo %1</translation>
     </message>
+    <message>
+        <source>0-9</source>
+        <translation>0-9</translation>
+    </message>
+    <message>
+        <source>of the language</source>
+        <translation>der Sprache</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>Ziffern:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

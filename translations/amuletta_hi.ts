@@ -1325,6 +1325,18 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <source>Logo %1</source>
         <translation>लोगो %1</translation>
     </message>
+    <message>
+        <source>0-9</source>
+        <translation>0-9</translation>
+    </message>
+    <message>
+        <source>of the language</source>
+        <translation>भाषा के अंक (०-९)</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>अंक:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

@@ -1325,6 +1325,18 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
         <source>Logo %1</source>
         <translation>लोगो %1</translation>
     </message>
+    <message>
+        <source>0-9</source>
+        <translation>0-9</translation>
+    </message>
+    <message>
+        <source>of the language</source>
+        <translation>भाषेचे अंक (०-९)</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>अंक:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

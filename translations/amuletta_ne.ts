@@ -1325,6 +1325,18 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
         <source>Logo %1</source>
         <translation>लोगो %1</translation>
     </message>
+    <message>
+        <source>0-9</source>
+        <translation>0-9</translation>
+    </message>
+    <message>
+        <source>of the language</source>
+        <translation>भाषाका अङ्क (०-९)</translation>
+    </message>
+    <message>
+        <source>Digits:</source>
+        <translation>अङ्क:</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>

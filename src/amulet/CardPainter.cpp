@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Fonts.h"
+#include "LanguageDigits.h"
 
 namespace {
 
@@ -153,10 +154,13 @@ void CardPainter::drawSquare(QPainter &painter, const CardTexts &card)
     loadBundledFontFor(m_numberFont);
     painter.setFont(m_numberFont);
     m_fontPixelSize = m_numberFont.pixelSize();
+    // The card keeps ASCII digits; the numbers are drawn in those the
+    // windows show.
+    const QLocale digits = shownDigitsLocale();
     for (std::size_t box = 0; box < 16; ++box) {
         if (!card.boxes[box].isEmpty())
-            drawText(painter, m_numberFits[box], m_numberFont, NumberFlags, card.boxes[box],
-                     m_numberGeometry[box]);
+            drawText(painter, m_numberFits[box], m_numberFont, NumberFlags,
+                     languageDigits(card.boxes[box], digits), m_numberGeometry[box]);
     }
 }
 

@@ -4,7 +4,9 @@
 // sheet on screen, PDF files and the print spool, pictures and the
 // clipboard's picture all get this drawing. A card is the sheet's 213 x 272
 // pixels at 96 per inch: the sixteen box outlines, the box numbers in the
-// Garamond, each shrunk and centred by its ink when too wide for its box, and
+// Garamond (in the digits the windows show, LanguageDigits.h, drawn by a
+// Devanagari face where the Garamond has none), each shrunk and centred by
+// its ink when too wide for its box, and
 // two caption lines under the square, which take the card's width, then get
 // smaller down to 8 pixels, then wrap, ending in "…" when even that does not
 // fit. The print sheet's controls are placed from the same table.

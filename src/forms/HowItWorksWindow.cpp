@@ -12,6 +12,7 @@
 #include "AmuletDocument.h"
 #include "Fonts.h"
 #include "FormBehaviour.h"
+#include "LanguageDigits.h"
 #include "Yantra.h"
 #include "YantraGroups.h"
 #include "YantraSteps.h"
@@ -93,14 +94,16 @@ QString boxList(const std::array<int, 4> &boxes)
         .arg(boxes[3]);
 }
 
+// The texts' numbers in the digits the square is shown in; the markup
+// around them keeps its own ("<h3>").
 QString paragraph(const QString &text)
 {
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p>") + shownDigits(text).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 QString heading(const QString &text)
 {
-    return QStringLiteral("<h3>") + text.toHtmlEscaped() + QStringLiteral("</h3>");
+    return QStringLiteral("<h3>") + shownDigits(text).toHtmlEscaped() + QStringLiteral("</h3>");
 }
 
 struct TypedPerson {
@@ -360,11 +363,11 @@ void HowItWorksWindow::showSteps(bool current)
             const QString signedOffset = offset < 0 ? QStringLiteral("\u2212 %1").arg(-offset)
                                                     : QStringLiteral("+ %1").arg(offset);
             html += QStringLiteral("<li>") +
-                    tr("Box %1 = box %2 %3 = %4")
-                        .arg(derivation.box)
-                        .arg(derivation.sourceBox)
-                        .arg(signedOffset)
-                        .arg(boxes[std::size_t(derivation.box - 1)])
+                    shownDigits(tr("Box %1 = box %2 %3 = %4")
+                                    .arg(derivation.box)
+                                    .arg(derivation.sourceBox)
+                                    .arg(signedOffset)
+                                    .arg(boxes[std::size_t(derivation.box - 1)]))
                         .toHtmlEscaped() +
                     QStringLiteral("</li>");
         }
@@ -427,17 +430,19 @@ void HowItWorksWindow::showGroups()
     const auto sums = amuletta::GroupSums(boxes);
     const std::size_t off = amuletta::GroupsOffTheSum(boxes).size();
     if (off == 0)
-        m_groupSummary->setText(tr("All %1 groups of four boxes below add up to the magic sum %2. "
-                                   "Select one to mark its boxes on the square.")
-                                    .arg(groups.size())
-                                    .arg(magic));
+        m_groupSummary->setText(
+            shownDigits(tr("All %1 groups of four boxes below add up to the magic sum %2. "
+                           "Select one to mark its boxes on the square.")
+                            .arg(groups.size())
+                            .arg(magic)));
     else
-        m_groupSummary->setText(tr("%n of the %1 groups of four boxes below add up to the magic "
-                                   "sum %2; the others are marked. Select one to mark its boxes "
-                                   "on the square.",
-                                   nullptr, int(groups.size() - off))
-                                    .arg(groups.size())
-                                    .arg(magic));
+        m_groupSummary->setText(
+            shownDigits(tr("%n of the %1 groups of four boxes below add up to the magic "
+                           "sum %2; the others are marked. Select one to mark its boxes "
+                           "on the square.",
+                           nullptr, int(groups.size() - off))
+                            .arg(groups.size())
+                            .arg(magic)));
     m_groupSummary->show();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const amuletta::BoxGroup &group = groups[i];
@@ -449,7 +454,7 @@ void HowItWorksWindow::showGroups()
                            .arg(sums[i]);
         if (sums[i] != magic)
             text = tr("%1, not the magic sum").arg(text);
-        m_groups->addItem(text);
+        m_groups->addItem(shownDigits(text));
     }
     if (wasSelected && selectedRow >= 0)
         m_groups->setCurrentRow(selectedRow);
@@ -467,6 +472,6 @@ void HowItWorksWindow::showSelectedGroup()
     const amuletta::BoxGroup &group =
         amuletta::EqualSumGroups()[std::size_t(m_groups->row(selected.front()))];
     m_highlight.mark({group.boxes.begin(), group.boxes.end()});
-    m_selection->setText(
-        tr("Marked on the square: %1, %2.").arg(groupName(group), boxList(group.boxes)));
+    m_selection->setText(shownDigits(
+        tr("Marked on the square: %1, %2.").arg(groupName(group), boxList(group.boxes))));
 }

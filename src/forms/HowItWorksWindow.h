@@ -3,7 +3,8 @@
 // "How it works...": a window beside the main window that explains the square
 // on show. It reads the amulet document's inputs and boxes, asks the yantra core
 // for the date root's steps, each box's derivation and the sums of the
-// equal-sum groups, and writes them as text a screen reader reads: the steps
+// equal-sum groups, and writes them as text a screen reader reads, its
+// numbers in the digits the square is shown in (LanguageDigits.h): the steps
 // in a text view, the groups in a list. Selecting a group marks its four
 // boxes on the main window and names it here; closing the window (Esc) or
 // deselecting takes the marks away. It follows the square as it changes and

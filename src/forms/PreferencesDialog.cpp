@@ -64,6 +64,9 @@ PreferencesDialog::PreferencesDialog(QWidget *owner, const QString &settingsFile
     linkEdit = new QLineEdit(this);
     linkEdit->setPlaceholderText(tr("https://..."));
     footerBox = new QCheckBox(tr("&Show name and contact under single amulets"), this);
+    digitsBox = new QComboBox(this);
+    digitsBox->addItem(tr("0-9"), false);
+    digitsBox->addItem(tr("of the language"), true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *logoRow = new QHBoxLayout;
@@ -81,6 +84,9 @@ PreferencesDialog::PreferencesDialog(QWidget *owner, const QString &settingsFile
     layout->addWidget(new QLabel(tr("Shown on the back of cards:"), this));
     layout->addLayout(form);
     layout->addWidget(footerBox);
+    auto *display = new QFormLayout;
+    display->addRow(tr("Digits:"), digitsBox);
+    layout->addLayout(display);
     layout->addStretch();
     layout->addWidget(buttons);
 
@@ -105,12 +111,18 @@ void PreferencesDialog::load()
     linkEdit->setText(details.link);
     setLogoFile(details.logoFile);
     footerBox->setChecked(kept.practitionerFooter());
+    digitsBox->setCurrentIndex(digitsBox->findData(kept.languageDigits()));
 }
 
 PractitionerDetails PreferencesDialog::details() const
 {
     return {nameEdit->text().trimmed(), contactEdit->text().trimmed(), m_logoFile,
             linkEdit->text().trimmed()};
+}
+
+bool PreferencesDialog::languageDigits() const
+{
+    return digitsBox->currentData().toBool();
 }
 
 void PreferencesDialog::chooseLogo()
@@ -142,8 +154,12 @@ void PreferencesDialog::setLogoFile(const QString &fileName)
 
 void PreferencesDialog::accept()
 {
-    ProgramSettings kept = settings();
-    kept.setPractitioner(details());
-    kept.setPractitionerFooter(footerBox->isChecked());
+    {
+        // In the file before accepted() tells the windows to show them.
+        ProgramSettings kept = settings();
+        kept.setPractitioner(details());
+        kept.setPractitionerFooter(footerBox->isChecked());
+        kept.setLanguageDigits(languageDigits());
+    }
     QDialog::accept();
 }

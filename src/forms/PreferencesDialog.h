@@ -3,11 +3,14 @@
 // The Preferences dialog (Options > Preferences... in the main window): the
 // practitioner's name, contact line, logo (a PNG or SVG file, shown small)
 // and link for a QR code, which the backs of cards show, and whether single
-// amulets carry the name and contact line as a footer. It reads them from
+// amulets carry the name and contact line as a footer; and the digits the
+// square's numbers are shown and printed in, 0-9 or those of the program's
+// language (LanguageDigits.h). It reads them from
 // the typed settings when made and writes them back on OK; Cancel leaves
 // them as they were. Made on first use and then only hidden.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -33,6 +36,7 @@ public:
     QPushButton *removeLogoButton = nullptr;
     QLineEdit *linkEdit = nullptr;
     QCheckBox *footerBox = nullptr;
+    QComboBox *digitsBox = nullptr; // "0-9", "of the language"
     QDialogButtonBox *buttons = nullptr;
 
     // The fields as the settings hold them, e.g. when the dialog opens again.
@@ -40,6 +44,8 @@ public:
     // The fields as entered.
     PractitionerDetails details() const;
     QString logoFile() const { return m_logoFile; }
+    // Whether "of the language" is chosen.
+    bool languageDigits() const;
 
     void chooseLogo();
     void setLogoFile(const QString &fileName);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -31,6 +32,7 @@
 #include "HowItWorksWindow.h"
 #include "InputProblemText.h"
 #include "LabelGrid.h"
+#include "LanguageDigits.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
 #include "PreferencesDialog.h"
@@ -38,6 +40,7 @@
 #include "ProgramSettings.h"
 #include "SaveProposal.h"
 #include "SquareCopy.h"
+#include "Translations.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
@@ -53,6 +56,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Amuletta 2.0"));
     setFont(sansSerifFont(11));
+    // 0-9 until the settings are read, once the window is up.
+    setShownDigits(QLocale::c());
 
     // The panel sits on a fixed-size page; a window smaller than it scrolls.
     auto *scroller = new QScrollArea(this);
@@ -312,9 +317,10 @@ void TForm1::showDocumentSquare()
 {
     const auto labels = boxes();
     const auto &texts = m_document->boxes();
+    // The document keeps ASCII digits; only what is shown is in the language's.
     for (std::size_t i = 0; i < labels.size(); ++i)
-        labels[i]->setText(texts[i]);
-    Edit5->setText(m_document->added());
+        labels[i]->setText(shownDigits(texts[i]));
+    Edit5->setText(shownDigits(m_document->added()));
 }
 
 // Calculate. The document runs the shared check; the problem it names is
@@ -477,10 +483,12 @@ void TForm1::HowItWorks1Click()
 // dialog shows what the settings hold each time it opens.
 void TForm1::Preferences1Click()
 {
-    if (!m_preferences)
+    if (!m_preferences) {
         m_preferences = new PreferencesDialog(this);
-    else
+        connect(m_preferences, &QDialog::accepted, this, &TForm1::showChosenDigits);
+    } else {
         m_preferences->load();
+    }
     m_preferences->show();
     m_preferences->raise();
     m_preferences->activateWindow();
@@ -514,6 +522,17 @@ void TForm1::restoreRememberedMode()
 {
     if (ProgramSettings().composite())
         Composite1Click();
+}
+
+void TForm1::showChosenDigits()
+{
+    setShownDigits(ProgramSettings().languageDigits() ? programLanguage() : QLocale::c());
+    showDocumentSquare();
+    if (m_howItWorks)
+        m_howItWorks->refresh();
+    // The print sheet and the previews draw their cards again in them.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->update();
 }
 
 ClientBook &TForm1::clientBook()

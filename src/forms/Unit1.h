@@ -3,7 +3,8 @@
 // The main window. The user types a name and birth date (and, in composite
 // mode, a partner's) and presses Calculate. The amulet itself is the window's
 // AmuletDocument: the input boxes and the title write into it as they change,
-// and the boxes, "Added" and the title show what it holds. Calculate, the
+// and the boxes, "Added" and the title show what it holds (the numbers in
+// the digits chosen in Preferences, the document's in ASCII). Calculate, the
 // modes and the customisation dialog's Insert run their rules in the
 // document; the other windows, Copy and the client book read the document,
 // not these controls. Print refuses a square whose inputs or title changed
@@ -150,6 +151,10 @@ public:
     // Puts the mode the user last chose back; reads the settings, so only
     // once the window is up.
     void restoreRememberedMode();
+    // Shows the square, and has every window draw and print numbers, in the
+    // digits the user chose in Preferences (0-9 until then). The program
+    // calls it once the window is up and again when Preferences is accepted.
+    void showChosenDigits();
 
     int32_t lastDateRoot() const { return m_document->dateRoot(); }
     QString lastJoinedDate() const { return m_document->joinedDate(); }

@@ -8,6 +8,7 @@
 namespace {
 
 const QString BundledGaramond = QStringLiteral("Amuletta Garamond");
+const QString DevanagariDigits = QStringLiteral("Lohit Devanagari");
 
 QFont makeFont(const QStringList &families, int pixelSize, bool bold)
 {
@@ -33,6 +34,13 @@ bool isInstalled(const QStringList &installedFamilies, const QString &family)
                        });
 }
 
+// The families fontconfig knows, read once.
+const QStringList &fontFamilies()
+{
+    static const QStringList families = QFontDatabase::families();
+    return families;
+}
+
 } // namespace
 
 // A family that is not installed is left out: Qt would ask fontconfig for its
@@ -41,7 +49,7 @@ bool isInstalled(const QStringList &installedFamilies, const QString &family)
 QFont sansSerifFont(int pixelSize, bool bold)
 {
     static const QStringList families = [] {
-        const QStringList installedFamilies = QFontDatabase::families();
+        const QStringList &installedFamilies = fontFamilies();
         QStringList installed;
         for (const QString &family :
              {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}) {
@@ -60,12 +68,20 @@ QFont inProgramFamilies(QFont font)
 }
 
 // Only an installed font named exactly "Garamond" comes before the bundled
-// one; the serif at the end serves if the bundled font could not be loaded.
+// one; the serif after it serves if the bundled font could not be loaded.
+// Neither has Devanagari digits: the numbers in the digits of Hindi, Marathi
+// or Nepali fall back to Lohit Devanagari, last, so that it never draws
+// Latin figures.
 QFont garamondFont(int pixelSize, bool bold)
 {
-    return makeFont(
-        {QStringLiteral("Garamond"), BundledGaramond, QStringLiteral("Liberation Serif")},
-        pixelSize, bold);
+    static const QStringList families = [] {
+        QStringList families{QStringLiteral("Garamond"), BundledGaramond,
+                             QStringLiteral("Liberation Serif")};
+        if (isInstalled(fontFamilies(), DevanagariDigits))
+            families << DevanagariDigits;
+        return families;
+    }();
+    return makeFont(families, pixelSize, bold);
 }
 
 void loadBundledFontFor(const QFont &font)

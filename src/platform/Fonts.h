@@ -6,7 +6,8 @@
 // nearest free fonts as fallback. Sizes are character heights in pixels.
 // The Garamond falls back to the program's own "Amuletta Garamond" (Bold,
 // with lining figures), which is compiled in and registered only when first
-// needed (loadBundledFontFor()).
+// needed (loadBundledFontFor()); Devanagari digits, which it lacks, are drawn
+// in Lohit Devanagari.
 QFont sansSerifFont(int pixelSize, bool bold = false);
 QFont garamondFont(int pixelSize, bool bold = false);
 

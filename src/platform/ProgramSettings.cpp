@@ -35,6 +35,8 @@ const QString PractitionerLogoKey = QStringLiteral("practitioner/logo");
 const QString PractitionerLinkKey = QStringLiteral("practitioner/link");
 const QString PractitionerFooterKey = QStringLiteral("practitioner/footer");
 
+const QString LanguageDigitsKey = QStringLiteral("display/languageDigits");
+
 const QString CardsStockKey = QStringLiteral("cards/stock");
 const QString CardsLayoutKey = QStringLiteral("cards/layout");
 const QString CardsStartKey = QStringLiteral("cards/start");
@@ -188,6 +190,16 @@ bool ProgramSettings::practitionerFooter() const
 void ProgramSettings::setPractitionerFooter(bool footer)
 {
     m_settings.setValue(PractitionerFooterKey, footer);
+}
+
+bool ProgramSettings::languageDigits() const
+{
+    return m_settings.value(LanguageDigitsKey, false).toBool();
+}
+
+void ProgramSettings::setLanguageDigits(bool languageDigits)
+{
+    m_settings.setValue(LanguageDigitsKey, languageDigits);
 }
 
 QString ProgramSettings::cardsStock() const

@@ -67,6 +67,11 @@ public:
     bool practitionerFooter() const;
     void setPractitionerFooter(bool footer);
 
+    // Whether the square's numbers are shown and printed in the digits of the
+    // program's language ("of the language") rather than 0-9; off by default.
+    bool languageDigits() const;
+    void setLanguageDigits(bool languageDigits);
+
     // The "Print cards..." dialog's last choices: the stock's name (empty
     // before the first choice), the layout and back side by the names the
     // dialog gives them, the start position and the copies of each card (1

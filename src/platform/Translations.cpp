@@ -32,7 +32,18 @@ QTranslator *programTranslator(const QLocale &locale)
     return nullptr;
 }
 
+QLocale &installedLanguage()
+{
+    static QLocale language(QLocale::English);
+    return language;
+}
+
 } // namespace
+
+QLocale programLanguage()
+{
+    return installedLanguage();
+}
 
 void installTranslations(const QLocale &locale)
 {
@@ -47,6 +58,7 @@ void installTranslations(const QLocale &locale)
         return;
     program->setParent(application);
     QCoreApplication::installTranslator(program);
+    installedLanguage() = QLocale(program->language());
     if (QLocale(program->language()).language() == QLocale::English)
         return;
 

@@ -15,3 +15,7 @@
 // "2 entries"): a desktop that lists English before a language the program
 // knows stays English.
 void installTranslations(const QLocale &locale = QLocale::system());
+
+// The language of the program's catalogue in use: English before
+// installTranslations() and when the desktop's language has none.
+QLocale programLanguage();

@@ -48,6 +48,7 @@ private slots:
                                        file("logo.png"), QStringLiteral("https://example.org")};
         ProgramSettings().setPractitioner(kept);
         ProgramSettings().setPractitionerFooter(true);
+        ProgramSettings().setLanguageDigits(true);
 
         Form1->Preferences1->trigger();
 
@@ -55,6 +56,7 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->details(), kept);
         QVERIFY(dialog->footerBox->isChecked());
+        QCOMPARE(dialog->digitsBox->currentText(), QStringLiteral("of the language"));
 
         // Changed elsewhere meanwhile: the dialog opens again with that.
         dialog->reject();
@@ -80,6 +82,7 @@ private slots:
         QCOMPARE(dialog.details(), PractitionerDetails{});
         QVERIFY(!dialog.footerBox->isChecked());
         QVERIFY(!dialog.removeLogoButton->isEnabled());
+        QCOMPARE(dialog.digitsBox->currentText(), QStringLiteral("0-9"));
 
         QTest::keyClicks(dialog.nameEdit, QStringLiteral("  Pandit Ravi Sharma "));
         QTest::keyClicks(dialog.contactEdit, QStringLiteral("ravi@example.org"));
@@ -87,6 +90,7 @@ private slots:
         dialog.setLogoDialog([this](const QString &) { return file("logo.svg"); });
         dialog.chooseLogoButton->click();
         dialog.footerBox->click();
+        dialog.digitsBox->setCurrentIndex(dialog.digitsBox->findText("of the language"));
         QPushButton *button =
             dialog.buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
         button->click();
@@ -97,6 +101,7 @@ private slots:
         const ProgramSettings kept(settingsFile);
         QCOMPARE(kept.practitioner(), ok ? entered : PractitionerDetails{});
         QCOMPARE(kept.practitionerFooter(), ok);
+        QCOMPARE(kept.languageDigits(), ok);
         QCOMPARE(dialog.result(), ok ? QDialog::Accepted : QDialog::Rejected);
     }
 

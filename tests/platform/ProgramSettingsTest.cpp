@@ -86,6 +86,10 @@ const QList<Setting> &allSettings()
         {"footer on single amulets", QStringLiteral("practitioner/footer"), false, true,
          [](const ProgramSettings &s) { return QVariant(s.practitionerFooter()); },
          [](ProgramSettings &s, const QVariant &v) { s.setPractitionerFooter(v.toBool()); }},
+        // 0-9 until the user chooses the digits of the language.
+        {"digits of the language", QStringLiteral("display/languageDigits"), false, true,
+         [](const ProgramSettings &s) { return QVariant(s.languageDigits()); },
+         [](ProgramSettings &s, const QVariant &v) { s.setLanguageDigits(v.toBool()); }},
     };
     return settings;
 }
