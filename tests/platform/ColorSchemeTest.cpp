@@ -4,6 +4,7 @@
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusReply>
 #include <QDBusVariant>
 #include <QFile>
 #include <QProcess>
@@ -96,6 +97,17 @@ public:
 public slots:
     void settingChanged() { ++count; }
 };
+
+// The bus takes a connection's requests in order but not one connection's
+// against another's: a signal the portal sends right after a match was asked
+// for may pass it. A call answered by the bus after the match request means
+// the bus has the match, the program's and the counter's alike.
+void waitForMatchesOnBus()
+{
+    const QDBusReply<QString> id =
+        QDBusConnection::sessionBus().interface()->call(QStringLiteral("GetId"));
+    QVERIFY(id.isValid());
+}
 
 bool isDarkPalette(const QPalette &palette)
 {
@@ -287,6 +299,7 @@ private slots:
         QVERIFY(QDBusConnection::sessionBus().connect(QString(), PortalPath, SettingsInterface,
                                                       QStringLiteral("SettingChanged"), &counter,
                                                       SLOT(settingChanged())));
+        waitForMatchesOnBus();
         applied.clear();
         m_portal->changeSetting(group, key, value);
         waitForSignals(counter, 1);
@@ -349,6 +362,7 @@ private slots:
         QVERIFY(QDBusConnection::sessionBus().connect(QString(), PortalPath, SettingsInterface,
                                                       QStringLiteral("SettingChanged"), &counter,
                                                       SLOT(settingChanged())));
+        waitForMatchesOnBus();
         m_portal->changeSetting(Appearance, SchemeKey, QVariant::fromValue(PreferDark));
         waitForSignals(counter, 1);
         QVERIFY(applied.isEmpty());
