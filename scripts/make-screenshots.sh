@@ -158,7 +158,7 @@ keys() {
 }
 
 type_text() {
-    xdo type --delay 40 "$1"
+    xdo type --delay 100 "$1"
     sleep 0.2
 }
 
