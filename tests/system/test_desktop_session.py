@@ -22,19 +22,16 @@ BUILD_DIR/test-artifacts/desktop_session/; on success that folder is removed.
 """
 
 import collections
-import ctypes
-import json
 import os
 import re
 import select
-import shutil
-import signal
 import struct
 import subprocess
 import sys
-import tempfile
 import time
 import zlib
+
+from session_support import Failure, Session, die_with_parent, main, stop
 
 SCREEN_W, SCREEN_H = 1024, 768
 MAIN_TITLE_RE = r"^Amuletta 2\.0$"
@@ -66,27 +63,11 @@ COMPOSITE_SQUARE = ("6", "13", "155", "5", "151", "9", "2", "17",
 
 START_TIMEOUT = 30  # a sanitizer build on a busy machine starts slowly
 STEP_TIMEOUT = 10
-EXIT_TIMEOUT = 10
-SESSION_TIMEOUT = 240  # the whole run, as a last resort against a hang
 KEY_PAUSE = 0.15
 APP_ID = "org.amuletta.Amuletta"
 DIALOG_TITLE_RE = r"^Costumize\.\.\.$"
-# Debian's python3-pyatspi is built for Debian's own Python.
-ATSPI_PYTHON = "/usr/bin/python3"
-ATSPI_PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
 PERSON_FIELDS = ["Added", "Name", "Day", "Month", "Year"]
 PARTNER_FIELDS = ["Partners Name", "Day", "Month", "Year"]
-
-
-class Failure(Exception):
-    pass
-
-
-def die_with_parent():
-    """Run in a child before exec: the child gets SIGTERM when this script dies,
-    so not even a killed test leaves an X server or a window behind."""
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 # --------------------------------------------------------------------------
@@ -293,46 +274,30 @@ def is_plain(shot, panel, rect):
 # The session
 
 
-class Session:
-    def __init__(self, build_dir, bindir, datadir, program_name):
-        self.build_dir = os.path.abspath(build_dir)
-        self.bindir, self.datadir, self.program_name = bindir, datadir, program_name
-        self.artifacts = os.path.join(self.build_dir, "test-artifacts", "desktop_session")
-        self.work = tempfile.mkdtemp(prefix="amuletta-desktop.")
-        self.shots = []
-        self.xvfb = self.app = self.bus = None
-        self.display = None
-        self.env = None
-        self.started = time.monotonic()
-        self.logs = []
+class DesktopSession(Session):
+    NAME = "desktop_session"
+    STEP_TIMEOUT = STEP_TIMEOUT
+    SESSION_TIMEOUT = 240
+    KEPT_LOGS = ("install.log", "xvfb.log", "dbus.log", "program.log")
 
-    def say(self, text):
-        print(f"[{time.monotonic() - self.started:6.2f}s] {text}", flush=True)
+    def __init__(self, build_dir, bindir, datadir, program_name):
+        super().__init__(build_dir, bindir, datadir, program_name)
+        self.shots = []
+        self.display = None
+
+    @staticmethod
+    def arguments(argv):
+        if not 2 <= len(argv) <= 5:
+            return None
+        return argv[1:] + ["bin", "share", "Amuletta"][len(argv) - 2:]
 
     # -- processes --------------------------------------------------------
 
-    def open_log(self, name):
-        log = open(os.path.join(self.work, name), "ab")
-        self.logs.append(log)
-        return log
-
-    def install(self):
-        prefix = os.path.join(self.work, "prefix")
-        cmake = os.environ.get("CMAKE_COMMAND", "cmake")
-        with open(os.path.join(self.work, "install.log"), "wb") as log:
-            result = subprocess.run([cmake, "--install", self.build_dir, "--prefix", prefix],
-                                    stdout=log, stderr=subprocess.STDOUT, timeout=120)
-        if result.returncode != 0:
-            raise Failure(f"cmake --install exited with {result.returncode} (see install.log)")
-        self.program = os.path.join(prefix, self.bindir, self.program_name)
-        self.help_dir = os.path.join(prefix, self.datadir, "amuletta")
-        self.desktop_entry = os.path.join(prefix, self.datadir, "applications",
+    def check_installed(self):
+        self.desktop_entry = os.path.join(self.prefix, self.datadir, "applications",
                                           APP_ID + ".desktop")
-        if not os.access(self.program, os.X_OK):
-            raise Failure(f"no installed program at {self.program}")
         if not os.path.isfile(os.path.join(self.help_dir, "help.doc")):
             raise Failure(f"no help.doc in {self.help_dir}")
-        self.say(f"installed into {prefix}")
 
     def start_xvfb(self):
         log = self.open_log("xvfb.log")
@@ -358,50 +323,15 @@ class Session:
                     answer += part
             os.close(ready_r)
             if answer.strip() == str(number).encode():
-                self.xvfb, self.display = proc, f":{number}"
+                self.server, self.display = proc, f":{number}"
                 break
             stop(proc)
         else:
             raise Failure("no free X display between :90 and :199, or Xvfb does not start")
-        self.env = dict(os.environ)
-        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                     "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_STYLE_OVERRIDE",
-                     "QT_QPA_PLATFORMTHEME", "WAYLAND_DISPLAY", "XAUTHORITY"):
-            self.env.pop(name, None)
-        runtime = os.path.join(self.work, "runtime")
-        os.mkdir(runtime, 0o700)
-        self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+        self.env = self.private_environment()
+        self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        # The program remembers its mode and keeps a client book: in the
-        # test's own folders, not the user's.
-        self.env.update(XDG_CONFIG_HOME=os.path.join(self.work, "config"),
-                        XDG_DATA_HOME=os.path.join(self.work, "data"))
-        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.say(f"Xvfb runs on display {self.display}")
-
-    def start_session_bus(self):
-        """A session bus of the test's own: Qt's AT-SPI bridge and the probe
-        find the accessibility bus through it, which D-Bus starts on demand
-        (at-spi2-core) and which ends with it."""
-        log = self.open_log("dbus.log")
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                     "--print-address=1"], env=self.env,
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                    stderr=log, preexec_fn=die_with_parent)
-        if not select.select([self.bus.stdout], [], [], STEP_TIMEOUT)[0]:
-            raise Failure("the session bus did not say its address")
-        address = self.bus.stdout.readline().decode().strip()
-        if not address:
-            raise Failure("the session bus did not start (see dbus.log)")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.say(f"session bus at {address}")
-
-    def atspi(self, command):
-        result = subprocess.run([ATSPI_PYTHON, ATSPI_PROBE, command], env=self.env,
-                                capture_output=True, text=True, timeout=STEP_TIMEOUT * 3)
-        if result.returncode != 0:
-            raise Failure(f"atspi_probe.py {command}: {result.stderr.strip()}")
-        return json.loads(result.stdout) if command == "read" else None
 
     def check_atspi(self, square, partner_showing):
         """The square as a screen reader reads it, and the names of the input
@@ -439,8 +369,8 @@ class Session:
 
     def check_start_up(self, window):
         """The window icon is set, and no image plugin was loaded to read it."""
-        answer = subprocess.run(["xprop", "-id", str(window), "_NET_WM_ICON"], env=self.env, capture_output=True, text=True,
-                                timeout=STEP_TIMEOUT).stdout
+        answer = subprocess.run(["xprop", "-id", str(window), "_NET_WM_ICON"], env=self.env,
+                                capture_output=True, text=True, timeout=STEP_TIMEOUT).stdout
         size = re.findall(r"Icon \((\d+) x (\d+)\)", answer)
         if size != [("32", "32")]:
             raise Failure(f"the window icon is not the program's 32 x 32 one: {answer[:200]!r}")
@@ -449,20 +379,6 @@ class Session:
         if plugins:
             raise Failure(f"image plugins loaded by the first frame: {plugins}")
         self.say("the window icon is 32 x 32 and no image plugin is loaded")
-
-    def start_program(self):
-        log = self.open_log("program.log")
-        self.app = subprocess.Popen([self.program], cwd=self.help_dir, env=self.env,
-                                    stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                    preexec_fn=die_with_parent)
-
-    def cleanup(self):
-        for proc in (self.app, self.bus, self.xvfb):
-            if proc is not None:
-                stop(proc)
-        for log in self.logs:
-            log.close()
-        shutil.rmtree(self.work, ignore_errors=True)
 
     # -- X tools ----------------------------------------------------------
 
@@ -517,19 +433,6 @@ class Session:
 
     # -- waiting ----------------------------------------------------------
 
-    def wait_for(self, what, condition, timeout=STEP_TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while True:
-            if self.app is not None and self.app.poll() is not None:
-                raise Failure(f"the program exited with status {self.app.returncode} while "
-                              f"waiting for {what}")
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise Failure(f"gave up after {timeout} s waiting for {what}")
-            time.sleep(0.1)
-
     def wait_for_shot(self, name, what, condition, still_rect=None, timeout=STEP_TIMEOUT):
         """Screenshots until one meets the condition; with still_rect (screen
         coordinates), also until that part of the screen has stopped changing,
@@ -571,15 +474,9 @@ class Session:
 
     # -- artifacts --------------------------------------------------------
 
-    def keep_artifacts(self):
-        shutil.rmtree(self.artifacts, ignore_errors=True)
-        os.makedirs(self.artifacts)
+    def keep_screenshots(self):
         for number, shot in enumerate(self.shots, 1):
             shot.save_png(os.path.join(self.artifacts, f"{number:02d}-{shot.name}.png"))
-        for log in ("install.log", "xvfb.log", "dbus.log", "program.log"):
-            if os.path.exists(os.path.join(self.work, log)):
-                shutil.copy(os.path.join(self.work, log), self.artifacts)
-        print(f"screenshots and logs kept in {self.artifacts}", flush=True)
 
     # -- the session ------------------------------------------------------
 
@@ -748,63 +645,8 @@ class Session:
         # closed box, as a window manager would give it.
         self.focus(main_window)
         self.keys("alt+F4")
-        try:
-            status = self.app.wait(EXIT_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"the program is still running {EXIT_TIMEOUT} s after Alt+F4")
-        if status != 0:
-            raise Failure(f"the program exited with status {status} after Alt+F4")
-        self.say("Alt+F4 ended the program with status 0")
-
-
-def stop(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
-
-
-def interrupted(signum, _frame):
-    raise Failure(f"interrupted by signal {signum}")
-
-
-def timed_out(_signum, _frame):
-    raise Failure(f"the whole session took longer than {SESSION_TIMEOUT} s")
-
-
-def main(argv):
-    if not 2 <= len(argv) <= 5:
-        print(__doc__)
-        return 2
-    args = argv[1:] + ["bin", "share", "Amuletta"][len(argv) - 2:]
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, interrupted)
-    signal.signal(signal.SIGALRM, timed_out)
-    signal.alarm(SESSION_TIMEOUT)
-
-    session = Session(*args)
-    try:
-        session.run()
-    except (Failure, subprocess.SubprocessError, OSError) as error:
-        print(f"FAIL: {error}", flush=True)
-        if session.app is not None and session.app.poll() is not None:
-            print(f"(the program had exited with status {session.app.returncode})")
-        session.keep_artifacts()
-        return 1
-    finally:
-        signal.alarm(0)
-        session.cleanup()
-    shutil.rmtree(session.artifacts, ignore_errors=True)
-    try:
-        os.rmdir(os.path.dirname(session.artifacts))  # only if no other test keeps any
-    except OSError:
-        pass
-    print("desktop session OK", flush=True)
-    return 0
+        self.expect_exit("Alt+F4")
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(main(DesktopSession, sys.argv, __doc__))

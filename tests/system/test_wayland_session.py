@@ -28,19 +28,17 @@ On failure the screenshots, scene graphs and logs are kept in
 BUILD_DIR/test-artifacts/wayland_session/; on success that folder is removed.
 """
 
-import ctypes
 import glob
 import json
 import os
 import re
-import select
 import shutil
-import signal
 import socket
 import subprocess
 import sys
-import tempfile
 import time
+
+from session_support import Failure, Session, die_with_parent, main
 
 APP_ID = "org.amuletta.Amuletta"
 MAIN_WINDOW = "Amuletta 2.0"
@@ -60,10 +58,6 @@ DIALOGS = [
 START_TIMEOUT = 30  # a sanitizer build on a busy machine starts slowly
 STEP_TIMEOUT = 15
 PRINT_TIMEOUT = 60
-EXIT_TIMEOUT = 10
-SESSION_TIMEOUT = 400  # the whole run, as a last resort against a hang
-ATSPI_PYTHON = "/usr/bin/python3"
-ATSPI_PROBE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_probe.py")
 
 # One view of Weston's scene graph: its role, the client's PID and what the
 # shell says it is ("top-level window 'TITLE' of APP_ID" for a window).
@@ -71,27 +65,6 @@ VIEW_RE = re.compile(r"View \d+ \(role ([^,]*), PID (\d+), surface ID (\d+), (.*
 TOPLEVEL_RE = re.compile(r"^top-level window '(.*)' of (.*)$")
 # The program's own requests, as WAYLAND_DEBUG writes them.
 REQUEST_RE = re.compile(r"^\[[\d. ]+\]\s+-> (xdg_surface|xdg_toplevel)@(\d+)\.(\w+)\((.*)\)$")
-
-
-class Failure(Exception):
-    pass
-
-
-def die_with_parent():
-    """Run in a child before exec: the child gets SIGTERM when this script dies,
-    so not even a killed test leaves a compositor or a window behind."""
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-def stop(proc):
-    if proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(5)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
 
 
 def toplevels_requested(log_text):
@@ -123,69 +96,33 @@ def toplevels_requested(log_text):
     return made
 
 
-class Session:
+class WaylandSession(Session):
+    NAME = "wayland_session"
+    STEP_TIMEOUT = STEP_TIMEOUT
+    SESSION_TIMEOUT = 400
+    POLL_INTERVAL = 0.2
+    KEPT_LOGS = ("install.log", "weston.log", "dbus.log", "program.log", "scene-graphs.txt")
+
     def __init__(self, build_dir, bindir, datadir, program_name, cups_script):
-        self.build_dir = os.path.abspath(build_dir)
-        self.bindir, self.datadir, self.program_name = bindir, datadir, program_name
+        super().__init__(build_dir, bindir, datadir, program_name)
         self.cups_script = cups_script
-        self.artifacts = os.path.join(self.build_dir, "test-artifacts", "wayland_session")
-        self.work = tempfile.mkdtemp(prefix="amuletta-wayland.")
-        self.weston = self.app = self.bus = None
         self.cups_dir = None
-        self.env = None
         self.shots = 0
-        self.logs = []
-        self.started = time.monotonic()
 
-    def say(self, text):
-        print(f"[{time.monotonic() - self.started:6.2f}s] {text}", flush=True)
-
-    def open_log(self, name):
-        log = open(os.path.join(self.work, name), "ab")
-        self.logs.append(log)
-        return log
-
-    def read_log(self, name):
-        path = os.path.join(self.work, name)
-        if not os.path.exists(path):
-            return ""
-        with open(path, encoding="utf-8", errors="replace") as log:
-            return log.read()
+    @staticmethod
+    def arguments(argv):
+        return argv[1:] if len(argv) == 6 else None
 
     # -- set-up -----------------------------------------------------------
-
-    def install(self):
-        prefix = os.path.join(self.work, "prefix")
-        cmake = os.environ.get("CMAKE_COMMAND", "cmake")
-        with open(os.path.join(self.work, "install.log"), "wb") as log:
-            result = subprocess.run([cmake, "--install", self.build_dir, "--prefix", prefix],
-                                    stdout=log, stderr=subprocess.STDOUT, timeout=120)
-        if result.returncode != 0:
-            raise Failure(f"cmake --install exited with {result.returncode} (see install.log)")
-        self.prefix = prefix
-        self.program = os.path.join(prefix, self.bindir, self.program_name)
-        self.help_dir = os.path.join(prefix, self.datadir, "amuletta")
-        if not os.access(self.program, os.X_OK):
-            raise Failure(f"no installed program at {self.program}")
-        self.say(f"installed into {prefix}")
 
     def base_environment(self):
         """What every process of the session sees: nothing of the user's
         display, desktop, settings or printers."""
-        env = dict(os.environ)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XAUTHORITY",
-                     "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE",
-                     "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                     "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_WAYLAND_SHELL_INTEGRATION",
-                     "QT_WAYLAND_DECORATION", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
-                     "DESKTOP_SESSION", "DBUS_SESSION_BUS_ADDRESS", "PRINTER", "LPDEST",
-                     "CUPS_SERVER"):
-            env.pop(name, None)
-        runtime = os.path.join(self.work, "runtime")
-        os.mkdir(runtime, 0o700)
-        env.update(XDG_RUNTIME_DIR=runtime, HOME=os.path.join(self.work, "home"),
-                   XDG_CONFIG_HOME=os.path.join(self.work, "config"),
-                   XDG_DATA_HOME=os.path.join(self.work, "data"),
+        env = self.private_environment((
+            "DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "QT_WAYLAND_SHELL_INTEGRATION",
+            "QT_WAYLAND_DECORATION", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE",
+            "DESKTOP_SESSION", "PRINTER", "LPDEST", "CUPS_SERVER"))
+        env.update(HOME=os.path.join(self.work, "home"),
                    XDG_DATA_DIRS=os.path.join(self.prefix, self.datadir) + ":/usr/share")
         os.mkdir(env["HOME"])
         return env
@@ -194,7 +131,7 @@ class Session:
         self.env = self.base_environment()
         self.socket_name = f"amuletta-{os.getpid()}"
         log = self.open_log("weston.log")
-        self.weston = subprocess.Popen(
+        self.server = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", "--use-pixman", f"--width={SCREEN_W}",
              f"--height={SCREEN_H}", f"--socket={self.socket_name}", "--idle-time=0",
              "--no-config", "--debug"],
@@ -203,9 +140,9 @@ class Session:
         path = os.path.join(self.env["XDG_RUNTIME_DIR"], self.socket_name)
         deadline = time.monotonic() + STEP_TIMEOUT
         while True:
-            if self.weston.poll() is not None:
+            if self.server.poll() is not None:
                 tail = "\n".join(self.read_log("weston.log").splitlines()[-15:])
-                raise Failure(f"Weston exited with status {self.weston.returncode} while "
+                raise Failure(f"Weston exited with status {self.server.returncode} while "
                               f"starting:\n{tail}")
             if os.path.exists(path):
                 with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
@@ -220,23 +157,6 @@ class Session:
             time.sleep(0.1)
         self.env["WAYLAND_DISPLAY"] = self.socket_name
         self.say(f"Weston (headless) runs on {path}")
-
-    def start_session_bus(self):
-        """A session bus of the test's own: Qt's AT-SPI bridge and the probe
-        find the accessibility bus through it, which D-Bus starts on demand
-        (at-spi2-core) and which ends with it."""
-        log = self.open_log("dbus.log")
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                     "--print-address=1"], env=self.env,
-                                    stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                    stderr=log, preexec_fn=die_with_parent)
-        if not select.select([self.bus.stdout], [], [], STEP_TIMEOUT)[0]:
-            raise Failure("the session bus did not say its address")
-        address = self.bus.stdout.readline().decode().strip()
-        if not address:
-            raise Failure("the session bus did not start (see dbus.log)")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.say(f"session bus at {address}")
 
     def start_cups(self):
         """A private CUPS server whose default queue writes PDF files."""
@@ -271,23 +191,13 @@ class Session:
         self.say(f"without a compositor the program ends with status {result.returncode}")
 
     def start_program(self):
-        log = self.open_log("program.log")
         # WAYLAND_DEBUG writes every request the program makes to standard error.
-        self.app = subprocess.Popen([self.program], cwd=self.help_dir,
-                                    env=self.program_environment(WAYLAND_DEBUG="client"),
-                                    stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                    preexec_fn=die_with_parent)
+        super().start_program(self.program_environment(WAYLAND_DEBUG="client"))
 
-    def cleanup(self):
-        for proc in (self.app, self.bus, self.weston):
-            if proc is not None:
-                stop(proc)
+    def stop_services(self):
         if self.cups_dir is not None:
             subprocess.run(["bash", self.cups_script, "stop", self.cups_dir],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-        for log in self.logs:
-            log.close()
-        shutil.rmtree(self.work, ignore_errors=True)
 
     # -- what the compositor shows ----------------------------------------
 
@@ -332,39 +242,17 @@ class Session:
             os.rename(os.path.join(shots, new),
                       os.path.join(shots, f"{self.shots:02d}-{name}.png"))
 
-    # -- AT-SPI -----------------------------------------------------------
-
-    def atspi(self, *args):
-        result = subprocess.run([ATSPI_PYTHON, ATSPI_PROBE, *args], env=self.env,
-                                capture_output=True, text=True, timeout=STEP_TIMEOUT * 3)
-        if result.returncode != 0:
-            raise Failure(f"atspi_probe.py {' '.join(args)}: {result.stderr.strip()}")
-        return json.loads(result.stdout) if result.stdout.strip() else None
-
-    def wait_for(self, what, condition, timeout=STEP_TIMEOUT):
-        deadline = time.monotonic() + timeout
-        while True:
-            if self.app is not None and self.app.poll() is not None:
-                raise Failure(f"the program exited with status {self.app.returncode} while "
-                              f"waiting for {what}")
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() > deadline:
-                raise Failure(f"gave up after {timeout} s waiting for {what}")
-            time.sleep(0.2)
-
     # -- artifacts --------------------------------------------------------
 
-    def keep_artifacts(self):
-        shutil.rmtree(self.artifacts, ignore_errors=True)
-        os.makedirs(self.artifacts)
+    def keep_screenshots(self):
         for shot in glob.glob(os.path.join(self.work, "shots", "*.png")):
             shutil.copy(shot, self.artifacts)
-        for log in ("install.log", "weston.log", "dbus.log", "program.log", "scene-graphs.txt"):
-            if os.path.exists(os.path.join(self.work, log)):
-                shutil.copy(os.path.join(self.work, log), self.artifacts)
-        print(f"screenshots and logs kept in {self.artifacts}", flush=True)
+
+    def on_failure(self):
+        try:
+            self.screenshot("failure")
+        except (subprocess.SubprocessError, OSError):
+            pass
 
     # -- the session ------------------------------------------------------
 
@@ -503,13 +391,7 @@ class Session:
 
         # Options > Exit ends the program.
         self.atspi("menu", MAIN_WINDOW, "Options", "Exit")
-        try:
-            status = self.app.wait(EXIT_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"the program is still running {EXIT_TIMEOUT} s after Exit")
-        if status != 0:
-            raise Failure(f"the program exited with status {status} after Exit")
-        self.say("Exit ended the program with status 0")
+        self.expect_exit("Exit")
 
         self.check_toplevels()
 
@@ -541,47 +423,5 @@ class Session:
         return result.stdout if result.returncode == 0 else ""
 
 
-def interrupted(signum, _frame):
-    raise Failure(f"interrupted by signal {signum}")
-
-
-def timed_out(_signum, _frame):
-    raise Failure(f"the whole session took longer than {SESSION_TIMEOUT} s")
-
-
-def main(argv):
-    if len(argv) != 6:
-        print(__doc__)
-        return 2
-    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(signum, interrupted)
-    signal.signal(signal.SIGALRM, timed_out)
-    signal.alarm(SESSION_TIMEOUT)
-
-    session = Session(*argv[1:])
-    try:
-        session.run()
-    except (Failure, subprocess.SubprocessError, OSError) as error:
-        print(f"FAIL: {error}", flush=True)
-        if session.app is not None and session.app.poll() is not None:
-            print(f"(the program had exited with status {session.app.returncode})")
-        try:
-            session.screenshot("failure")
-        except (subprocess.SubprocessError, OSError):
-            pass
-        session.keep_artifacts()
-        return 1
-    finally:
-        signal.alarm(0)
-        session.cleanup()
-    shutil.rmtree(session.artifacts, ignore_errors=True)
-    try:
-        os.rmdir(os.path.dirname(session.artifacts))  # only if no other test keeps any
-    except OSError:
-        pass
-    print("wayland session OK", flush=True)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(main(WaylandSession, sys.argv, __doc__))
