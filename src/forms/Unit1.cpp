@@ -343,7 +343,7 @@ bool TForm1::squareReadyToPrint()
 void TForm1::showSquareState()
 {
     const bool shown = m_document->hasSquare();
-    const bool stale = shown && !squareIsCurrent();
+    const bool stale = squareIsStale();
     for (Label *box : boxes())
         box->setDimmed(stale);
     dimAdded(stale);
@@ -670,7 +670,7 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
         setWindowState(windowState() & ~Qt::WindowMaximized);
     if (event->type() == QEvent::PaletteChange && Edit5)
-        dimAdded(m_document->hasSquare() && !squareIsCurrent());
+        dimAdded(squareIsStale());
     QMainWindow::changeEvent(event);
 }
 

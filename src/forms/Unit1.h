@@ -195,6 +195,8 @@ private:
     // Draws the square dimmed while it is not current and tells screen
     // readers which it is.
     void showSquareState();
+    // A square on show that its inputs or title no longer match.
+    bool squareIsStale() const { return m_document->hasSquare() && !squareIsCurrent(); }
     void dimAdded(bool stale);
     QString askSaveFileName(const QString &proposedPath);
     static std::optional<PractitionerDetails> singleAmuletFooter();

@@ -59,7 +59,7 @@ void installTranslations(const QLocale &locale)
     program->setParent(application);
     QCoreApplication::installTranslator(program);
     installedLanguage() = QLocale(program->language());
-    if (QLocale(program->language()).language() == QLocale::English)
+    if (installedLanguage().language() == QLocale::English)
         return;
 
     // Qt's texts in the language the program's catalogue is in, so that a
