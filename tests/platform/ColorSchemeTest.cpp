@@ -98,21 +98,20 @@ public slots:
     void settingChanged() { ++count; }
 };
 
-// The bus takes a connection's requests in order but not one connection's
-// against another's: a signal the portal sends right after a match was asked
-// for may pass it. A call answered by the bus after the match request means
-// the bus has the match, the program's and the counter's alike.
-void waitForMatchesOnBus()
+// Has COUNTER count the portal's SettingChanged signals on the program's
+// connection. The bus takes a connection's requests in order but not one
+// connection's against another's: a signal the portal sends right after a
+// match was asked for may pass it. A call answered by the bus after the
+// match request means the bus has the match, the program's and the
+// counter's alike.
+void countSettingChanged(SignalCounter &counter)
 {
+    QVERIFY(QDBusConnection::sessionBus().connect(QString(), PortalPath, SettingsInterface,
+                                                  QStringLiteral("SettingChanged"), &counter,
+                                                  SLOT(settingChanged())));
     const QDBusReply<QString> id =
         QDBusConnection::sessionBus().interface()->call(QStringLiteral("GetId"));
     QVERIFY(id.isValid());
-}
-
-bool isDarkPalette(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() <
-           palette.color(QPalette::WindowText).lightness();
 }
 
 } // namespace
@@ -179,7 +178,7 @@ private slots:
         QVERIFY(QDBusConnection::sessionBus().registerService(marker));
         QVERIFY(m_portalBus->interface()->isServiceRegistered(marker));
         m_stylePalette = QApplication::palette();
-        QVERIFY(!isDarkPalette(m_stylePalette));
+        QVERIFY(!ColorScheme::isDark(m_stylePalette));
     }
 
     void cleanupTestCase()
@@ -296,10 +295,7 @@ private slots:
         colorScheme.start();
         QVERIFY(applied.wait());
         SignalCounter counter;
-        QVERIFY(QDBusConnection::sessionBus().connect(QString(), PortalPath, SettingsInterface,
-                                                      QStringLiteral("SettingChanged"), &counter,
-                                                      SLOT(settingChanged())));
-        waitForMatchesOnBus();
+        countSettingChanged(counter);
         applied.clear();
         m_portal->changeSetting(group, key, value);
         waitForSignals(counter, 1);
@@ -321,7 +317,7 @@ private slots:
         dark.setColor(QPalette::WindowText, QColor(0xf0, 0xe0, 0xc0));
         QApplication::setPalette(dark);
         const QPalette desktop = QApplication::palette();
-        QVERIFY(isDarkPalette(desktop));
+        QVERIFY(ColorScheme::isDark(desktop));
         openPortal(true);
         m_portal->scheme = PreferDark;
         ColorScheme colorScheme;
@@ -359,10 +355,7 @@ private slots:
         QCOMPARE(QApplication::palette(), m_stylePalette);
 
         SignalCounter counter;
-        QVERIFY(QDBusConnection::sessionBus().connect(QString(), PortalPath, SettingsInterface,
-                                                      QStringLiteral("SettingChanged"), &counter,
-                                                      SLOT(settingChanged())));
-        waitForMatchesOnBus();
+        countSettingChanged(counter);
         m_portal->changeSetting(Appearance, SchemeKey, QVariant::fromValue(PreferDark));
         waitForSignals(counter, 1);
         QVERIFY(applied.isEmpty());
