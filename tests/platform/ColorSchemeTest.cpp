@@ -98,20 +98,26 @@ public slots:
     void settingChanged() { ++count; }
 };
 
+// The bus takes a connection's requests in order but not one connection's
+// against another's: a signal the portal sends right after a match was asked
+// for (by the scheme once it has its first answer, or by a test) may pass it.
+// A call answered by the bus after the match request means the bus has the
+// match.
+void waitForMatchesOnBus()
+{
+    const QDBusReply<QString> id =
+        QDBusConnection::sessionBus().interface()->call(QStringLiteral("GetId"));
+    QVERIFY(id.isValid());
+}
+
 // Has COUNTER count the portal's SettingChanged signals on the program's
-// connection. The bus takes a connection's requests in order but not one
-// connection's against another's: a signal the portal sends right after a
-// match was asked for may pass it. A call answered by the bus after the
-// match request means the bus has the match, the program's and the
-// counter's alike.
+// connection, from the next one on.
 void countSettingChanged(SignalCounter &counter)
 {
     QVERIFY(QDBusConnection::sessionBus().connect(QString(), PortalPath, SettingsInterface,
                                                   QStringLiteral("SettingChanged"), &counter,
                                                   SLOT(settingChanged())));
-    const QDBusReply<QString> id =
-        QDBusConnection::sessionBus().interface()->call(QStringLiteral("GetId"));
-    QVERIFY(id.isValid());
+    waitForMatchesOnBus();
 }
 
 } // namespace
@@ -253,6 +259,7 @@ private slots:
         QSignalSpy applied(&colorScheme, &ColorScheme::applied);
         colorScheme.start();
         QVERIFY(applied.wait());
+        waitForMatchesOnBus();
         QCOMPARE(QApplication::palette(), m_stylePalette);
 
         for (const auto &[scheme, palette] : {std::pair{PreferDark, ColorScheme::darkPalette()},
@@ -324,6 +331,7 @@ private slots:
         QSignalSpy applied(&colorScheme, &ColorScheme::applied);
         colorScheme.start();
         QVERIFY(applied.wait());
+        waitForMatchesOnBus();
         QCOMPARE(QApplication::palette(), desktop);
 
         m_portal->changeSetting(Appearance, SchemeKey, QVariant::fromValue(PreferLight));
