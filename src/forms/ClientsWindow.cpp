@@ -244,7 +244,7 @@ ClientsWindow::~ClientsWindow()
 
 void ClientsWindow::makeModel()
 {
-    m_model = std::make_unique<ClientListModel>(m_book);
+    m_model = std::make_unique<ClientListModel>(m_book, m_password);
     QItemSelectionModel *old = list->selectionModel();
     list->setModel(m_model.get());
     delete old;

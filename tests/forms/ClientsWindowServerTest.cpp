@@ -159,25 +159,6 @@ private slots:
         QVERIFY(m_window->copyToServerButton->isEnabled());
     }
 
-    // A change read while details are being typed leaves the typing as it is.
-    void typingStaysThroughAChange()
-    {
-        const qint64 asha = m_deskOne
-                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
-                                                                QStringLiteral("Health"))))
-                                ->clientId;
-        openClients();
-        waitForList({QStringLiteral("Asha Rao")});
-        selectClients({asha});
-        m_window->page->phoneEdit->setText(QStringLiteral("+91 12 3456"));
-        m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 20, QStringLiteral("Wealth")));
-        m_window->refresh();
-        QCOMPARE(m_window->page->phoneEdit->text(), QStringLiteral("+91 12 3456"));
-        QCOMPARE(m_window->page->amuletList->model()->rowCount(), 2);
-        m_window->page->saveDetails();
-        QCOMPARE(m_deskTwo->client(asha)->phone, QStringLiteral("+91 12 3456"));
-    }
-
     void saveAsksBeforeOverwritingAnotherDesk_data()
     {
         QTest::addColumn<bool>("overwrite");
@@ -201,6 +182,12 @@ private slots:
         other.notes = QStringLiteral("Desk two's notes");
         other.phone = QStringLiteral("+91 22 2222");
         m_deskTwo->saveDetails(other);
+        m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 20, QStringLiteral("Wealth")));
+        // Reading the change keeps what desk 1 typed, and the version it was
+        // typed on.
+        m_window->refresh();
+        QCOMPARE(m_window->page->notesEdit->toPlainText(), QStringLiteral("Desk one's notes"));
+        QCOMPARE(m_window->page->amuletList->model()->rowCount(), 2);
 
         QString detailed;
         boxes().setInspector([&](QMessageBox &box) {
