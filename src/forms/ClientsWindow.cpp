@@ -397,7 +397,7 @@ void ClientsWindow::showWaiting()
     for (const BookEntry &entry : waiting.mid(0, NamedClients)) {
         const QString name =
             entry.composite ? tr("%1 and %2").arg(entry.name, entry.partnerName) : entry.name;
-        lines << tr("%1: %2, %3")
+        lines << tr("%1: %2, made %3")
                      .arg(name, entry.title,
                           QLocale().toString(entry.madeAt.toLocalTime(), QLocale::ShortFormat));
     }
