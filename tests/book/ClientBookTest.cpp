@@ -919,8 +919,6 @@ private slots:
         }
         ClientBook book(m_location, m_password);
         book.add(sampleEntry(QStringLiteral("Anna")));
-        // Stopped, the server ends every connection.
-        m_server.stop();
         const auto unreachable = [&](const std::function<void()> &call) {
             try {
                 call();
@@ -929,6 +927,18 @@ private slots:
             }
             return false;
         };
+        // The book's own server process killed: the connection is gone
+        // without a word from the server, which starts again by itself.
+        const QString backend = m_server.value(
+            QStringLiteral("SELECT pid FROM pg_stat_activity WHERE usename = 'desk'"), m_database);
+        QVERIFY2(backend.toInt() > 0, qPrintable(backend + m_server.error()));
+        QCOMPARE(::kill(pid_t(backend.toInt()), SIGKILL), 0);
+        QVERIFY(unreachable([&] { book.count(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!unreachable([&] { book.count(); }), 30000);
+        QCOMPARE(book.count(), 1);
+
+        // Stopped, the server ends every connection.
+        m_server.stop();
         QVERIFY(unreachable([&] { book.add(sampleEntry(QStringLiteral("Bo"))); }));
         QVERIFY(unreachable([&] { book.count(); }));
         QVERIFY(unreachable([&] { ClientBook(m_location, m_password).count(); }));
