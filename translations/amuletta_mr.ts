@@ -109,6 +109,41 @@
     </message>
 </context>
 <context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
@@ -336,6 +371,10 @@
     <message>
         <source>Cannot read the client book %1: %2</source>
         <translation>ग्राहक पुस्तिका %1 वाचता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation>%1 यांचा तपशील उघडल्यानंतर दुसरीकडे बदलला गेला.</translation>
     </message>
 </context>
 <context>
