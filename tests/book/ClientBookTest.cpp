@@ -946,6 +946,42 @@ private slots:
         book.add(sampleEntry(QStringLiteral("Bo")));
         QCOMPARE(book.count(), 2);
     }
+
+    // No call waits on the server longer than a connection may: a change
+    // held up by another's lock gives up as unreachable, so that its entry
+    // can wait on this computer.
+    void waitsOnTheServerNoLongerThanItMay()
+    {
+        useServer();
+        ClientBook book(m_location, m_password);
+        book.add(sampleEntry(QStringLiteral("Anna")));
+        QProcess holder;
+        holder.start(PostgresServer::binFolder() + QStringLiteral("/psql"),
+                     {QStringLiteral("-X"), QStringLiteral("-h"), m_server.socketFolder(),
+                      QStringLiteral("-p"), QString::number(m_server.port()), QStringLiteral("-U"),
+                      QStringLiteral("amuletta"), QStringLiteral("-d"), m_database,
+                      QStringLiteral("-c"),
+                      QStringLiteral("BEGIN; LOCK TABLE client; SELECT pg_sleep(%1); COMMIT")
+                          .arg(ServerWaitSeconds * 10)});
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_server.value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE granted AND "
+                                          "relation = 'client'::regclass AND "
+                                          "mode = 'AccessExclusiveLock'"),
+                           m_database),
+            QStringLiteral("1"), 30000);
+        try {
+            book.add(sampleEntry(QStringLiteral("Bo")));
+            QFAIL("the change waited for the lock to go");
+        } catch (const BookError &error) {
+            QVERIFY2(error.unreachable(), error.what());
+        }
+        QVERIFY(m_server.psql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM "
+                                             "pg_stat_activity WHERE query LIKE '%pg_sleep%' "
+                                             "AND pid <> pg_backend_pid()")));
+        QVERIFY(holder.waitForFinished(30000));
+        book.add(sampleEntry(QStringLiteral("Bo")));
+        QCOMPARE(book.count(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(ClientBookTest)
