@@ -45,6 +45,9 @@ public:
     static constexpr int SchemaVersion = 2;
     // application_id: "Amul".
     static constexpr int ApplicationId = 0x416d756c;
+    // book_info's application_id on a server book. A server book that holds
+    // ApplicationId there is read as well.
+    static constexpr qint64 ServerApplicationId = 1097690476;
 
     explicit ClientBook(const QString &fileName = defaultFileName());
     // A file location is the same as the file's name (the default file when
