@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include "BookFixtures.h"
@@ -984,6 +986,40 @@ private slots:
                                              "pg_stat_activity WHERE query LIKE '%pg_sleep%' "
                                              "AND pid <> pg_backend_pid()")));
         QVERIFY(holder.waitForFinished(30000));
+        book.add(sampleEntry(QStringLiteral("Bo")));
+        QCOMPARE(book.count(), 2);
+    }
+
+    // A server that stops answering altogether (stopped, or the network gone
+    // without a word) holds a call no longer than a connection may wait; the
+    // book is used again once it answers.
+    void givesUpOnAServerThatStopsAnswering()
+    {
+        useServer();
+        std::promise<void> opened, stopped;
+        // A connection belongs to the thread that opened it: the book lives
+        // on the one thread that waits.
+        std::future<bool> unreachable = std::async(std::launch::async, [&] {
+            ClientBook book(m_location, m_password);
+            book.add(sampleEntry(QStringLiteral("Anna")));
+            opened.set_value();
+            stopped.get_future().wait();
+            try {
+                book.add(sampleEntry(QStringLiteral("Bo")));
+            } catch (const BookError &error) {
+                return error.unreachable();
+            }
+            return false;
+        });
+        opened.get_future().wait();
+        m_server.suspend();
+        stopped.set_value();
+        const bool ended = unreachable.wait_for(std::chrono::seconds(ServerWaitSeconds * 12)) ==
+                           std::future_status::ready;
+        m_server.resume();
+        QVERIFY2(ended, "the call still waits on the server");
+        QVERIFY(unreachable.get());
+        ClientBook book(m_location, m_password);
         book.add(sampleEntry(QStringLiteral("Bo")));
         QCOMPARE(book.count(), 2);
     }
