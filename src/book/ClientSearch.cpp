@@ -179,9 +179,14 @@ ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortO
     const Looked looked = lookedFor(typed);
     if (looked.everyone())
         return {};
-    const QString first = QStringLiteral("(SELECT id, %1, name_key, partner_key FROM client%2 "
-                                         "LIMIT %3) AS first")
-                              .arg(QLatin1String(orderOf(column)), orderByOf(column, order))
+    // Each column once: PostgreSQL refuses a name the subquery gives twice.
+    QStringList columns = {QStringLiteral("id"), QLatin1String(orderOf(column))};
+    for (const QString &key : {QStringLiteral("name_key"), QStringLiteral("partner_key")}) {
+        if (!columns.contains(key))
+            columns << key;
+    }
+    const QString first = QStringLiteral("(SELECT %1 FROM client%2 LIMIT %3) AS first")
+                              .arg(columns.join(QStringLiteral(", ")), orderByOf(column, order))
                               .arg(FirstLookClients);
     const QString orderBy = orderByOf(column, order, QStringLiteral("first."));
     if (looked.texts.isEmpty()) {
@@ -388,7 +393,9 @@ private:
                 return false;
             }
             const QVariant handle = m_db.driver()->handle();
-            if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0) {
+            // Qt names the type after libpq's struct.
+            if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 ||
+                                     qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
                 PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
                 QMutexLocker lock(&m_mutex);
                 m_cancel = std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel);

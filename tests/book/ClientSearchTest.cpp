@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -389,7 +390,7 @@ private slots:
         QList<BookEntry> entries;
         for (int i = 0; i < 400; ++i) {
             const int client = int(random.bounded(300));
-            QRandomGenerator person(quint32(client));
+            QRandomGenerator person{quint32(client)};
             BookEntry entry =
                 sampleEntry(first[person.bounded(int(first.size()))] + QLatin1Char(' ') +
                                 last[person.bounded(int(last.size()))],
@@ -447,12 +448,14 @@ private slots:
         QCOMPARE(runSearch(search, QStringLiteral("zoe")).ids().size(), 1);
 
         m_server.suspend();
+        auto resume = qScopeGuard([this] { m_server.resume(); });
         QSignalSpy failed(&search, &ClientSearch::failed);
         QSignalSpy found(&search, &ClientSearch::found);
         QElapsedTimer waited;
         waited.start();
         search.search(QStringLiteral("adams"), ClientColumn::Name, Qt::AscendingOrder);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, (ServerWaitSeconds + 3) * 1000);
+        resume.dismiss();
         m_server.resume();
         QVERIFY2(waited.elapsed() >= ServerWaitSeconds * 1000 - 100,
                  "failed before the wait was up: the server was not asked");
