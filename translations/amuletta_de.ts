@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>ein Buch auf einem Server stellt dessen Administrator wieder her, nicht ein Arbeitsplatz</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -106,6 +110,41 @@
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
         <translation>Der Bericht des Imports kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -337,6 +376,10 @@
         <source>The client book %1 cannot be written: %2</source>
         <translation>Das Kundenbuch %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -442,6 +485,16 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 am %2 per E-Mail gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

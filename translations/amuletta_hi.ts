@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>सर्वर पर रखी पुस्तिका को सर्वर का व्यवस्थापक पुनर्स्थापित करता है, कोई डेस्क नहीं</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -106,6 +110,41 @@
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयात की रिपोर्ट लिखी नहीं जा सकती: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -337,6 +376,10 @@
         <source>The client book %1 cannot be written: %2</source>
         <translation>ग्राहक पुस्तिका %1 लिखी नहीं जा सकती: %2</translation>
     </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -442,6 +485,16 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 को %2 पर ई-मेल से भेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
+            <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
+        </translation>
     </message>
 </context>
 <context>
