@@ -19,12 +19,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "BookEntry.h"
 #include "BookError.h"
 #include "BookLocation.h"
 #include "Client.h"
+
+class ServerWatch;
 
 class ClientBook {
 public:
@@ -45,6 +48,9 @@ public:
     static constexpr int SchemaVersion = 2;
     // application_id: "Amul".
     static constexpr int ApplicationId = 0x416d756c;
+    // book_info's application_id on a server book. A server book that holds
+    // ApplicationId there is read as well.
+    static constexpr qint64 ServerApplicationId = 1097690476;
 
     explicit ClientBook(const QString &fileName = defaultFileName());
     // A file location is the same as the file's name (the default file when
@@ -151,6 +157,20 @@ private:
     void bringServerUpToDate(QSqlDatabase &db);
     void inTransaction(const std::function<void(QSqlDatabase &db)> &change);
     Client storeDetails(QSqlDatabase &db, const Client &client);
+    // While a call to a server book runs, a statement that has no answer for
+    // ServerWaitSeconds ends as a lost connection.
+    class Watching {
+    public:
+        explicit Watching(ClientBook &book);
+        ~Watching();
+        Watching(const Watching &) = delete;
+        Watching &operator=(const Watching &) = delete;
+
+    private:
+        ClientBook &m_book;
+    };
+    // The call made progress (an entry kept): its time starts again.
+    void stillWorking() const;
     // The file's path or the server's user@host:port/database, for messages.
     QString bookName() const;
     [[noreturn]] void cannotOpen(const QString &reason) const;
@@ -170,5 +190,7 @@ private:
     QString m_connectionName;
     bool m_open = false;
     mutable bool m_lost = false;
+    std::unique_ptr<ServerWatch> m_watch;
+    int m_watching = 0;
     bool m_deferWholeCheck = false;
 };
