@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>ein Buch auf einem Server stellt dessen Administrator wieder her, nicht ein Arbeitsplatz</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -481,6 +485,16 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 am %2 per E-Mail gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

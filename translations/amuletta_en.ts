@@ -5,9 +5,9 @@
     <name>ClientSearch</name>
     <message numerus="yes">
         <source>The server did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The server did not answer within %n second.</numerusform>
+            <numerusform>The server did not answer within %n seconds.</numerusform>
         </translation>
     </message>
 </context>
@@ -46,20 +46,6 @@
         <translation>
             <numerusform>Their %n amulet goes with them.</numerusform>
             <numerusform>Their %n amulets go with them.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
-        <translation>
-            <numerusform>Waiting for the server: %n amulet kept on this computer until it answers.</numerusform>
-            <numerusform>Waiting for the server: %n amulets kept on this computer until it answers.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
         </translation>
     </message>
 </context>

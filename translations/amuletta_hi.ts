@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>सर्वर पर रखी पुस्तिका को सर्वर का व्यवस्थापक पुनर्स्थापित करता है, कोई डेस्क नहीं</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -481,6 +485,16 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 को %2 पर ई-मेल से भेजा गया।</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
+            <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

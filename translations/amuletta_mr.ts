@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फोल्डर %1 बनवता येत नाही</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>सर्व्हरवरील पुस्तिका सर्व्हरचा प्रशासक पुनर्संचयित करतो, डेस्कवरून नाही</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -481,6 +485,16 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%2 रोजी %1 ई-मेलने पाठवले.</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>सर्व्हरने %n सेकंदात उत्तर दिले नाही.</numerusform>
+            <numerusform>सर्व्हरने %n सेकंदांत उत्तर दिले नाही.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

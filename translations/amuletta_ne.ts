@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फोल्डर %1 बनाउन सकिँदैन</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>सर्भरमा रहेको पुस्तिका सर्भरको प्रशासकले पुनर्स्थापना गर्छ, डेस्कबाट होइन</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -481,6 +485,16 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 %2 मा इमेलबाट पठाइयो।</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>सर्भरले %n सेकेन्डभित्र जवाफ दिएन।</numerusform>
+            <numerusform>सर्भरले %n सेकेन्डभित्र जवाफ दिएन।</numerusform>
+        </translation>
     </message>
 </context>
 <context>

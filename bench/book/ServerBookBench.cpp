@@ -322,10 +322,15 @@ Keystroke ours(ClientSearch &search, const QString &typed)
 }
 
 // psql given the statements the search thread runs for the text: the first
-// look, and the whole search.
-double throughPsql(PostgresServer &server, const QString &database, const QString &typed)
+// look, and the whole search. The process timed from start to end, and the
+// statements' own times as psql's \timing gives them.
+struct PsqlFigures {
+    double process = 0, statements = 0;
+};
+PsqlFigures throughPsql(PostgresServer &server, const QString &database, const QString &typed)
 {
-    QStringList arguments = psqlArguments(server, database);
+    QStringList arguments = psqlArguments(server, database)
+                            << QStringLiteral("-c") << QStringLiteral("\\timing on");
     const ClientQuery firstLook = clientFirstLook(typed, ClientColumn::Latest, Qt::DescendingOrder,
                                                   BookLocation::Engine::Server);
     if (!firstLook.statement.isEmpty())
@@ -334,15 +339,19 @@ double throughPsql(PostgresServer &server, const QString &database, const QStrin
               << withValues(clientQuery(typed, ClientColumn::Latest, Qt::DescendingOrder,
                                         BookLocation::Engine::Server));
     QProcess psql;
-    psql.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer timer;
     timer.start();
     psql.start(PostgresServer::binFolder() + QStringLiteral("/psql"), arguments);
     psql.waitForFinished(-1);
-    const double ms = msSince(timer);
+    PsqlFigures figures;
+    figures.process = msSince(timer);
     if (psql.exitCode() != 0)
         qFatal("psql failed: %s", psql.readAllStandardError().constData());
-    return ms;
+    for (const QByteArray &line : psql.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Time: "))
+            figures.statements += line.mid(6).split(' ').value(0).toDouble();
+    }
+    return figures;
 }
 
 double bareSelect(PostgresServer &server, const QString &database)
@@ -374,7 +383,8 @@ int main(int argc, char *argv[])
     const QStringList typed = {"", "s", "sa", "sar", "sara", "sarah"};
     std::printf(
         "| Amulets (clients) | Typed | Found | Amuletta, first chunk | Amuletta, all ids | "
-        "psql -c, same statements | psql -c \"SELECT 1\" |\n|---|---|---|---|---|---|---|\n");
+        "psql \\timing, same statements | psql -c process, same statements | psql -c process, "
+        "\"SELECT 1\" |\n|---|---|---|---|---|---|---|---|\n");
     for (const int amulets : sizes) {
         const BookLocation location = fill(server, amulets);
         const QString database = location.serverInfo().database;
@@ -384,7 +394,7 @@ int main(int argc, char *argv[])
         for (int run = 0; run < Runs; ++run)
             bare.push_back(bareSelect(server, database));
         for (const QString &text : typed) {
-            std::vector<double> first, all, psql;
+            std::vector<double> first, all, psql, psqlOwn;
             qsizetype found = 0;
             throughPsql(server, database, text);
             for (int run = 0; run < Runs; ++run) {
@@ -392,12 +402,15 @@ int main(int argc, char *argv[])
                 first.push_back(keystroke.first);
                 all.push_back(keystroke.all);
                 found = keystroke.found;
-                psql.push_back(throughPsql(server, database, text));
+                const PsqlFigures figures = throughPsql(server, database, text);
+                psql.push_back(figures.process);
+                psqlOwn.push_back(figures.statements);
             }
-            std::printf("| %d (%d) | \"%s\" | %lld | %.1f ms | %.1f ms | %.1f ms | %.1f ms |\n",
-                        amulets, amulets / AmuletsPerClient, qPrintable(text),
-                        static_cast<long long>(found), median(first), median(all), median(psql),
-                        median(bare));
+            std::printf(
+                "| %d (%d) | \"%s\" | %lld | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.1f ms |\n",
+                amulets, amulets / AmuletsPerClient, qPrintable(text),
+                static_cast<long long>(found), median(first), median(all), median(psqlOwn),
+                median(psql), median(bare));
         }
     }
     return 0;

@@ -216,9 +216,9 @@ void copyServerBook(ClientBook &book, const QString &copyFile, const QString &fi
     });
     if (!file.transaction())
         cannotBackUp(fileName, reasonOf(file.lastError()));
-    const auto undo = qScopeGuard([&] { file.rollback(); });
+    auto undo = qScopeGuard([&] { file.rollback(); });
 
-    for (const QString table : {QStringLiteral("client"), QStringLiteral("entry")}) {
+    for (const QString &table : {QStringLiteral("client"), QStringLiteral("entry")}) {
         const QStringList columns = columnsOf(file, table, fileName);
         copyRows(server, file, table, columns, columns, fileName);
     }

@@ -13,9 +13,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -179,9 +181,14 @@ ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortO
     const Looked looked = lookedFor(typed);
     if (looked.everyone())
         return {};
-    const QString first = QStringLiteral("(SELECT id, %1, name_key, partner_key FROM client%2 "
-                                         "LIMIT %3) AS first")
-                              .arg(QLatin1String(orderOf(column)), orderByOf(column, order))
+    // Each column once: PostgreSQL refuses a name the subquery gives twice.
+    QStringList columns = {QStringLiteral("id"), QLatin1String(orderOf(column))};
+    for (const QString &key : {QStringLiteral("name_key"), QStringLiteral("partner_key")}) {
+        if (!columns.contains(key))
+            columns << key;
+    }
+    const QString first = QStringLiteral("(SELECT %1 FROM client%2 LIMIT %3) AS first")
+                              .arg(columns.join(QStringLiteral(", ")), orderByOf(column, order))
                               .arg(FirstLookClients);
     const QString orderBy = orderByOf(column, order, QStringLiteral("first."));
     if (looked.texts.isEmpty()) {
@@ -199,10 +206,18 @@ ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortO
                          : QStringLiteral("instr(doc, ?) > 0"));
         values << text;
     }
+    if (server) {
+        // A subquery per row: PostgreSQL would rather read every document
+        // for a join than look up the few it needs, which took 70 ms at a
+        // million amulets.
+        return {QStringLiteral("SELECT id FROM ") + first + QStringLiteral(" WHERE (SELECT ") +
+                    tests.join(QStringLiteral(" OR ")) +
+                    QStringLiteral(" FROM client_search WHERE id = first.id)") + orderBy,
+                values};
+    }
     return {QStringLiteral("SELECT id FROM ") + first +
-                QStringLiteral(" WHERE EXISTS (SELECT 1 FROM client_search WHERE %1 = "
-                               "first.id AND (")
-                    .arg(server ? QStringLiteral("id") : QStringLiteral("rowid")) +
+                QStringLiteral(" WHERE EXISTS (SELECT 1 FROM client_search WHERE rowid = "
+                               "first.id AND (") +
                 tests.join(QStringLiteral(" OR ")) + QStringLiteral("))") + orderBy,
             values};
 }
@@ -296,8 +311,7 @@ private:
         QList<qint64> ids;
         QSet<qint64> sent;
         int chunk = FirstChunk;
-        const auto step = [&](QSqlQuery &query, bool firstLook) {
-            const qint64 id = query.value(0).toLongLong();
+        const auto step = [&](qint64 id, bool firstLook) {
             if (!firstLook && sent.remove(id))
                 return;
             ids << id;
@@ -307,7 +321,7 @@ private:
             }
         };
         if (!request.firstLook.statement.isEmpty()) {
-            if (!run(request.serial, request.firstLook, [&](QSqlQuery &q) { step(q, true); }))
+            if (!run(request.serial, request.firstLook, [&](qint64 id) { step(id, true); }))
                 return;
             // The first rows of the list, whatever their number: the whole
             // search skips them.
@@ -317,14 +331,16 @@ private:
                 chunk = FirstChunk * ChunkGrowth;
             }
         }
-        if (run(request.serial, request.query, [&](QSqlQuery &q) { step(q, false); }))
+        if (run(request.serial, request.query, [&](qint64 id) { step(id, false); }))
             deliver(request.serial, ids, true);
     }
 
     // Runs a statement, handing each row to `row`; false when it failed or
     // was stopped, the failure passed on.
-    bool run(int serial, const ClientQuery &statement, const std::function<void(QSqlQuery &)> &row)
+    bool run(int serial, const ClientQuery &statement, const std::function<void(qint64)> &row)
     {
+        if (m_server)
+            return runOnServer(serial, statement, row);
         // A cancel meant for the statement before may reach the server after
         // it ended and stop this one: it is run again.
         for (int attempt = 0;; ++attempt) {
@@ -344,7 +360,7 @@ private:
                                     break;
                                 m_lastSign.store(now(), std::memory_order_relaxed);
                             }
-                            row(query);
+                            row(query.value(0).toLongLong());
                         }
                     }
                 }
@@ -378,6 +394,86 @@ private:
         }
     }
 
+    // On a server the rows come one by one as the server sends them (libpq's
+    // single-row mode on the connection Qt's driver opened; Qt's driver reads
+    // a whole result before its first row), so the first chunk of a long
+    // list goes out long before the list is read.
+    bool runOnServer(int serial, const ClientQuery &statement,
+                     const std::function<void(qint64)> &row)
+    {
+        // The statements are this program's own: a ? is always a value's place.
+        QByteArray sql;
+        int count = 0;
+        for (const QChar c : statement.statement) {
+            if (c == QLatin1Char('?'))
+                sql += '$' + QByteArray::number(++count);
+            else
+                sql += c.toLatin1();
+        }
+        std::vector<QByteArray> texts;
+        std::vector<const char *> values;
+        texts.reserve(statement.values.size());
+        for (const QVariant &value : statement.values)
+            texts.push_back(value.toString().toUtf8());
+        for (const QByteArray &text : texts)
+            values.push_back(text.constData());
+        for (int attempt = 0;; ++attempt) {
+            QString message;
+            QByteArray state;
+            beginWait(serial);
+            if (!PQsendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
+                                   nullptr, nullptr, 0) ||
+                !PQsetSingleRowMode(m_server)) {
+                message = QString::fromUtf8(PQerrorMessage(m_server));
+            }
+            while (PGresult *result = PQgetResult(m_server)) {
+                switch (PQresultStatus(result)) {
+                case PGRES_SINGLE_TUPLE:
+                    // A search no longer wanted is cancelled on the server;
+                    // what it still sends is read and dropped.
+                    if (wanted(serial)) {
+                        m_lastSign.store(now(), std::memory_order_relaxed);
+                        row(std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10));
+                    }
+                    break;
+                case PGRES_TUPLES_OK:
+                    break;
+                default:
+                    if (message.isEmpty()) {
+                        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+                        state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+                    }
+                    break;
+                }
+                PQclear(result);
+            }
+            if (message.isEmpty() && PQstatus(m_server) == CONNECTION_BAD)
+                message = QString::fromUtf8(PQerrorMessage(m_server)).trimmed();
+            const bool cutOff = endWait();
+            if (!wanted(serial)) {
+                if (cutOff)
+                    closeBook();
+                return false;
+            }
+            if (cutOff) {
+                closeBook();
+                failWith(serial, QCoreApplication::translate(
+                                     "ClientSearch", "The server did not answer within %n seconds.",
+                                     nullptr, ServerWaitSeconds));
+                return false;
+            }
+            if (message.isEmpty())
+                return true;
+            if (state == QueryCanceled && attempt < 3)
+                continue;
+            failWith(serial, message);
+            // The connection may be gone with the server; the next search
+            // opens a new one.
+            closeBook();
+            return false;
+        }
+    }
+
     bool openBook(int serial)
     {
         if (onServer()) {
@@ -388,8 +484,11 @@ private:
                 return false;
             }
             const QVariant handle = m_db.driver()->handle();
-            if (handle.isValid() && qstrcmp(handle.typeName(), "PGconn*") == 0) {
+            // Qt names the type after libpq's struct.
+            if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 ||
+                                     qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
                 PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
+                m_server = connection;
                 QMutexLocker lock(&m_mutex);
                 m_cancel = std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel);
                 m_socket = PQsocket(connection);
@@ -419,6 +518,7 @@ private:
             m_cancel.reset();
             m_socket = -1;
         }
+        m_server = nullptr;
         if (m_db.isValid()) {
             m_db.close();
             m_db = QSqlDatabase();
@@ -528,7 +628,8 @@ private:
     const BookLocation m_location;
     const QString m_password;
     const QString m_connection;
-    QSqlDatabase m_db; // the search thread's own
+    QSqlDatabase m_db;          // the search thread's own
+    PGconn *m_server = nullptr; // m_db's libpq connection on a server
     QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<Request> m_pending;

@@ -268,7 +268,10 @@ private slots:
         search.search(QStringLiteral("saffron"), ClientColumn::Name, Qt::AscendingOrder);
         QTRY_VERIFY(!failed.isEmpty() || (!found.isEmpty() && found.last().at(2).toBool()));
         QVERIFY(failed.isEmpty());
-        QCOMPARE(found.last().at(1).value<QList<qint64>>(), QList<qint64>{clients.constLast().id});
+        QList<qint64> ids;
+        for (const QList<QVariant> &chunk : std::as_const(found))
+            ids += chunk.at(1).value<QList<qint64>>();
+        QCOMPARE(ids, QList<qint64>{zoe.id});
 
         // Entries added afterwards go on from the server's ids, not over them.
         const qint64 next = file.add(sampleEntry(QStringLiteral("Later")));

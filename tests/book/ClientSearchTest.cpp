@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -101,6 +102,26 @@ class ClientSearchTest : public QObject {
         return location.isServer() ? PostgresServer::deskPassword() : QString();
     }
 
+    // The ids a statement lists, run on a connection of the test's own.
+    static QList<qint64> idsOf(const BookLocation &location, const ClientQuery &statement)
+    {
+        QList<qint64> ids;
+        {
+            QSqlDatabase db =
+                openBookConnection(location, QStringLiteral("statement"), passwordFor(location));
+            QSqlQuery query(db);
+            query.prepare(statement.statement);
+            for (int i = 0; i < statement.values.size(); ++i)
+                query.bindValue(i, statement.values.at(i));
+            if (!query.exec())
+                ids << -1;
+            while (query.next())
+                ids << query.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("statement"));
+        return ids;
+    }
+
     // Every row of a behaviour's table, once for each engine.
     static void addEngineColumn() { QTest::addColumn<bool>("server"); }
     static QTestData &row(bool server, const char *name)
@@ -121,11 +142,12 @@ class ClientSearchTest : public QObject {
     void makeSearchedBook(ClientBook &book)
     {
         const QList<Person> people = {
-            {"Zoë Adams", "12", "5", "75"},     {"Bert Chandra", "13", "5", "75", "Jürgen"},
-            {"Carla Diaz", "12", "05", "1975"}, {"Hari Om", "2", "5", "75"},
-            {"Ed 100% Sure", "1", "1", "1990"}, {"Fay_Lin", "1", "1", "1991"},
-            {"Kay Lund", "1", "1", "1992"},     {"Ola \"Ox\" Berg", "1", "1", "1993"},
-            {"Ivo Ng", "12", "5", "1976"},      {"Leo\\ Sun", "1", "1", "1994"},
+            {"Zoë Adams", "12", "5", "75"},      {"Bert Chandra", "13", "5", "75", "Jürgen"},
+            {"Carla Diaz", "12", "05", "1975"},  {"Hari Om", "2", "5", "75"},
+            {"Ed 100% Sure", "1", "1", "1990"},  {"Fay_Lin", "1", "1", "1991"},
+            {"Kay Lund", "1", "1", "1992"},      {"Ola \"Ox\" Berg", "1", "1", "1993"},
+            {"Ivo Ng", "12", "5", "1976"},       {"Leo\\ Sun", "1", "1", "1994"},
+            {"Al 1000 Sachs", "1", "1", "1995"},
         };
         QList<BookEntry> entries;
         for (int i = 0; i < people.size(); ++i)
@@ -187,10 +209,10 @@ private slots:
             newRow("no match") << "xyz" << QStringList{};
             newRow("backslash is a character") << "o\\ s" << QStringList{"Leo\\ Sun"};
             newRow("blanks only list everyone")
-                << "   " << QStringList{"Leo\\ Sun", "Ivo Ng",  "Ola \"Ox\" Berg",
-                                        "Kay Lund",  "Fay_Lin", "Ed 100% Sure",
-                                        "Hari Om",   carla,     "Bert Chandra",
-                                        zoe};
+                << "   " << QStringList{"Al 1000 Sachs",   "Leo\\ Sun", "Ivo Ng",
+                                        "Ola \"Ox\" Berg", "Kay Lund",  "Fay_Lin",
+                                        "Ed 100% Sure",    "Hari Om",   carla,
+                                        "Bert Chandra",    zoe};
         }
     }
 
@@ -204,11 +226,18 @@ private slots:
         makeSearchedBook(book);
         ClientSearch search(location, passwordFor(location));
         QStringList names = namesOf(book, runSearch(search, typed).ids());
+        // The whole search's statement alone finds them too: on a small book
+        // the first look finds every match before it runs.
+        QStringList byStatement =
+            namesOf(book, idsOf(location, clientQuery(typed, ClientColumn::Latest,
+                                                      Qt::DescendingOrder, location.engine())));
         if (!typed.trimmed().isEmpty()) {
             names.sort();
+            byStatement.sort();
             found.sort();
         }
         QCOMPARE(names, found);
+        QCOMPARE(byStatement, found);
     }
 
     void sortsByColumn_data()
@@ -389,7 +418,7 @@ private slots:
         QList<BookEntry> entries;
         for (int i = 0; i < 400; ++i) {
             const int client = int(random.bounded(300));
-            QRandomGenerator person(quint32(client));
+            QRandomGenerator person{quint32(client)};
             BookEntry entry =
                 sampleEntry(first[person.bounded(int(first.size()))] + QLatin1Char(' ') +
                                 last[person.bounded(int(last.size()))],
@@ -447,12 +476,14 @@ private slots:
         QCOMPARE(runSearch(search, QStringLiteral("zoe")).ids().size(), 1);
 
         m_server.suspend();
+        auto resume = qScopeGuard([this] { m_server.resume(); });
         QSignalSpy failed(&search, &ClientSearch::failed);
         QSignalSpy found(&search, &ClientSearch::found);
         QElapsedTimer waited;
         waited.start();
         search.search(QStringLiteral("adams"), ClientColumn::Name, Qt::AscendingOrder);
         QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, (ServerWaitSeconds + 3) * 1000);
+        resume.dismiss();
         m_server.resume();
         QVERIFY2(waited.elapsed() >= ServerWaitSeconds * 1000 - 100,
                  "failed before the wait was up: the server was not asked");
