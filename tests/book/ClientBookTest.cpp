@@ -16,6 +16,7 @@
 #include "Client.h"
 #include "ClientBook.h"
 #include "PendingLogBook.h"
+#include "PostgresServer.h"
 
 namespace {
 
@@ -95,12 +96,22 @@ QList<QVariantList> rowsOf(const QString &fileName, const QString &statement,
 
 } // namespace
 
-// The client book against real SQLite files in a temporary folder.
+// The client book against real SQLite files in a temporary folder and, for
+// what both engines do alike, against a PostgreSQL server the test starts: a
+// fresh database for each row.
 class ClientBookTest : public QObject {
     Q_OBJECT
 
 private:
     QString bookFile() const { return m_folder->filePath(QStringLiteral("Amuletta/book.sqlite")); }
+
+    // The rows of a test that runs on both engines.
+    static void engines()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("file") << QStringLiteral("file");
+        QTest::newRow("server") << QStringLiteral("server");
+    }
 
     // What opening the book and adding an entry threw.
     QString refusal() const
@@ -115,18 +126,36 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    PostgresServer m_server;
+    int m_databases = 0;
+    // The book of the row: the file, or a new database on the server that
+    // the desk user logs in to with its password.
+    BookLocation m_location;
+    QString m_password;
+    QString m_database;
 
 private slots:
+    void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.error())); }
+
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
+        m_location = BookLocation::file(bookFile());
+        m_password.clear();
+        if (QTest::currentDataTag() && qstrcmp(QTest::currentDataTag(), "server") == 0) {
+            m_database = QStringLiteral("book%1").arg(++m_databases);
+            QVERIFY2(m_server.createDatabase(m_database), qPrintable(m_server.error()));
+            m_location = m_server.location(m_database, QStringLiteral("desk"));
+            m_password = PostgresServer::deskPassword();
+        }
     }
 
     void cleanup() { m_folder.reset(); }
 
     // Every field comes back as it went in, texts that need quoting or are
     // not Latin included; the entry is there for the next program too.
+    void keepsEveryField_data() { engines(); }
     void keepsEveryField()
     {
         const QList<BookEntry> made = {
@@ -135,11 +164,11 @@ private slots:
         };
         QList<qint64> ids;
         {
-            ClientBook book(bookFile());
+            ClientBook book(m_location, m_password);
             for (const BookEntry &entry : made)
                 ids << book.add(entry);
         }
-        ClientBook reopened(bookFile());
+        ClientBook reopened(m_location, m_password);
         QCOMPARE(reopened.count(), 2);
         for (int i = 0; i < made.size(); ++i) {
             BookEntry expected = made.at(i);
