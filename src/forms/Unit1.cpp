@@ -20,6 +20,7 @@
 
 #include "AmuletCsv.h"
 #include "AsciiDigits.h"
+#include "BookPassword.h"
 #include "BoxGrid.h"
 #include "CardRequest.h"
 #include "ClientBook.h"
@@ -486,6 +487,9 @@ void TForm1::Preferences1Click()
     if (!m_preferences) {
         m_preferences = new PreferencesDialog(this);
         connect(m_preferences, &QDialog::accepted, this, &TForm1::showChosenDigits);
+        // The next use of the book opens the one chosen now.
+        connect(m_preferences, &PreferencesDialog::bookChanged, this,
+                [this] { m_clientBook.reset(); });
     } else {
         m_preferences->load();
     }
@@ -535,10 +539,25 @@ void TForm1::showChosenDigits()
         window->update();
 }
 
+BookLocation TForm1::bookLocation() const
+{
+    const BookLocation chosen = ProgramSettings().bookLocation();
+    return chosen.isServer() ? chosen : BookLocation::file(ClientBook::defaultFileName());
+}
+
+QString TForm1::bookPassword(const BookLocation &location)
+{
+    if (!location.isServer())
+        return {};
+    return BookPassword::forWindows(location, this).value_or(QString());
+}
+
 ClientBook &TForm1::clientBook()
 {
-    if (!m_clientBook)
-        m_clientBook = std::make_shared<ClientBook>();
+    if (!m_clientBook) {
+        const BookLocation location = bookLocation();
+        m_clientBook = std::make_shared<ClientBook>(location, bookPassword(location));
+    }
     return *m_clientBook;
 }
 

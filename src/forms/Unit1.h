@@ -39,6 +39,7 @@
 class HowItWorksWindow;
 class SquareCopy;
 class LabelGrid;
+class BookLocation;
 class ClientBook;
 class ClientsWindow;
 class PreferencesDialog;
@@ -142,8 +143,15 @@ public:
     // Copy (Ctrl+C, the square's menu) and Export picture.
     SquareCopy &squareCopy() const { return *m_squareCopy; }
 
-    // The client book, opened when first used; the Clients window, made when
-    // first shown.
+    // Where the client book is kept: the server Preferences chose, else the
+    // file in the user's data folder.
+    BookLocation bookLocation() const;
+    // The password of a server book (the session's, the keyring's, or asked
+    // once per session); empty for a file book or when the user cancelled,
+    // so that a server that needs one refuses the login.
+    QString bookPassword(const BookLocation &location);
+    // The client book, opened when first used and again after Preferences
+    // changed it; the Clients window, made when first shown.
     ClientBook &clientBook();
     ClientsWindow *clientsWindow() const { return m_clientsWindow; }
     // The Preferences dialog, made when first shown.
