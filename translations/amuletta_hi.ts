@@ -57,10 +57,6 @@
         <source>the folder %1 cannot be made</source>
         <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
     </message>
-    <message>
-        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
-        <translation>सर्वर पर रखी पुस्तिका को सर्वर का व्यवस्थापक पुनर्स्थापित करता है, कोई डेस्क नहीं</translation>
-    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -144,6 +140,52 @@
     </message>
     <message>
         <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 नहीं बनाया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>उसका फ़ोल्डर नहीं बनाया जा सकता</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 खोला नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>ताबीज़ आउटबॉक्स %1 में नहीं रखा जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 में लिखा नहीं जा सकता: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -378,7 +420,7 @@
     </message>
     <message>
         <source>The details of %1 were changed elsewhere after they were opened.</source>
-        <translation>%1 का विवरण खोले जाने के बाद कहीं और बदल दिया गया।</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -485,16 +527,6 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 को %2 पर ई-मेल से भेजा गया।</translation>
-    </message>
-</context>
-<context>
-    <name>ClientSearch</name>
-    <message numerus="yes">
-        <source>The server did not answer within %n seconds.</source>
-        <translation>
-            <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
-            <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -732,26 +764,6 @@
         <translation>CSV इनपुट में कोई पंक्ति नहीं है।</translation>
     </message>
     <message>
-        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
-Without options it opens its window. With --pdf or --print it makes amulets without a window:
-  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
-  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
-  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
-  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
-Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation>यंत्र ताबीज़ बनाता है: एक नाम और जन्मतिथि से, या दो से, चार-गुणा-चार के जादुई वर्ग।
-विकल्पों के बिना यह अपनी विंडो खोलता है। --pdf या --print के साथ यह बिना विंडो के ताबीज़ बनाता है:
-  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
-  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
-  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
-  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-CSV फ़ाइल की पहली पंक्ति उसके स्तंभों के नाम बताती है: name और date (D/M/Y) आवश्यक हैं; partner, partner_date, box4 और title वैकल्पिक हैं।
-निकास स्थिति: 0 पूरा हुआ, 1 गलत विकल्प, 2 कोई इनपुट अस्वीकार हुआ, 3 कोई फ़ाइल या प्रिंटर विफल हुआ।
-Qt के मानक विकल्प, जैसे -platform और -style, भी स्वीकार किए जाते हैं।</translation>
-    </message>
-    <message>
         <source>Write the amulet as a PDF file.</source>
         <translation>ताबीज़ को PDF फ़ाइल के रूप में लिखें।</translation>
     </message>
@@ -926,6 +938,33 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>--backup needs a file name.</source>
         <translation>--backup को एक फ़ाइल नाम चाहिए।</translation>
+    </message>
+    <message>
+        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
+Without options it opens its window. With --pdf or --print it makes amulets without a window:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.
+Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1429,54 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <source>Digits:</source>
         <translation>अंक:</translation>
     </message>
+    <message>
+        <source>Client book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -1775,6 +1862,14 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>&amp;Stop</source>
         <translation>रोकें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है।</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>ग्राहक पुस्तिका के सर्वर (%1) ने लॉगिन अस्वीकार कर दिया: उपयोगकर्ता नाम या पासवर्ड सही नहीं है। सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है; सही पासवर्ड प्राथमिकताओं में दर्ज करें।</translation>
     </message>
 </context>
 <context>

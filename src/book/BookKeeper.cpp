@@ -1,6 +1,5 @@
 #include "BookKeeper.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QTimer>
@@ -19,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("BookKeeper", text);
-}
-
 // How many waiting entries go to the server in one change: each batch has a
 // whole ServerWaitSeconds of its own, so a long outbox on a slow line still
 // gets through, batch by batch.
@@ -32,7 +26,9 @@ constexpr int SendBatch = 25;
 PGconn *connectionOf(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // Qt names the type by its typedef or by libpq's struct.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
         return nullptr;
     return *static_cast<PGconn *const *>(handle.constData());
 }
@@ -243,14 +239,14 @@ private:
             return Outcome::Done;
         } catch (const BookError &error) {
             cut = m_watchdog.disarm();
-            if (!cut && !error.unreachable() && !connectionLost()) {
+            if (!cut && !error.unreachable()) {
                 *refusal = QString::fromUtf8(error.what());
                 m_book.reset();
                 return Outcome::Refused;
             }
         } catch (const std::exception &error) {
             cut = m_watchdog.disarm();
-            if (!cut && !connectionLost()) {
+            if (!cut) {
                 *refusal = QString::fromUtf8(error.what());
                 m_book.reset();
                 return Outcome::Refused;
@@ -266,16 +262,6 @@ private:
             tell([](BookKeeper *keeper) { emit keeper->loginRefused(); });
         }
         return Outcome::Unreachable;
-    }
-
-    // The server book's connection broke under the last statement.
-    bool connectionLost() const
-    {
-        if (!m_book)
-            return false;
-        const QSqlDatabase db = m_book->database();
-        PGconn *connection = connectionOf(db);
-        return connection && PQstatus(connection) == CONNECTION_BAD;
     }
 
     void keepWaiting(const QList<BookEntry> &entries)
