@@ -48,6 +48,20 @@
             <numerusform>Their %n amulets go with them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>Waiting for the server: %n amulet kept on this computer until it answers.</numerusform>
+            <numerusform>Waiting for the server: %n amulets kept on this computer until it answers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>HowItWorksWindow</name>
