@@ -708,7 +708,8 @@ void TForm1::Clients1Click()
         // The clients window prints and saves through the print sheet.
         createPrintSheet(this);
         clientBook();
-        m_clientsWindow = new ClientsWindow(mainSquare(), m_clientBook);
+        m_clientsWindow =
+            new ClientsWindow(mainSquare(), m_clientBook, bookPassword(m_clientBook->location()));
     }
     m_clientsWindow->showOnMainScreen();
 }
