@@ -235,6 +235,10 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     m_watcher = std::make_unique<BookWatcher>(m_book->location(), m_password);
     connect(m_watcher.get(), &BookWatcher::changed, this,
             [this] { runGuarded([this] { followChange(); }); });
+    connect(m_watcher.get(), &BookWatcher::watchingChanged, this, [this](bool watching) {
+        if (watching && m_refreshWhenBack)
+            runGuarded([this] { refresh(); });
+    });
 }
 
 ClientsWindow::~ClientsWindow()
@@ -357,9 +361,16 @@ void ClientsWindow::reloadList()
 
 void ClientsWindow::refresh()
 {
+    showWaiting();
+    // While the server is away the window does not wait on it: the book is
+    // read again once the watcher has the server back.
+    if (m_book->location().isServer() && !m_watcher->isWatching()) {
+        m_refreshWhenBack = true;
+        return;
+    }
+    m_refreshWhenBack = false;
     reloadList();
     page->reload();
-    showWaiting();
 }
 
 void ClientsWindow::followChange()

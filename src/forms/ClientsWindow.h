@@ -83,6 +83,8 @@ public:
     QPushButton *closeButton = nullptr;
 
     ClientListModel *model() const { return m_model.get(); }
+    // Tells the window of changes made elsewhere.
+    const BookWatcher *watcher() const { return m_watcher.get(); }
     // The "Print cards..." dialog Print cards... opened, while it is open.
     PrintCardsDialog *printCardsDialog() const { return m_printCardsDialog; }
     // The current client's id, 0 when no row is current.
@@ -201,4 +203,5 @@ private:
     bool m_placed = false;
     bool m_importing = false;
     bool m_copying = false;
+    bool m_refreshWhenBack = false;
 };

@@ -77,6 +77,7 @@ private:
             new ClientsWindow(Form1->mainSquare(), m_deskOne, PostgresServer::deskPassword());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->watcher()->isWatching(), 15000);
     }
 
     void waitForList(const QStringList &names)
