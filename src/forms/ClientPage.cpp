@@ -262,7 +262,7 @@ void ClientPage::showClient(qint64 clientId)
     amuletList->resizeColumnsToContents();
 }
 
-void ClientPage::reload()
+void ClientPage::reload(bool keepSelection)
 {
     if (m_clientId == 0 || m_asking)
         return;
@@ -283,7 +283,7 @@ void ClientPage::reload()
         // The fields keep their undo while the book holds the same details.
         m_client = *client;
     }
-    const QList<qint64> selected = selectedAmuletIds();
+    const QList<qint64> selected = keepSelection ? selectedAmuletIds() : QList<qint64>();
     const QList<BookEntry> amulets = m_book->amuletsOf(m_clientId);
     m_amulets->setAmulets(amulets);
     for (int row = 0; row < amulets.size(); ++row) {

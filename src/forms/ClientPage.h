@@ -48,7 +48,9 @@ public:
     // Reads the client and their amulets again (after a change elsewhere).
     // Details typed and not saved yet stay on the page, with the version
     // they were typed on: their save asks when the book holds others now.
-    void reload();
+    // The amulets stay selected when asked (a change made elsewhere), else
+    // none is (after the user's own command).
+    void reload(bool keepSelection = false);
     // True while the page asks whether to overwrite another desk's details.
     bool isAsking() const { return m_asking; }
     QList<qint64> selectedAmuletIds() const;

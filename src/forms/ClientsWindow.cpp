@@ -135,7 +135,9 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     // A server book is restored by the server's own backups; its amulets
     // come from the file book this computer kept before.
     restoreButton->setEnabled(!server);
+    restoreButton->setVisible(!server);
     copyToServerButton->setEnabled(server);
+    copyToServerButton->setVisible(server);
     closeButton = new QPushButton(tr("Close"), this);
     printButton = new QPushButton(tr("&Print cards..."), this);
     pdfButton = new QPushButton(tr("Save as PD&F..."), this);
@@ -361,6 +363,11 @@ void ClientsWindow::reloadList()
 
 void ClientsWindow::refresh()
 {
+    readAgain(false);
+}
+
+void ClientsWindow::readAgain(bool keepAmuletSelection)
+{
     showWaiting();
     // While the server is away the window does not wait on it: the book is
     // read again once the watcher has the server back.
@@ -370,7 +377,7 @@ void ClientsWindow::refresh()
     }
     m_refreshWhenBack = false;
     reloadList();
-    page->reload();
+    page->reload(keepAmuletSelection);
 }
 
 void ClientsWindow::followChange()
@@ -382,7 +389,7 @@ void ClientsWindow::followChange()
                            [this] { runGuarded([this] { followChange(); }); });
         return;
     }
-    refresh();
+    readAgain(true);
 }
 
 // The outbox is read on the window's thread: it is a small file on this

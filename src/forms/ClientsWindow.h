@@ -157,6 +157,9 @@ private:
     void showWaiting();
     // The book changed elsewhere.
     void followChange();
+    // The list, the page (keeping the amulets selected on it, for a change
+    // made elsewhere) and the waiting amulets as they are now.
+    void readAgain(bool keepAmuletSelection);
     // Reads the list again, keeping the current client current.
     void reloadList();
     // Delete, Print and Save as PDF only while a client is selected.

@@ -140,6 +140,9 @@ private slots:
         selectClients({ravi, asha});
         QCOMPARE(m_window->page->clientId(), asha);
         QCOMPARE(m_window->page->amuletList->model()->rowCount(), 1);
+        m_window->page->amuletList->selectRow(0);
+        const QList<qint64> health = m_window->page->selectedAmuletIds();
+        QCOMPARE(health.size(), 1);
 
         m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 20, QStringLiteral("Wealth")));
         m_deskTwo->add(amuletOn(QStringLiteral("Meera Rao"), 10, QStringLiteral("Health")));
@@ -151,6 +154,7 @@ private slots:
             {QStringLiteral("Asha Rao"), QStringLiteral("Meera Rao"), QStringLiteral("Ravi Rao")});
         QTRY_COMPARE_WITH_TIMEOUT(m_window->page->amuletList->model()->rowCount(), 2, 15000);
         QCOMPARE(m_window->page->notesEdit->toPlainText(), QStringLiteral("Called from desk two."));
+        QCOMPARE(m_window->page->selectedAmuletIds(), health);
         QCOMPARE(m_window->searchBox->text(), QStringLiteral("rao"));
         QCOMPARE(m_window->currentClientId(), asha);
         QCOMPARE(selectedNames(*m_window), (QStringList{"Asha Rao", "Ravi Rao"}));
