@@ -55,7 +55,9 @@ public:
     static int socketOf(const QSqlDatabase &db)
     {
         const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        if (!handle.isValid() || qstrcmp(handle.typeName(), "pg_conn*") != 0)
+        // Qt names the driver's PGconn by its struct's name.
+        if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 &&
+                                  qstrcmp(handle.typeName(), "PGconn*") != 0))
             return -1;
         void *libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
         if (!libpq)

@@ -1,17 +1,20 @@
 #pragma once
 
 // The client book: every amulet the program put on paper or into a file, kept
-// with the client it was made for in one SQLite file in the user's data
-// folder, or in a PostgreSQL database that the desks of a practice share. Print, Save as PDF and
-// the command line add entries after the pages went out; the Clients window lists the clients
-// through a ClientListModel, shows a client's details and amulets, opens, deletes, exports and
-// imports. Nothing is opened until the first call that needs the file, so making a ClientBook costs
-// nothing at start-up. A file the book cannot use (not SQLite, another program's, damaged,
-// read-only, from a newer version) is refused with a BookError and left exactly as it was, with its
-// -wal and -shm; a folder or a disk that cannot take the book's writes is named as the cause. A
-// server that cannot be reached or refuses the login throws a BookError whose unreachable() is
-// true; a server database that is another program's or a newer version's is refused and left as it
-// was.
+// with the client it was made for, in one SQLite file in the user's data
+// folder or in a PostgreSQL database the desks of a practice share. Print,
+// Save as PDF and the command line add entries after the pages went out; the
+// Clients window lists the clients through a ClientListModel, shows a
+// client's details and amulets, opens, deletes, exports and imports. Nothing
+// is opened until the first call that needs the book, so making a ClientBook
+// costs nothing at start-up. A file the book cannot use (not SQLite, another
+// program's, damaged, read-only, from a newer version) is refused with a
+// BookError and left exactly as it was, with its -wal and -shm; a folder or a
+// disk that cannot take the book's writes is named as the cause. A server
+// that cannot be reached, refuses the login, or leaves a call without an
+// answer for ServerWaitSeconds throws a BookError whose unreachable() is
+// true, and the next call connects again; a server database that is another
+// program's or a newer version's is refused and left as it was.
 
 #include <QList>
 #include <QSqlDatabase>
