@@ -375,6 +375,7 @@ private slots:
         QTest::newRow("server: wrong password") << 1;
         QTest::newRow("server: no such database") << 2;
         QTest::newRow("server: stopped") << 3;
+        QTest::newRow("server: not answering") << 4;
     }
     void unreadableBookFails()
     {
@@ -387,18 +388,22 @@ private slots:
             password = QStringLiteral("not the password");
         } else if (book == 2) {
             location = m_server.location(QStringLiteral("no such book"), QStringLiteral("desk"));
-        } else if (book == 3) {
+        } else if (book >= 3) {
             stopped = std::make_unique<PostgresServer>();
             QVERIFY2(stopped->start(), qPrintable(stopped->error()));
             location = stopped->location();
-            stopped->stop();
+            if (book == 3)
+                stopped->stop();
+            else
+                stopped->suspend();
         }
         ClientSearch search(location, password);
         QSignalSpy failed(&search, &ClientSearch::failed);
         QSignalSpy found(&search, &ClientSearch::found);
         const int serial =
             search.search(QStringLiteral("zoe"), ClientColumn::Name, Qt::AscendingOrder);
-        QTRY_COMPARE(failed.size(), 1);
+        // Connecting waits no longer than the server wait.
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, (ServerWaitSeconds + 3) * 1000);
         QCOMPARE(failed.first().at(0).toInt(), serial);
         QVERIFY(!failed.first().at(1).toString().isEmpty());
         QVERIFY2(!failed.first().at(1).toString().contains(password),
