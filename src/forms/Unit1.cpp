@@ -21,6 +21,7 @@
 #include "AmuletCsv.h"
 #include "AsciiDigits.h"
 #include "BookKeeper.h"
+#include "BookOutbox.h"
 #include "BookPassword.h"
 #include "BoxGrid.h"
 #include "CardRequest.h"
@@ -494,6 +495,11 @@ void TForm1::Preferences1Click()
         connect(m_preferences, &PreferencesDialog::bookChanged, this, [this] {
             delete m_keeper;
             m_keeper = nullptr;
+            // Amulets that wait for the server chosen now (or for the
+            // password given now) go to it without waiting for a page.
+            const BookLocation location = bookLocation();
+            if (location.isServer() && QFile::exists(BookOutbox::fileNameFor(location)))
+                bookKeeper();
         });
     } else {
         m_preferences->load();
