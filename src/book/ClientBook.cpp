@@ -18,11 +18,100 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <iterator>
+#include <mutex>
+#include <thread>
 
+#include <dlfcn.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 
 #include "BookDates.h"
+
+// Shuts a server connection's socket when a call has had no answer for
+// ServerWaitSeconds, so that libpq's wait ends and the statement fails as a
+// lost connection. The server's statement_timeout covers a server that is
+// slow; this covers one that does not answer at all (stopped, or the network
+// gone without a word).
+class ServerWatch {
+public:
+    explicit ServerWatch(int socket) : m_socket(socket), m_thread([this] { watch(); }) {}
+    ~ServerWatch()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_one();
+        m_thread.join();
+    }
+    ServerWatch(const ServerWatch &) = delete;
+    ServerWatch &operator=(const ServerWatch &) = delete;
+
+    // The socket of the driver's connection, through libpq, which the driver
+    // has loaded; -1 when it cannot be had.
+    static int socketOf(const QSqlDatabase &db)
+    {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        // Qt names the driver's PGconn by its struct's name.
+        if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 &&
+                                  qstrcmp(handle.typeName(), "PGconn*") != 0))
+            return -1;
+        void *libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+        if (!libpq)
+            return -1;
+        using SocketOf = int (*)(const void *);
+        const auto socketOf = reinterpret_cast<SocketOf>(dlsym(libpq, "PQsocket"));
+        const int socket =
+            socketOf ? socketOf(*static_cast<void *const *>(handle.constData())) : -1;
+        dlclose(libpq);
+        return socket;
+    }
+
+    void kick()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ServerWaitSeconds);
+        }
+        m_changed.notify_one();
+    }
+    void pause()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_deadline.reset();
+    }
+    bool fired() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_fired;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stop && !m_fired) {
+            if (!m_deadline) {
+                m_changed.wait(lock);
+            } else if (m_changed.wait_until(lock, *m_deadline) == std::cv_status::timeout &&
+                       m_deadline && std::chrono::steady_clock::now() >= *m_deadline) {
+                ::shutdown(m_socket, SHUT_RDWR);
+                m_fired = true;
+            }
+        }
+    }
+
+    const int m_socket;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
+    bool m_stop = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
 
 namespace {
 
@@ -310,9 +399,9 @@ public:
     // Reads the client's entries again for its count, latest amulet and
     // search text; for every client an entry was kept for, and for those
     // named.
-    void finish(const QSet<qint64> &alsoClients = {})
+    void finish(const std::function<void()> &progress = {})
     {
-        refreshClients(m_db, m_touched + alsoClients, m_fail);
+        refreshClients(m_db, m_touched, m_fail, progress);
         m_touched.clear();
     }
 
@@ -372,7 +461,8 @@ public:
     }
 
     // Counts, latest amulet and search text of each client from its entries.
-    static void refreshClients(QSqlDatabase &db, const QSet<qint64> &clients, const Fail &fail)
+    static void refreshClients(QSqlDatabase &db, const QSet<qint64> &clients, const Fail &fail,
+                               const std::function<void()> &progress = {})
     {
         if (clients.isEmpty())
             return;
@@ -419,6 +509,8 @@ public:
             index.bindValue(1, ClientBook::searchDocument(client, titleTexts));
             if (!index.exec())
                 fail(index.lastError());
+            if (progress)
+                progress();
         }
     }
 
@@ -938,6 +1030,12 @@ void ClientBook::openServer()
                                     .toStdString(),
                                 isUnreachable(db.lastError()));
             }
+            const int socket = ServerWatch::socketOf(db);
+            if (socket >= 0) {
+                m_watch = std::make_unique<ServerWatch>(socket);
+                if (m_watching > 0)
+                    m_watch->kick();
+            }
             // No statement waits longer than a connection may: a server that
             // does not answer by then is taken as unreachable.
             QSqlQuery wait(db);
@@ -946,6 +1044,7 @@ void ClientBook::openServer()
                 cannotOpen(db, wait.lastError());
             bringServerUpToDate(db);
         } catch (...) {
+            m_watch.reset();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_connectionName);
@@ -997,7 +1096,8 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
                     from = info.value(1).toString().toInt();
             }
         }
-        if ((hasInfo || objects > 0) && application != ApplicationId)
+        if ((hasInfo || objects > 0) && application != ServerApplicationId &&
+            application != ApplicationId)
             cannotOpen(tr("it is not an Amuletta client book"));
         if (from > SchemaVersion)
             cannotOpen(tr("it was made by a newer version of Amuletta"));
@@ -1015,7 +1115,7 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
                                              "excluded.value")))
                 cannotOpen(db, keep.lastError());
             for (const auto &[key, value] :
-                 {std::pair{QStringLiteral("application_id"), QString::number(ApplicationId)},
+                 {std::pair{QStringLiteral("application_id"), QString::number(ServerApplicationId)},
                   std::pair{QStringLiteral("schema_version"), QString::number(SchemaVersion)}}) {
                 keep.bindValue(0, key);
                 keep.bindValue(1, value);
@@ -1088,7 +1188,8 @@ bool ClientBook::connectionLost(const QSqlError &error) const
     // class 08 is a connection failure, 57P0x a server shutting down, 57014
     // a statement cancelled at statement_timeout, 53300 too many connections.
     const QString state = error.nativeErrorCode();
-    const bool lost = state.isEmpty() || state.startsWith(QLatin1String("08")) ||
+    const bool lost = (m_watch && m_watch->fired()) || state.isEmpty() ||
+                      state.startsWith(QLatin1String("08")) ||
                       state.startsWith(QLatin1String("57P0")) || state == QLatin1String("57014") ||
                       state == QLatin1String("53300");
     if (lost)
@@ -1124,6 +1225,7 @@ void ClientBook::cannotBeWritten(const QString &cause) const
 
 qint64 ClientBook::add(const BookEntry &entry)
 {
+    const Watching watching(*this);
     qint64 id = 0;
     inTransaction([&](QSqlDatabase &db) {
         Keeper keeper(db, [&](const QSqlError &error) { cannotWrite(db, error); });
@@ -1135,16 +1237,20 @@ qint64 ClientBook::add(const BookEntry &entry)
 
 void ClientBook::addAll(const QList<BookEntry> &entries)
 {
+    const Watching watching(*this);
     inTransaction([&](QSqlDatabase &db) {
         Keeper keeper(db, [&](const QSqlError &error) { cannotWrite(db, error); });
-        for (const BookEntry &entry : entries)
+        for (const BookEntry &entry : entries) {
             keeper.keep(entry);
-        keeper.finish();
+            stillWorking();
+        }
+        keeper.finish([this] { stillWorking(); });
     });
 }
 
 ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &batch)> &nextBatch)
 {
+    const Watching watching(*this);
     Added result;
     QList<BookEntry> batch;
     bool more = nextBatch(batch);
@@ -1174,19 +1280,25 @@ ClientBook::Added ClientBook::addNew(const std::function<bool(QList<BookEntry> &
                 }
                 keeper.keep(entry);
                 ++result.added;
+                stillWorking();
             }
             batch.clear();
             if (!more)
                 break;
+            // Reading the next batch is no wait on the server.
+            if (m_watch)
+                m_watch->pause();
             more = nextBatch(batch);
+            stillWorking();
         }
-        keeper.finish();
+        keeper.finish([this] { stillWorking(); });
     });
     return result;
 }
 
 void ClientBook::remove(const QList<qint64> &ids)
 {
+    const Watching watching(*this);
     inTransaction([&](QSqlDatabase &db) {
         QSqlQuery owner(db);
         owner.prepare(QStringLiteral("SELECT client_id FROM entry WHERE id = ?"));
@@ -1231,6 +1343,7 @@ void ClientBook::remove(const QList<qint64> &ids)
 
 void ClientBook::removeClients(const QList<qint64> &clientIds)
 {
+    const Watching watching(*this);
     inTransaction([&](QSqlDatabase &db) {
         const QString statements[] = {
             QStringLiteral("DELETE FROM entry WHERE client_id = ?"),
@@ -1267,6 +1380,7 @@ std::optional<BookEntry> ClientBook::entry(qint64 id)
 
 QList<BookEntry> ClientBook::entries(const QList<qint64> &ids)
 {
+    const Watching watching(*this);
     QSqlDatabase db = database();
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -1296,6 +1410,7 @@ QList<BookEntry> ClientBook::entries(const QList<qint64> &ids)
 
 qint64 ClientBook::count()
 {
+    const Watching watching(*this);
     QSqlDatabase db = database();
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM entry")) || !query.next())
@@ -1324,6 +1439,7 @@ QString ClientBook::searchKey(const QString &text)
 
 std::optional<Client> ClientBook::client(qint64 id)
 {
+    const Watching watching(*this);
     QSqlDatabase db = database();
     QSqlQuery query(db);
     query.prepare(
@@ -1338,6 +1454,7 @@ std::optional<Client> ClientBook::client(qint64 id)
 
 QList<Client> ClientBook::clientsLike(const BookEntry &entry)
 {
+    const Watching watching(*this);
     QSqlDatabase db = database();
     Keeper keeper(db, [&](const QSqlError &error) { cannotRead(db, error); });
     return keeper.clientsLike(entry);
@@ -1345,6 +1462,7 @@ QList<Client> ClientBook::clientsLike(const BookEntry &entry)
 
 QList<BookEntry> ClientBook::amuletsOf(qint64 clientId)
 {
+    const Watching watching(*this);
     QSqlDatabase db = database();
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -1362,6 +1480,7 @@ QList<BookEntry> ClientBook::amuletsOf(qint64 clientId)
 
 Client ClientBook::saveDetails(const Client &client, bool overwrite)
 {
+    const Watching watching(*this);
     Client saved;
     inTransaction([&](QSqlDatabase &db) {
         // Read within the write lock: no desk saves between this and the
@@ -1401,6 +1520,7 @@ Client ClientBook::storeDetails(QSqlDatabase &db, const Client &client)
 
 Client ClientBook::appendToNotes(qint64 clientId, const QString &line)
 {
+    const Watching watching(*this);
     Client saved;
     inTransaction([&](QSqlDatabase &db) {
         std::optional<Client> current = client(clientId);
@@ -1414,8 +1534,27 @@ Client ClientBook::appendToNotes(qint64 clientId, const QString &line)
     return saved;
 }
 
+ClientBook::Watching::Watching(ClientBook &book) : m_book(book)
+{
+    if (++m_book.m_watching == 1 && m_book.m_watch)
+        m_book.m_watch->kick();
+}
+
+ClientBook::Watching::~Watching()
+{
+    if (--m_book.m_watching == 0 && m_book.m_watch)
+        m_book.m_watch->pause();
+}
+
+void ClientBook::stillWorking() const
+{
+    if (m_watch)
+        m_watch->kick();
+}
+
 qint64 ClientBook::clientCount()
 {
+    const Watching watching(*this);
     QSqlDatabase db = database();
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT count(*) FROM client")) || !query.next())
@@ -1427,6 +1566,8 @@ void ClientBook::close()
 {
     if (!m_open)
         return;
+    // Before the socket's number can be given to another file.
+    m_watch.reset();
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
     m_open = false;

@@ -1,17 +1,20 @@
 #pragma once
 
 // The client book: every amulet the program put on paper or into a file, kept
-// with the client it was made for in one SQLite file in the user's data
-// folder, or in a PostgreSQL database that the desks of a practice share. Print, Save as PDF and
-// the command line add entries after the pages went out; the Clients window lists the clients
-// through a ClientListModel, shows a client's details and amulets, opens, deletes, exports and
-// imports. Nothing is opened until the first call that needs the file, so making a ClientBook costs
-// nothing at start-up. A file the book cannot use (not SQLite, another program's, damaged,
-// read-only, from a newer version) is refused with a BookError and left exactly as it was, with its
-// -wal and -shm; a folder or a disk that cannot take the book's writes is named as the cause. A
-// server that cannot be reached or refuses the login throws a BookError whose unreachable() is
-// true; a server database that is another program's or a newer version's is refused and left as it
-// was.
+// with the client it was made for, in one SQLite file in the user's data
+// folder or in a PostgreSQL database the desks of a practice share. Print,
+// Save as PDF and the command line add entries after the pages went out; the
+// Clients window lists the clients through a ClientListModel, shows a
+// client's details and amulets, opens, deletes, exports and imports. Nothing
+// is opened until the first call that needs the book, so making a ClientBook
+// costs nothing at start-up. A file the book cannot use (not SQLite, another
+// program's, damaged, read-only, from a newer version) is refused with a
+// BookError and left exactly as it was, with its -wal and -shm; a folder or a
+// disk that cannot take the book's writes is named as the cause. A server
+// that cannot be reached, refuses the login, or leaves a call without an
+// answer for ServerWaitSeconds throws a BookError whose unreachable() is
+// true, and the next call connects again; a server database that is another
+// program's or a newer version's is refused and left as it was.
 
 #include <QList>
 #include <QSqlDatabase>
@@ -19,12 +22,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "BookEntry.h"
 #include "BookError.h"
 #include "BookLocation.h"
 #include "Client.h"
+
+class ServerWatch;
 
 class ClientBook {
 public:
@@ -45,6 +51,9 @@ public:
     static constexpr int SchemaVersion = 2;
     // application_id: "Amul".
     static constexpr int ApplicationId = 0x416d756c;
+    // book_info's application_id on a server book. A server book that holds
+    // ApplicationId there is read as well.
+    static constexpr qint64 ServerApplicationId = 1097690476;
 
     explicit ClientBook(const QString &fileName = defaultFileName());
     // A file location is the same as the file's name (the default file when
@@ -151,6 +160,20 @@ private:
     void bringServerUpToDate(QSqlDatabase &db);
     void inTransaction(const std::function<void(QSqlDatabase &db)> &change);
     Client storeDetails(QSqlDatabase &db, const Client &client);
+    // While a call to a server book runs, a statement that has no answer for
+    // ServerWaitSeconds ends as a lost connection.
+    class Watching {
+    public:
+        explicit Watching(ClientBook &book);
+        ~Watching();
+        Watching(const Watching &) = delete;
+        Watching &operator=(const Watching &) = delete;
+
+    private:
+        ClientBook &m_book;
+    };
+    // The call made progress (an entry kept): its time starts again.
+    void stillWorking() const;
     // The file's path or the server's user@host:port/database, for messages.
     QString bookName() const;
     [[noreturn]] void cannotOpen(const QString &reason) const;
@@ -170,5 +193,7 @@ private:
     QString m_connectionName;
     bool m_open = false;
     mutable bool m_lost = false;
+    std::unique_ptr<ServerWatch> m_watch;
+    int m_watching = 0;
     bool m_deferWholeCheck = false;
 };

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include "BookFixtures.h"
@@ -881,6 +883,11 @@ private slots:
         if (book) {
             ClientBook made(m_location, m_password);
             made.add(sampleEntry(QStringLiteral("Anna")));
+            // What the other desks' programs read.
+            QCOMPARE(m_server.value(QStringLiteral("SELECT string_agg(key || '=' || value, ' ' "
+                                                   "ORDER BY key) FROM book_info"),
+                                    m_database),
+                     QStringLiteral("application_id=1097690476 schema_version=2"));
         }
         // Made by the desk user, who can read it.
         QVERIFY2(m_server.psql(QStringLiteral("SET ROLE desk; ") + sql, m_database),
@@ -919,8 +926,6 @@ private slots:
         }
         ClientBook book(m_location, m_password);
         book.add(sampleEntry(QStringLiteral("Anna")));
-        // Stopped, the server ends every connection.
-        m_server.stop();
         const auto unreachable = [&](const std::function<void()> &call) {
             try {
                 call();
@@ -929,10 +934,92 @@ private slots:
             }
             return false;
         };
+        // The book's own server process killed: the connection is gone
+        // without a word from the server, which starts again by itself.
+        const QString backend = m_server.value(
+            QStringLiteral("SELECT pid FROM pg_stat_activity WHERE usename = 'desk'"), m_database);
+        QVERIFY2(backend.toInt() > 0, qPrintable(backend + m_server.error()));
+        QCOMPARE(::kill(pid_t(backend.toInt()), SIGKILL), 0);
+        QVERIFY(unreachable([&] { book.count(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!unreachable([&] { book.count(); }), 30000);
+        QCOMPARE(book.count(), 1);
+
+        // Stopped, the server ends every connection.
+        m_server.stop();
         QVERIFY(unreachable([&] { book.add(sampleEntry(QStringLiteral("Bo"))); }));
         QVERIFY(unreachable([&] { book.count(); }));
         QVERIFY(unreachable([&] { ClientBook(m_location, m_password).count(); }));
         QVERIFY2(m_server.restart(), qPrintable(m_server.error()));
+        book.add(sampleEntry(QStringLiteral("Bo")));
+        QCOMPARE(book.count(), 2);
+    }
+
+    // No call waits on the server longer than a connection may: a change
+    // held up by another's lock gives up as unreachable, so that its entry
+    // can wait on this computer.
+    void waitsOnTheServerNoLongerThanItMay()
+    {
+        useServer();
+        ClientBook book(m_location, m_password);
+        book.add(sampleEntry(QStringLiteral("Anna")));
+        QProcess holder;
+        holder.start(PostgresServer::binFolder() + QStringLiteral("/psql"),
+                     {QStringLiteral("-X"), QStringLiteral("-h"), m_server.socketFolder(),
+                      QStringLiteral("-p"), QString::number(m_server.port()), QStringLiteral("-U"),
+                      QStringLiteral("amuletta"), QStringLiteral("-d"), m_database,
+                      QStringLiteral("-c"),
+                      QStringLiteral("BEGIN; LOCK TABLE client; SELECT pg_sleep(%1); COMMIT")
+                          .arg(ServerWaitSeconds * 10)});
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_server.value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE granted AND "
+                                          "relation = 'client'::regclass AND "
+                                          "mode = 'AccessExclusiveLock'"),
+                           m_database),
+            QStringLiteral("1"), 30000);
+        try {
+            book.add(sampleEntry(QStringLiteral("Bo")));
+            QFAIL("the change waited for the lock to go");
+        } catch (const BookError &error) {
+            QVERIFY2(error.unreachable(), error.what());
+        }
+        QVERIFY(m_server.psql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM "
+                                             "pg_stat_activity WHERE query LIKE '%pg_sleep%' "
+                                             "AND pid <> pg_backend_pid()")));
+        QVERIFY(holder.waitForFinished(30000));
+        book.add(sampleEntry(QStringLiteral("Bo")));
+        QCOMPARE(book.count(), 2);
+    }
+
+    // A server that stops answering altogether (stopped, or the network gone
+    // without a word) holds a call no longer than a connection may wait; the
+    // book is used again once it answers.
+    void givesUpOnAServerThatStopsAnswering()
+    {
+        useServer();
+        std::promise<void> opened, stopped;
+        // A connection belongs to the thread that opened it: the book lives
+        // on the one thread that waits.
+        std::future<bool> unreachable = std::async(std::launch::async, [&] {
+            ClientBook book(m_location, m_password);
+            book.add(sampleEntry(QStringLiteral("Anna")));
+            opened.set_value();
+            stopped.get_future().wait();
+            try {
+                book.add(sampleEntry(QStringLiteral("Bo")));
+            } catch (const BookError &error) {
+                return error.unreachable();
+            }
+            return false;
+        });
+        opened.get_future().wait();
+        m_server.suspend();
+        stopped.set_value();
+        const bool ended = unreachable.wait_for(std::chrono::seconds(ServerWaitSeconds * 12)) ==
+                           std::future_status::ready;
+        m_server.resume();
+        QVERIFY2(ended, "the call still waits on the server");
+        QVERIFY(unreachable.get());
+        ClientBook book(m_location, m_password);
         book.add(sampleEntry(QStringLiteral("Bo")));
         QCOMPARE(book.count(), 2);
     }
