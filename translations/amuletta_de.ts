@@ -109,6 +109,60 @@
     </message>
 </context>
 <context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>Passwort des Kundenbuchs</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>Das Kundenbuch auf dem Server %1 braucht Ihr Passwort.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Es wird nur einmal gefragt, bis Amuletta geschlossen wird. Die Einstellungen bewahren es im Schlüsselbund der Arbeitsumgebung auf.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
@@ -336,6 +390,10 @@
     <message>
         <source>The client book %1 cannot be written: %2</source>
         <translation>Das Kundenbuch %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -874,6 +932,26 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <source>--backup needs a file name.</source>
         <translation>--backup braucht einen Dateinamen.</translation>
     </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>Die Amulette werden im Kundenbuch festgehalten, das die Einstellungen wählen, oder für diesen Aufruf in dem, das --book nennt:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen AMULETTA_BOOK_PASSWORD gelesen, sonst aus dem Schlüsselbund der Arbeitsumgebung; auf der Befehlszeile wird es nie angegeben.</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>Das Kundenbuch dieses Aufrufs: eine SQLite-Datei oder ein Server als postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book kann &apos;%1&apos; nicht verwenden: %2.</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>Geben Sie nur eine der Optionen --book und --no-book an.</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -1336,6 +1414,54 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>Digits:</source>
         <translation>Ziffern:</translation>
+    </message>
+    <message>
+        <source>Client book</source>
+        <translation>Kundenbuch</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>Auf diesem &amp;Rechner</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>Auf einem PostgreSQL-&amp;Server</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>Name oder Adresse, oder ein Socket-Ordner</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>Im Schlüsselbund der Arbeitsumgebung aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>Die Verbindung wird mit TLS verschlüsselt, das der Server anbieten muss, außer der Host ist dieser Rechner (ein Socket-Ordner, localhost oder eine Loopback-Adresse).</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Passw&amp;ort:</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>Das Kundenbuch auf einem Server braucht den Host des Servers, die Datenbank und den Benutzer. Füllen Sie sie aus, oder wählen Sie das Kundenbuch auf diesem Rechner.</translation>
     </message>
 </context>
 <context>

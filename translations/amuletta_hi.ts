@@ -109,6 +109,60 @@
     </message>
 </context>
 <context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>ग्राहक पुस्तिका का पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>सर्वर %1 पर रखी ग्राहक पुस्तिका के लिए आपका पासवर्ड चाहिए।</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>पासवर्ड (&amp;P):</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Amuletta बंद होने तक यह केवल एक बार पूछा जाता है। प्राथमिकताएँ इसे डेस्कटॉप की कीरिंग में रखती हैं।</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
@@ -336,6 +390,10 @@
     <message>
         <source>The client book %1 cannot be written: %2</source>
         <translation>ग्राहक पुस्तिका %1 लिखी नहीं जा सकती: %2</translation>
+    </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -874,6 +932,26 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <source>--backup needs a file name.</source>
         <translation>--backup को एक फ़ाइल नाम चाहिए।</translation>
     </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताबीज़ उस ग्राहक पुस्तिका में रखे जाते हैं जिसे प्राथमिकताओं में चुना गया है, या इस बार के लिए उसमें जिसे --book बताता है:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्वर पर रखी पुस्तिका का पासवर्ड परिवेश चर AMULETTA_BOOK_PASSWORD से, नहीं तो डेस्कटॉप की कीरिंग से पढ़ा जाता है; इसे कमांड लाइन पर कभी नहीं दिया जाता।</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>इस बार की ग्राहक पुस्तिका: एक SQLite फ़ाइल, या postgresql://user@host[:port]/database के रूप में एक सर्वर।</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book &apos;%1&apos; का उपयोग नहीं कर सकता: %2।</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>--book और --no-book में से केवल एक दें।</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -1336,6 +1414,54 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>Digits:</source>
         <translation>अंक:</translation>
+    </message>
+    <message>
+        <source>Client book</source>
+        <translation>ग्राहक पुस्तिका</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>इसी कंप्यूटर पर (&amp;M)</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>PostgreSQL सर्वर पर (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>नाम या पता, या सॉकेट फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>डेस्कटॉप की कीरिंग में रखा जाता है</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>कनेक्शन TLS से एन्क्रिप्ट होता है, जो सर्वर को देना होगा, जब तक होस्ट यही कंप्यूटर न हो (सॉकेट फ़ोल्डर, localhost या लूपबैक पता)।</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>होस्ट (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>पोर्ट (&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>डेटाबेस (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>उपयोगकर्ता (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>पासवर्ड (&amp;W):</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>सर्वर पर रखी ग्राहक पुस्तिका के लिए सर्वर का होस्ट, डेटाबेस और उपयोगकर्ता चाहिए। इन्हें भरें, या इसी कंप्यूटर की पुस्तिका चुनें।</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,60 @@
     </message>
 </context>
 <context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>ग्राहक पुस्तिकेचा पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>सर्व्हर %1 वरील ग्राहक पुस्तिकेसाठी तुमचा पासवर्ड हवा आहे.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>पासवर्ड (&amp;P):</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Amuletta बंद होईपर्यंत तो एकदाच विचारला जातो. प्राधान्ये तो डेस्कटॉपच्या कीरिंगमध्ये ठेवतात.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
@@ -336,6 +390,10 @@
     <message>
         <source>Cannot read the client book %1: %2</source>
         <translation>ग्राहक पुस्तिका %1 वाचता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -874,6 +932,26 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
         <source>--copies takes a number from 1 to 1000.</source>
         <translation>--copies ला 1 ते 1000 पर्यंतची संख्या द्या.</translation>
     </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताईत प्राधान्यांमध्ये निवडलेल्या ग्राहक पुस्तिकेत ठेवले जातात, किंवा या वेळेसाठी --book ज्या पुस्तिकेचे नाव देते तिच्यात:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्व्हरवरील पुस्तिकेचा पासवर्ड AMULETTA_BOOK_PASSWORD या पर्यावरण चलातून, नाहीतर डेस्कटॉपच्या कीरिंगमधून वाचला जातो; तो कमांड लाइनवर कधीच दिला जात नाही.</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>या वेळेची ग्राहक पुस्तिका: एक SQLite फाइल, किंवा postgresql://user@host[:port]/database या रूपात एक सर्व्हर.</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book &apos;%1&apos; वापरू शकत नाही: %2.</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>--book आणि --no-book यांपैकी फक्त एकच द्या.</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -1336,6 +1414,54 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     <message>
         <source>Digits:</source>
         <translation>अंक:</translation>
+    </message>
+    <message>
+        <source>Client book</source>
+        <translation>ग्राहक पुस्तिका</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>याच संगणकावर (&amp;M)</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>PostgreSQL सर्व्हरवर (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>नाव किंवा पत्ता, किंवा सॉकेट फोल्डर</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>डेस्कटॉपच्या कीरिंगमध्ये ठेवला जातो</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>जोडणी TLS ने कूटबद्ध होते, जे सर्व्हरने द्यायला हवे, जोपर्यंत होस्ट हाच संगणक नाही (सॉकेट फोल्डर, localhost किंवा लूपबॅक पत्ता).</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>होस्ट (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>पोर्ट (&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>डेटाबेस (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>वापरकर्ता (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>पासवर्ड (&amp;W):</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>सर्व्हरवरील ग्राहक पुस्तिकेसाठी सर्व्हरचा होस्ट, डेटाबेस आणि वापरकर्ता हवे. ते भरा, किंवा याच संगणकावरील पुस्तिका निवडा.</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,60 @@
     </message>
 </context>
 <context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>ग्राहक पुस्तिकाको पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>सर्भर %1 मा रहेको ग्राहक पुस्तिकाका लागि तपाईंको पासवर्ड चाहिन्छ।</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>पासवर्ड (&amp;P):</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Amuletta बन्द नहुँदासम्म यो एक पटक मात्र सोधिन्छ। प्राथमिकताहरूले यसलाई डेस्कटपको किरिङमा राख्छन्।</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationDialog</name>
     <message>
         <source> mm</source>
@@ -336,6 +390,10 @@
     <message>
         <source>Cannot read the client book %1: %2</source>
         <translation>ग्राहक पुस्तिका %1 पढ्न सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -874,6 +932,26 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
         <source>--copies takes a number from 1 to 1000.</source>
         <translation>--copies ले 1 देखि 1000 सम्मको सङ्ख्या लिन्छ।</translation>
     </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताबिजहरू प्राथमिकताहरूमा छानिएको ग्राहक पुस्तिकामा राखिन्छन्, वा यस पटकका लागि --book ले नाम दिएकोमा:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्भरमा रहेको पुस्तिकाको पासवर्ड AMULETTA_BOOK_PASSWORD वातावरण चरबाट, नभए डेस्कटपको किरिङबाट पढिन्छ; यसलाई कमान्ड लाइनमा कहिल्यै दिइँदैन।</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>यस पटकको ग्राहक पुस्तिका: एउटा SQLite फाइल, वा postgresql://user@host[:port]/database रूपमा एउटा सर्भर।</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book ले &apos;%1&apos; प्रयोग गर्न सक्दैन: %2।</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>--book र --no-book मध्ये एउटा मात्र दिनुहोस्।</translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -1336,6 +1414,54 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     <message>
         <source>Digits:</source>
         <translation>अङ्क:</translation>
+    </message>
+    <message>
+        <source>Client book</source>
+        <translation>ग्राहक पुस्तिका</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>यही कम्प्युटरमा (&amp;M)</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>PostgreSQL सर्भरमा (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>नाम वा ठेगाना, वा सकेट फोल्डर</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>डेस्कटपको किरिङमा राखिन्छ</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>जडान TLS ले इन्क्रिप्ट हुन्छ, जुन सर्भरले दिनुपर्छ, होस्ट यही कम्प्युटर नभएसम्म (सकेट फोल्डर, localhost वा लुपब्याक ठेगाना)।</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>होस्ट (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>पोर्ट (&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>डेटाबेस (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>प्रयोगकर्ता (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>पासवर्ड (&amp;W):</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>सर्भरमा रहेको ग्राहक पुस्तिकाका लागि सर्भरको होस्ट, डेटाबेस र प्रयोगकर्ता चाहिन्छ। तिनलाई भर्नुहोस्, वा यही कम्प्युटरको पुस्तिका छान्नुहोस्।</translation>
     </message>
 </context>
 <context>
