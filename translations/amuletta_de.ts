@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>The details of %1 were changed elsewhere after they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zu %1 wurden anderswo geändert, nachdem sie geöffnet wurden.</translation>
     </message>
 </context>
 <context>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>The details of %1 were changed elsewhere after they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का विवरण खोले जाने के बाद कहीं और बदल दिया गया।</translation>
     </message>
 </context>
 <context>

@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>The details of %1 were changed elsewhere after they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 यांचा तपशील उघडल्यानंतर दुसरीकडे बदलला गेला.</translation>
     </message>
 </context>
 <context>

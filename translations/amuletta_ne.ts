@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>The details of %1 were changed elsewhere after they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को विवरण खोलिएपछि अर्को ठाउँमा परिवर्तन गरियो।</translation>
     </message>
 </context>
 <context>
