@@ -144,49 +144,22 @@
     </message>
 </context>
 <context>
-    <name>BookOutbox</name>
-    <message>
-        <source>Cannot make the outbox %1: %2</source>
-        <translation>Der Postausgang %1 kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>sein Ordner kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Cannot open the outbox %1: %2</source>
-        <translation>Der Postausgang %1 kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot keep the amulet in the outbox %1: %2</source>
-        <translation>Das Amulett kann nicht im Postausgang %1 aufbewahrt werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the outbox %1: %2</source>
-        <translation>Der Postausgang %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write the outbox %1: %2</source>
-        <translation>In den Postausgang %1 kann nicht geschrieben werden: %2</translation>
-    </message>
-</context>
-<context>
     <name>BookPassword</name>
     <message>
         <source>Client book password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort des Kundenbuchs</translation>
     </message>
     <message>
         <source>The client book on the server %1 needs your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kundenbuch auf dem Server %1 braucht Ihr Passwort.</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message>
         <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nur einmal gefragt, bis Amuletta geschlossen wird. Die Einstellungen bewahren es im Schlüsselbund der Arbeitsumgebung auf.</translation>
     </message>
 </context>
 <context>
@@ -764,6 +737,26 @@
         <translation>Die CSV-Eingabe hat keine Zeilen.</translation>
     </message>
     <message>
+        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
+Without options it opens its window. With --pdf or --print it makes amulets without a window:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
+        <translation>Erstellt Yantra-Amulette: magische Quadrate aus vier mal vier Feldern nach einem Namen und Geburtsdatum oder nach zweien.
+Ohne Optionen öffnet das Programm sein Fenster. Mit --pdf oder --print erstellt es Amulette ohne Fenster:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch kunden.csv --pdf karten.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulette &lt; kunden.csv
+Die erste Zeile der CSV-Datei benennt die Spalten: name und date (T/M/J) sind Pflicht; partner, partner_date, box4 und title sind optional.
+Exit-Status: 0 erledigt, 1 falsche Optionen, 2 eine Eingabe abgelehnt, 3 Fehler bei einer Datei oder beim Drucker.
+Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert.</translation>
+    </message>
+    <message>
         <source>Write the amulet as a PDF file.</source>
         <translation>Das Amulett als PDF-Datei schreiben.</translation>
     </message>
@@ -940,31 +933,24 @@
         <translation>--backup braucht einen Dateinamen.</translation>
     </message>
     <message>
-        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
-Without options it opens its window. With --pdf or --print it makes amulets without a window:
-  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
-  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
-  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
-  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
-The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
-A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.
-Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>Die Amulette werden im Kundenbuch festgehalten, das die Einstellungen wählen, oder für diesen Aufruf in dem, das --book nennt:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen AMULETTA_BOOK_PASSWORD gelesen, sonst aus dem Schlüsselbund der Arbeitsumgebung; auf der Befehlszeile wird es nie angegeben.</translation>
     </message>
     <message>
         <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kundenbuch dieses Aufrufs: eine SQLite-Datei oder ein Server als postgresql://user@host[:port]/database.</translation>
     </message>
     <message>
         <source>--book cannot use &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--book kann &apos;%1&apos; nicht verwenden: %2.</translation>
     </message>
     <message>
         <source>Give only one of --book and --no-book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie nur eine der Optionen --book und --no-book an.</translation>
     </message>
 </context>
 <context>
@@ -1431,51 +1417,51 @@ Qt&apos;s standard options, such as -platform and -style, are accepted too.</sou
     </message>
     <message>
         <source>Client book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kundenbuch</translation>
     </message>
     <message>
         <source>On this co&amp;mputer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem &amp;Rechner</translation>
     </message>
     <message>
         <source>On a PostgreSQL ser&amp;ver</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem PostgreSQL-&amp;Server</translation>
     </message>
     <message>
         <source>Name or address, or a socket folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Adresse, oder ein Socket-Ordner</translation>
     </message>
     <message>
         <source>Kept in the desktop&apos;s keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Schlüsselbund der Arbeitsumgebung aufbewahrt</translation>
     </message>
     <message>
         <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wird mit TLS verschlüsselt, das der Server anbieten muss, außer der Host ist dieser Rechner (ein Socket-Ordner, localhost oder eine Loopback-Adresse).</translation>
     </message>
     <message>
         <source>Hos&amp;t:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Host:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenbank:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzer:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passw&amp;ort:</translation>
     </message>
     <message>
         <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kundenbuch auf einem Server braucht den Host des Servers, die Datenbank und den Benutzer. Füllen Sie sie aus, oder wählen Sie das Kundenbuch auf diesem Rechner.</translation>
     </message>
 </context>
 <context>
@@ -1862,14 +1848,6 @@ Qt&apos;s standard options, such as -platform and -style, are accepted too.</sou
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Anhalten</translation>
-    </message>
-    <message>
-        <source>The amulet was kept on this computer until the server answers.</source>
-        <translation>Das Amulett wurde auf diesem Computer aufbewahrt, bis der Server antwortet.</translation>
-    </message>
-    <message>
-        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
-        <translation>Der Server des Kundenbuchs (%1) hat die Anmeldung abgelehnt: Der Benutzername oder das Passwort stimmt nicht. Das Amulett wurde auf diesem Computer aufbewahrt, bis der Server antwortet; das richtige Passwort gehört in die Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -144,49 +144,22 @@
     </message>
 </context>
 <context>
-    <name>BookOutbox</name>
-    <message>
-        <source>Cannot make the outbox %1: %2</source>
-        <translation>आउटबॉक्स %1 नहीं बनाया जा सकता: %2</translation>
-    </message>
-    <message>
-        <source>its folder cannot be made</source>
-        <translation>उसका फ़ोल्डर नहीं बनाया जा सकता</translation>
-    </message>
-    <message>
-        <source>Cannot open the outbox %1: %2</source>
-        <translation>आउटबॉक्स %1 खोला नहीं जा सकता: %2</translation>
-    </message>
-    <message>
-        <source>Cannot keep the amulet in the outbox %1: %2</source>
-        <translation>ताबीज़ आउटबॉक्स %1 में नहीं रखा जा सकता: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the outbox %1: %2</source>
-        <translation>आउटबॉक्स %1 पढ़ा नहीं जा सकता: %2</translation>
-    </message>
-    <message>
-        <source>Cannot write the outbox %1: %2</source>
-        <translation>आउटबॉक्स %1 में लिखा नहीं जा सकता: %2</translation>
-    </message>
-</context>
-<context>
     <name>BookPassword</name>
     <message>
         <source>Client book password</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका का पासवर्ड</translation>
     </message>
     <message>
         <source>The client book on the server %1 needs your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर %1 पर रखी ग्राहक पुस्तिका के लिए आपका पासवर्ड चाहिए।</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड (&amp;P):</translation>
     </message>
     <message>
         <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amuletta बंद होने तक यह केवल एक बार पूछा जाता है। प्राथमिकताएँ इसे डेस्कटॉप की कीरिंग में रखती हैं।</translation>
     </message>
 </context>
 <context>
@@ -764,6 +737,26 @@
         <translation>CSV इनपुट में कोई पंक्ति नहीं है।</translation>
     </message>
     <message>
+        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
+Without options it opens its window. With --pdf or --print it makes amulets without a window:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
+        <translation>यंत्र ताबीज़ बनाता है: एक नाम और जन्मतिथि से, या दो से, चार-गुणा-चार के जादुई वर्ग।
+विकल्पों के बिना यह अपनी विंडो खोलता है। --pdf या --print के साथ यह बिना विंडो के ताबीज़ बनाता है:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+CSV फ़ाइल की पहली पंक्ति उसके स्तंभों के नाम बताती है: name और date (D/M/Y) आवश्यक हैं; partner, partner_date, box4 और title वैकल्पिक हैं।
+निकास स्थिति: 0 पूरा हुआ, 1 गलत विकल्प, 2 कोई इनपुट अस्वीकार हुआ, 3 कोई फ़ाइल या प्रिंटर विफल हुआ।
+Qt के मानक विकल्प, जैसे -platform और -style, भी स्वीकार किए जाते हैं।</translation>
+    </message>
+    <message>
         <source>Write the amulet as a PDF file.</source>
         <translation>ताबीज़ को PDF फ़ाइल के रूप में लिखें।</translation>
     </message>
@@ -940,31 +933,24 @@
         <translation>--backup को एक फ़ाइल नाम चाहिए।</translation>
     </message>
     <message>
-        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
-Without options it opens its window. With --pdf or --print it makes amulets without a window:
-  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
-  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
-  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
-  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
-The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
-A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.
-Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताबीज़ उस ग्राहक पुस्तिका में रखे जाते हैं जिसे प्राथमिकताओं में चुना गया है, या इस बार के लिए उसमें जिसे --book बताता है:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्वर पर रखी पुस्तिका का पासवर्ड परिवेश चर AMULETTA_BOOK_PASSWORD से, नहीं तो डेस्कटॉप की कीरिंग से पढ़ा जाता है; इसे कमांड लाइन पर कभी नहीं दिया जाता।</translation>
     </message>
     <message>
         <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस बार की ग्राहक पुस्तिका: एक SQLite फ़ाइल, या postgresql://user@host[:port]/database के रूप में एक सर्वर।</translation>
     </message>
     <message>
         <source>--book cannot use &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--book &apos;%1&apos; का उपयोग नहीं कर सकता: %2।</translation>
     </message>
     <message>
         <source>Give only one of --book and --no-book.</source>
-        <translation type="unfinished"></translation>
+        <translation>--book और --no-book में से केवल एक दें।</translation>
     </message>
 </context>
 <context>
@@ -1431,51 +1417,51 @@ Qt&apos;s standard options, such as -platform and -style, are accepted too.</sou
     </message>
     <message>
         <source>Client book</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका</translation>
     </message>
     <message>
         <source>On this co&amp;mputer</source>
-        <translation type="unfinished"></translation>
+        <translation>इसी कंप्यूटर पर (&amp;M)</translation>
     </message>
     <message>
         <source>On a PostgreSQL ser&amp;ver</source>
-        <translation type="unfinished"></translation>
+        <translation>PostgreSQL सर्वर पर (&amp;V)</translation>
     </message>
     <message>
         <source>Name or address, or a socket folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम या पता, या सॉकेट फ़ोल्डर</translation>
     </message>
     <message>
         <source>Kept in the desktop&apos;s keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटॉप की कीरिंग में रखा जाता है</translation>
     </message>
     <message>
         <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन TLS से एन्क्रिप्ट होता है, जो सर्वर को देना होगा, जब तक होस्ट यही कंप्यूटर न हो (सॉकेट फ़ोल्डर, localhost या लूपबैक पता)।</translation>
     </message>
     <message>
         <source>Hos&amp;t:</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट (&amp;P):</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटाबेस (&amp;D):</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता (&amp;U):</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड (&amp;W):</translation>
     </message>
     <message>
         <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर पर रखी ग्राहक पुस्तिका के लिए सर्वर का होस्ट, डेटाबेस और उपयोगकर्ता चाहिए। इन्हें भरें, या इसी कंप्यूटर की पुस्तिका चुनें।</translation>
     </message>
 </context>
 <context>
@@ -1862,14 +1848,6 @@ Qt&apos;s standard options, such as -platform and -style, are accepted too.</sou
     <message>
         <source>&amp;Stop</source>
         <translation>रोकें (&amp;S)</translation>
-    </message>
-    <message>
-        <source>The amulet was kept on this computer until the server answers.</source>
-        <translation>सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है।</translation>
-    </message>
-    <message>
-        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
-        <translation>ग्राहक पुस्तिका के सर्वर (%1) ने लॉगिन अस्वीकार कर दिया: उपयोगकर्ता नाम या पासवर्ड सही नहीं है। सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है; सही पासवर्ड प्राथमिकताओं में दर्ज करें।</translation>
     </message>
 </context>
 <context>

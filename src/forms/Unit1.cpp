@@ -482,8 +482,9 @@ void TForm1::HowItWorks1Click()
     m_howItWorks->showBesideMain();
 }
 
-// The practitioner's details for the backs of cards and the footer; the
-// dialog shows what the settings hold each time it opens.
+// The practitioner's details for the backs of cards and the footer, the
+// digits and where the client book is kept; the dialog shows what the
+// settings hold each time it opens.
 void TForm1::Preferences1Click()
 {
     if (!m_preferences) {
