@@ -144,6 +144,33 @@
     </message>
 </context>
 <context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>Der Postausgang %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>Der Postausgang %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>Das Amulett kann nicht im Postausgang %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>Der Postausgang %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>In den Postausgang %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>BookPassword</name>
     <message>
         <source>Client book password</source>
@@ -1848,6 +1875,14 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>Das Amulett wurde auf diesem Computer aufbewahrt, bis der Server antwortet.</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>Der Server des Kundenbuchs (%1) hat die Anmeldung abgelehnt: Der Benutzername oder das Passwort stimmt nicht. Das Amulett wurde auf diesem Computer aufbewahrt, bis der Server antwortet; das richtige Passwort gehört in die Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,33 @@
     </message>
 </context>
 <context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 नहीं बनाया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>उसका फ़ोल्डर नहीं बनाया जा सकता</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 खोला नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>ताबीज़ आउटबॉक्स %1 में नहीं रखा जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 में लिखा नहीं जा सकता: %2</translation>
+    </message>
+</context>
+<context>
     <name>BookPassword</name>
     <message>
         <source>Client book password</source>
@@ -1848,6 +1875,14 @@ A server book&apos;s password is read from the environment variable AMULETTA_BOO
     <message>
         <source>&amp;Stop</source>
         <translation>रोकें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है।</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>ग्राहक पुस्तिका के सर्वर (%1) ने लॉगिन अस्वीकार कर दिया: उपयोगकर्ता नाम या पासवर्ड सही नहीं है। सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है; सही पासवर्ड प्राथमिकताओं में दर्ज करें।</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,33 @@
     </message>
 </context>
 <context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 तयार करता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>त्याचे फोल्डर तयार करता येत नाही</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 उघडता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>ताईत आउटबॉक्स %1 मध्ये ठेवता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 वाचता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 मध्ये लिहिता येत नाही: %2</translation>
+    </message>
+</context>
+<context>
     <name>BookPassword</name>
     <message>
         <source>Client book password</source>
@@ -1848,6 +1875,14 @@ A server book&apos;s password is read from the environment variable AMULETTA_BOO
     <message>
         <source>&amp;Stop</source>
         <translation>थांबा (&amp;S)</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>सर्व्हर उत्तर देईपर्यंत ताईत या संगणकावर ठेवला आहे.</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>ग्राहक पुस्तिकेच्या सर्व्हरने (%1) लॉगिन नाकारले: वापरकर्ता नाव किंवा पासवर्ड बरोबर नाही. सर्व्हर उत्तर देईपर्यंत ताईत या संगणकावर ठेवला आहे; योग्य पासवर्ड प्राधान्यांमध्ये द्या.</translation>
     </message>
 </context>
 <context>

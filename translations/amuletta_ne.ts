@@ -144,6 +144,33 @@
     </message>
 </context>
 <context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>आउटबक्स %1 बनाउन सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>यसको फोल्डर बनाउन सकिँदैन</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>आउटबक्स %1 खोल्न सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>ताबिज आउटबक्स %1 मा राख्न सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>आउटबक्स %1 पढ्न सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>आउटबक्स %1 मा लेख्न सकिँदैन: %2</translation>
+    </message>
+</context>
+<context>
     <name>BookPassword</name>
     <message>
         <source>Client book password</source>
@@ -1848,6 +1875,14 @@ A server book&apos;s password is read from the environment variable AMULETTA_BOO
     <message>
         <source>&amp;Stop</source>
         <translation>रोक्नुहोस् (&amp;S)</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>सर्भरले जवाफ नदिएसम्म ताबिज यो कम्प्युटरमा राखिएको छ।</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>ग्राहक पुस्तिकाको सर्भर (%1) ले लगइन अस्वीकार गर्‍यो: प्रयोगकर्ता नाम वा पासवर्ड सही छैन। सर्भरले जवाफ नदिएसम्म ताबिज यो कम्प्युटरमा राखिएको छ; सही पासवर्ड प्राथमिकताहरूमा दिनुहोस्।</translation>
     </message>
 </context>
 <context>
