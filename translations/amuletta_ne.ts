@@ -57,10 +57,6 @@
         <source>the folder %1 cannot be made</source>
         <translation>फोल्डर %1 बनाउन सकिँदैन</translation>
     </message>
-    <message>
-        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -178,19 +174,19 @@
     <name>BookPassword</name>
     <message>
         <source>Client book password</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिकाको पासवर्ड</translation>
     </message>
     <message>
         <source>The client book on the server %1 needs your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्भर %1 मा रहेको ग्राहक पुस्तिकाका लागि तपाईंको पासवर्ड चाहिन्छ।</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड (&amp;P):</translation>
     </message>
     <message>
         <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Amuletta बन्द नहुँदासम्म यो एक पटक मात्र सोधिन्छ। प्राथमिकताहरूले यसलाई डेस्कटपको किरिङमा राख्छन्।</translation>
     </message>
 </context>
 <context>
@@ -424,7 +420,7 @@
     </message>
     <message>
         <source>The details of %1 were changed elsewhere after they were opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को विवरण खोलिएपछि अर्को ठाउँमा परिवर्तन गरियो।</translation>
     </message>
 </context>
 <context>
@@ -531,48 +527,6 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 %2 मा इमेलबाट पठाइयो।</translation>
-    </message>
-    <message>
-        <source>This client&apos;s details were changed at another desk after you opened them.</source>
-        <translation>तपाईंले खोलेपछि यो ग्राहकको विवरण अर्को डेस्कमा बदलियो।</translation>
-    </message>
-    <message>
-        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
-        <translation>अर्को डेस्कको संस्करण राख्ने, कि त्यसलाई आफ्नो संस्करणले बदल्ने?</translation>
-    </message>
-    <message>
-        <source>Phone: %1</source>
-        <translation>फोन: %1</translation>
-    </message>
-    <message>
-        <source>E-mail: %1</source>
-        <translation>इमेल: %1</translation>
-    </message>
-    <message>
-        <source>Follow up on %1</source>
-        <translation>%1 मा फलो-अप</translation>
-    </message>
-    <message>
-        <source>Notes:</source>
-        <translation>टिप्पणीहरू:</translation>
-    </message>
-    <message>
-        <source>&amp;Keep the other desk&apos;s version</source>
-        <translation>अर्को डेस्कको संस्करण राख्नुहोस् (&amp;K)</translation>
-    </message>
-    <message>
-        <source>&amp;Overwrite with yours</source>
-        <translation>आफ्नो संस्करणले बदल्नुहोस् (&amp;O)</translation>
-    </message>
-</context>
-<context>
-    <name>ClientSearch</name>
-    <message numerus="yes">
-        <source>The server did not answer within %n seconds.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -782,52 +736,6 @@
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>ग्राहक पुस्तिका %1 बाट पुनर्स्थापना गरियो। बदलिएको पुस्तिका %2 को रूपमा राखिएको छ।</translation>
     </message>
-    <message>
-        <source>Amulets waiting for the server</source>
-        <translation>सर्भरको पर्खाइमा रहेका ताबिजहरू</translation>
-    </message>
-    <message>
-        <source>&amp;Copy this computer&apos;s book to the server...</source>
-        <translation>यो कम्प्युटरको पुस्तिका सर्भरमा कपी गर्नुहोस् (&amp;C)...</translation>
-    </message>
-    <message numerus="yes">
-        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
-        <translation>
-            <numerusform>सर्भरको पर्खाइ: सर्भरले जवाफ नदिएसम्म %n ताबिज यो कम्प्युटरमा राखिएको छ।</numerusform>
-            <numerusform>सर्भरको पर्खाइ: सर्भरले जवाफ नदिएसम्म %n ताबिजहरू यो कम्प्युटरमा राखिएका छन्।</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1: %2, made %3</source>
-        <translation>%1: %2, %3 मा बनाइएको</translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>र अरू %n</numerusform>
-            <numerusform>र अरू %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>There is no client book on this computer to copy (%1).</source>
-        <translation>यो कम्प्युटरमा कपी गर्न कुनै ग्राहक पुस्तिका छैन (%1)।</translation>
-    </message>
-    <message>
-        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
-        <translation>यो कम्प्युटरको ग्राहक पुस्तिका (%1) का हरेक ताबिज सर्भरको पुस्तिका %2 मा कपी गर्ने? सर्भरमा पहिल्यै भएका ताबिजहरू फेरि कपी हुँदैनन्।</translation>
-    </message>
-    <message>
-        <source>Copying amulets to the server...</source>
-        <translation>ताबिजहरू सर्भरमा कपी हुँदै छन्...</translation>
-    </message>
-    <message>
-        <source>Copying amulets to the server... %1 read</source>
-        <translation>ताबिजहरू सर्भरमा कपी हुँदै छन्... %1 पढिए</translation>
-    </message>
-    <message>
-        <source>%1 amulets copied, %2 already on the server.</source>
-        <translation>%1 ताबिज कपी भए, %2 पहिल्यै सर्भरमा छन्।</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -874,6 +782,26 @@
     <message>
         <source>; the printer&apos;s paper</source>
         <translation>; प्रिन्टरको कागज</translation>
+    </message>
+    <message>
+        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
+Without options it opens its window. With --pdf or --print it makes amulets without a window:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
+        <translation>यन्त्र ताबिजहरू बनाउँछ: एउटा नाम र जन्म मितिबाट, वा दुईवटाबाट, चार-गुणा-चारका जादुई वर्गहरू।
+विकल्पहरूबिना यसले आफ्नो विन्डो खोल्छ। --pdf वा --print सँग यसले विन्डोबिना ताबिजहरू बनाउँछ:
+  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
+  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
+  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
+  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
+CSV फाइलको पहिलो पङ्क्तिले यसका स्तम्भहरूको नाम दिन्छ: name र date (D/M/Y) आवश्यक छन्; partner, partner_date, box4 र title ऐच्छिक छन्।
+निकास स्थिति: 0 सम्पन्न, 1 गलत विकल्प, 2 कुनै इनपुट अस्वीकृत, 3 कुनै फाइल वा प्रिन्टर असफल।
+Qt का मानक विकल्पहरू, जस्तै -platform र -style, पनि स्वीकार गरिन्छन्।</translation>
     </message>
     <message>
         <source>Write the amulet as a PDF file.</source>
@@ -1032,31 +960,24 @@
         <translation>--copies ले 1 देखि 1000 सम्मको सङ्ख्या लिन्छ।</translation>
     </message>
     <message>
-        <source>Makes yantra amulets: four-by-four magic squares from a name and birth date, or from two.
-Without options it opens its window. With --pdf or --print it makes amulets without a window:
-  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
-  Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
-  Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
-  Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
-The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
-A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.
-Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
-        <translation type="unfinished"></translation>
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताबिजहरू प्राथमिकताहरूमा छानिएको ग्राहक पुस्तिकामा राखिन्छन्, वा यस पटकका लागि --book ले नाम दिएकोमा:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्भरमा रहेको पुस्तिकाको पासवर्ड AMULETTA_BOOK_PASSWORD वातावरण चरबाट, नभए डेस्कटपको किरिङबाट पढिन्छ; यसलाई कमान्ड लाइनमा कहिल्यै दिइँदैन।</translation>
     </message>
     <message>
         <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
-        <translation type="unfinished"></translation>
+        <translation>यस पटकको ग्राहक पुस्तिका: एउटा SQLite फाइल, वा postgresql://user@host[:port]/database रूपमा एउटा सर्भर।</translation>
     </message>
     <message>
         <source>--book cannot use &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>--book ले &apos;%1&apos; प्रयोग गर्न सक्दैन: %2।</translation>
     </message>
     <message>
         <source>Give only one of --book and --no-book.</source>
-        <translation type="unfinished"></translation>
+        <translation>--book र --no-book मध्ये एउटा मात्र दिनुहोस्।</translation>
     </message>
 </context>
 <context>
@@ -1523,51 +1444,51 @@ Qt&apos;s standard options, such as -platform and -style, are accepted too.</sou
     </message>
     <message>
         <source>Client book</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्राहक पुस्तिका</translation>
     </message>
     <message>
         <source>On this co&amp;mputer</source>
-        <translation type="unfinished"></translation>
+        <translation>यही कम्प्युटरमा (&amp;M)</translation>
     </message>
     <message>
         <source>On a PostgreSQL ser&amp;ver</source>
-        <translation type="unfinished"></translation>
+        <translation>PostgreSQL सर्भरमा (&amp;V)</translation>
     </message>
     <message>
         <source>Name or address, or a socket folder</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम वा ठेगाना, वा सकेट फोल्डर</translation>
     </message>
     <message>
         <source>Kept in the desktop&apos;s keyring</source>
-        <translation type="unfinished"></translation>
+        <translation>डेस्कटपको किरिङमा राखिन्छ</translation>
     </message>
     <message>
         <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
-        <translation type="unfinished"></translation>
+        <translation>जडान TLS ले इन्क्रिप्ट हुन्छ, जुन सर्भरले दिनुपर्छ, होस्ट यही कम्प्युटर नभएसम्म (सकेट फोल्डर, localhost वा लुपब्याक ठेगाना)।</translation>
     </message>
     <message>
         <source>Hos&amp;t:</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट (&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट (&amp;P):</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>डेटाबेस (&amp;D):</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रयोगकर्ता (&amp;U):</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड (&amp;W):</translation>
     </message>
     <message>
         <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्भरमा रहेको ग्राहक पुस्तिकाका लागि सर्भरको होस्ट, डेटाबेस र प्रयोगकर्ता चाहिन्छ। तिनलाई भर्नुहोस्, वा यही कम्प्युटरको पुस्तिका छान्नुहोस्।</translation>
     </message>
 </context>
 <context>

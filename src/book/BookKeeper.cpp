@@ -259,6 +259,10 @@ private:
             elapsed.elapsed() < qint64(ServerWaitSeconds) * 1000 &&
             refusesLogin(m_location, m_password)) {
             m_loginRefused = true;
+            // Asking again every few seconds would only fill the server's
+            // log with refused logins; the next keep asks again.
+            if (m_retry)
+                m_retry->stop();
             tell([](BookKeeper *keeper) { emit keeper->loginRefused(); });
         }
         return Outcome::Unreachable;
@@ -278,7 +282,7 @@ private:
             emit keeper->waitingChanged();
             emit keeper->keptLocally();
         });
-        if (m_retry && !m_stopping)
+        if (m_retry && !m_stopping && !m_loginRefused)
             m_retry->start();
     }
 

@@ -11,7 +11,9 @@
 // When the server cannot be reached, or refuses the login, the entries wait
 // in the server's BookOutbox and go to the server, in the order made and
 // each once, when it answers again: the keeper tries every few seconds
-// while entries wait, and before each new keep.
+// while entries wait (after a refused login only at the next keep), and
+// before each new keep. A keeper made while entries wait from an earlier
+// run starts sending them at once.
 //
 // A file book answers at once: keep() writes it as it always was, on the
 // caller's thread, so the entry is in the file when keep() returns.

@@ -21,6 +21,7 @@
 #include "AmuletCsv.h"
 #include "AsciiDigits.h"
 #include "BookKeeper.h"
+#include "BookOutbox.h"
 #include "BookPassword.h"
 #include "BoxGrid.h"
 #include "CardRequest.h"
@@ -481,8 +482,9 @@ void TForm1::HowItWorks1Click()
     m_howItWorks->showBesideMain();
 }
 
-// The practitioner's details for the backs of cards and the footer; the
-// dialog shows what the settings hold each time it opens.
+// The practitioner's details for the backs of cards and the footer, the
+// digits and where the client book is kept; the dialog shows what the
+// settings hold each time it opens.
 void TForm1::Preferences1Click()
 {
     if (!m_preferences) {
@@ -494,6 +496,11 @@ void TForm1::Preferences1Click()
         connect(m_preferences, &PreferencesDialog::bookChanged, this, [this] {
             delete m_keeper;
             m_keeper = nullptr;
+            // Amulets that wait for the server chosen now (or for the
+            // password given now) go to it without waiting for a page.
+            const BookLocation location = bookLocation();
+            if (location.isServer() && QFile::exists(BookOutbox::fileNameFor(location)))
+                bookKeeper();
         });
     } else {
         m_preferences->load();

@@ -388,31 +388,35 @@ void describeOptions(QCommandLineParser &parser, bool withQtOptions)
     // A single dash starts a long option, so that no Qt option is read as a
     // run of letters such as -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
-        "CommandLine", "Makes yantra amulets: four-by-four magic squares from a name "
-                       "and birth date, or from two.\n"
-                       "Without options it opens its window. With --pdf or --print it "
-                       "makes amulets without a window:\n"
-                       "  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975\n"
-                       "  Amuletta --print --name Anna --date 12/5/1975 --partner Ben "
-                       "--partner-date 1/1/1980\n"
-                       "  Amuletta --batch clients.csv --pdf cards.pdf "
-                       "--cards-per-page fit\n"
-                       "  Amuletta --batch - --pdf-dir amulets < clients.csv\n"
-                       "The CSV file's first row names its columns: name and date "
-                       "(D/M/Y) are required; partner, partner_date, box4 and title "
-                       "are optional.\n"
-                       "The amulets are kept in the client book Preferences chose, or in "
-                       "the one --book names for this run:\n"
-                       "  Amuletta --book postgresql://desk@books.example.org/clients "
-                       "--pdf Anna.pdf --name Anna --date 12/5/1975\n"
-                       "A server book's password is read from the environment variable "
-                       "AMULETTA_BOOK_PASSWORD, else from the desktop's keyring; it is "
-                       "never given on the command line.\n"
-                       "Exit status: 0 done, 1 wrong options, 2 an input refused, "
-                       "3 a file or the printer failed.\n"
-                       "Qt's standard options, such as -platform and -style, are "
-                       "accepted too.")));
+    parser.setApplicationDescription(
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "Makes yantra amulets: four-by-four magic squares from a name "
+                               "and birth date, or from two.\n"
+                               "Without options it opens its window. With --pdf or --print it "
+                               "makes amulets without a window:\n"
+                               "  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975\n"
+                               "  Amuletta --print --name Anna --date 12/5/1975 --partner Ben "
+                               "--partner-date 1/1/1980\n"
+                               "  Amuletta --batch clients.csv --pdf cards.pdf "
+                               "--cards-per-page fit\n"
+                               "  Amuletta --batch - --pdf-dir amulets < clients.csv\n"
+                               "The CSV file's first row names its columns: name and date "
+                               "(D/M/Y) are required; partner, partner_date, box4 and title "
+                               "are optional.\n"
+                               "Exit status: 0 done, 1 wrong options, 2 an input refused, "
+                               "3 a file or the printer failed.\n"
+                               "Qt's standard options, such as -platform and -style, are "
+                               "accepted too.")) +
+        QLatin1Char('\n') +
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "The amulets are kept in the client book Preferences "
+                               "chose, or in the one --book names for this run:\n"
+                               "  Amuletta --book postgresql://desk@books.example.org/"
+                               "clients --pdf Anna.pdf --name Anna --date 12/5/1975\n"
+                               "A server book's password is read from the environment "
+                               "variable AMULETTA_BOOK_PASSWORD, else from the "
+                               "desktop's keyring; it is never given on the command "
+                               "line.")));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({

@@ -12,6 +12,7 @@
 #include "BookPassword.h"
 #include "BoxWatchedTest.h"
 #include "PostgresServer.h"
+#include "PreferencesDialog.h"
 #include "ProgramSettings.h"
 #include "ProgramWindows.h"
 
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(boxes().take(), QStringList());
     }
 
-    void aRefusedLoginIsOneBoxNamingTheServer()
+    void aRefusedLoginIsOneBoxAndTheRightPasswordSends()
     {
         QVERIFY(m_server.createDatabase(QStringLiteral("refuses")));
         const BookLocation book =
@@ -135,6 +136,18 @@ private slots:
                                                "'entry'"),
                                 QStringLiteral("refuses")),
                  QStringLiteral("0"));
+
+        // The right password, given in Preferences, sends both without a
+        // further page.
+        BookPassword::remember(book, PostgresServer::deskPassword());
+        Form1->Preferences1Click();
+        emit Form1->preferencesDialog()->bookChanged();
+        Form1->preferencesDialog()->close();
+        QTRY_COMPARE_WITH_TIMEOUT(BookOutbox(book).count(), 0, Patience);
+        QCOMPARE(m_server.value(QStringLiteral("SELECT string_agg(name, ',') FROM entry"),
+                                QStringLiteral("refuses")),
+                 QStringLiteral("Anna,Anna"));
+        QCOMPARE(boxes().take(), QStringList());
     }
 
 private:

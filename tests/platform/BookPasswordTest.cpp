@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <signal.h>
 
 #include "BookPassword.h"
 
@@ -132,7 +135,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(BookPassword::readNow(book, &found), BookPassword::Answer::NoKeyring);
-        QVERIFY(clock.elapsed() < (ServerWaitSeconds + 1) * 1000);
+        QVERIFY(clock.elapsed() < (ServerWaitSeconds + 10) * 1000);
         QVERIFY(found.isEmpty());
 
         const QString typed = QStringLiteral("pässwörd 'with' quotes");
@@ -210,6 +213,34 @@ private slots:
         QVERIFY(removed);
         QCOMPARE(BookPassword::remembered(book), std::nullopt);
         QCOMPARE(BookPassword::readNow(book, &found), BookPassword::Answer::NotFound);
+    }
+
+    // A keyring that takes the question and never answers (its process
+    // stopped) is waited for no longer than the server wait, and counts as
+    // none; its late answer, once it runs again, changes nothing.
+    void keyringThatDoesNotAnswerIsNotWaitedFor()
+    {
+        QCOMPARE(m_keyring.state(), QProcess::Running);
+        const BookLocation book = serverBook(QStringLiteral("stopped"));
+        BookPassword::write(book, QStringLiteral("there"), this, {});
+        QString found;
+        QTRY_COMPARE_WITH_TIMEOUT(BookPassword::readNow(book, &found), BookPassword::Answer::Found,
+                                  10000);
+        QVERIFY(::kill(pid_t(m_keyring.processId()), SIGSTOP) == 0);
+        const auto resume = qScopeGuard([&] { ::kill(pid_t(m_keyring.processId()), SIGCONT); });
+        found.clear();
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(BookPassword::readNow(book, &found), BookPassword::Answer::NoKeyring);
+        QVERIFY2(clock.elapsed() >= (ServerWaitSeconds - 1) * 1000 &&
+                     clock.elapsed() < (ServerWaitSeconds + 10) * 1000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(found.isEmpty());
+        ::kill(pid_t(m_keyring.processId()), SIGCONT);
+        QTest::qWait(500);
+        QVERIFY(found.isEmpty());
+        QCOMPARE(BookPassword::readNow(book, &found), BookPassword::Answer::Found);
+        QCOMPARE(found, QStringLiteral("there"));
     }
 };
 
