@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -528,6 +532,48 @@
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 am %2 per E-Mail gesendet.</translation>
     </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>Die Angaben dieses Kunden wurden an einem anderen Platz geändert, nachdem Sie sie geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>Die Fassung des anderen Platzes behalten oder mit Ihrer überschreiben?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefon: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>Nachfassen am %1</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>Fassung des anderen Platzes &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>Mit Ihrer &amp;überschreiben</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -735,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>Das Kundenbuch wurde aus %1 wiederhergestellt. Das ersetzte Buch ist als %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>Amulette, die auf den Server warten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>Buch dieses &amp;Computers auf den Server kopieren...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>Warten auf den Server: %n Amulett bleibt auf diesem Computer, bis er antwortet.</numerusform>
+            <numerusform>Warten auf den Server: %n Amulette bleiben auf diesem Computer, bis er antwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, gemacht am %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>Auf diesem Computer gibt es kein Kundenbuch zum Kopieren (%1).</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>Jedes Amulett des Kundenbuchs auf diesem Computer (%1) in das Buch des Servers %2 kopieren? Amulette, die der Server schon hat, werden nicht noch einmal kopiert.</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>Amulette werden auf den Server kopiert...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>Amulette werden auf den Server kopiert... %1 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 Amulette kopiert, %2 schon auf dem Server.</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -528,6 +532,48 @@
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 को %2 पर ई-मेल से भेजा गया।</translation>
     </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>इस ग्राहक का विवरण आपके खोलने के बाद किसी दूसरी डेस्क पर बदला गया।</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>दूसरी डेस्क का संस्करण रखें, या उसे अपने संस्करण से बदल दें?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>फ़ोन: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>ई-मेल: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>%1 को फ़ॉलो-अप</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>टिप्पणियाँ:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>दूसरी डेस्क का संस्करण रखें (&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>अपने संस्करण से बदलें (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -735,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>ग्राहक पुस्तिका %1 से पुनर्स्थापित की गई। बदली गई पुस्तिका %2 के रूप में रखी है।</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>सर्वर की प्रतीक्षा में ताबीज़</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>इस कंप्यूटर की पुस्तिका सर्वर पर कॉपी करें (&amp;C)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>सर्वर की प्रतीक्षा: %n ताबीज़ सर्वर के उत्तर देने तक इस कंप्यूटर पर रखा गया है।</numerusform>
+            <numerusform>सर्वर की प्रतीक्षा: %n ताबीज़ सर्वर के उत्तर देने तक इस कंप्यूटर पर रखे गए हैं।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, %3 को बना</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>और %n अन्य</numerusform>
+            <numerusform>और %n अन्य</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>इस कंप्यूटर पर कॉपी करने के लिए कोई ग्राहक पुस्तिका नहीं है (%1)।</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>इस कंप्यूटर की ग्राहक पुस्तिका (%1) का हर ताबीज़ सर्वर की पुस्तिका %2 में कॉपी करें? जो ताबीज़ सर्वर पर पहले से हैं, वे दोबारा कॉपी नहीं होंगे।</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>ताबीज़ सर्वर पर कॉपी हो रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>ताबीज़ सर्वर पर कॉपी हो रहे हैं... %1 पढ़े गए</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 ताबीज़ कॉपी हुए, %2 पहले से सर्वर पर हैं।</translation>
     </message>
 </context>
 <context>

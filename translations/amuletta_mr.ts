@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फोल्डर %1 बनवता येत नाही</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -528,6 +532,48 @@
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%2 रोजी %1 ई-मेलने पाठवले.</translation>
     </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>तुम्ही उघडल्यानंतर या ग्राहकाचा तपशील दुसऱ्या डेस्कवर बदलला गेला.</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>दुसऱ्या डेस्कची आवृत्ती ठेवायची, की तिच्यावर तुमची आवृत्ती लिहायची?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>फोन: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>ई-मेल: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>%1 रोजी पाठपुरावा</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>टिपा:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>दुसऱ्या डेस्कची आवृत्ती ठेवा (&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>तुमची आवृत्ती लिहा (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -735,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>ग्राहक पुस्तिका %1 मधून पुनर्संचयित केली. तिच्या जागी असलेली पुस्तिका %2 म्हणून ठेवली आहे.</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>सर्व्हरची वाट पाहणारे ताईत</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>या संगणकाची पुस्तिका सर्व्हरवर कॉपी करा (&amp;C)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>सर्व्हरची प्रतीक्षा: सर्व्हर उत्तर देईपर्यंत %n ताईत या संगणकावर ठेवला आहे.</numerusform>
+            <numerusform>सर्व्हरची प्रतीक्षा: सर्व्हर उत्तर देईपर्यंत %n ताईत या संगणकावर ठेवले आहेत.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, %3 रोजी बनवला</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>आणि आणखी %n</numerusform>
+            <numerusform>आणि आणखी %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>या संगणकावर कॉपी करण्यासाठी कोणतीही ग्राहक पुस्तिका नाही (%1).</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>या संगणकावरील ग्राहक पुस्तिकेचा (%1) प्रत्येक ताईत सर्व्हरच्या पुस्तिकेत %2 कॉपी करायचा? सर्व्हरकडे आधीच असलेले ताईत पुन्हा कॉपी होणार नाहीत.</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>ताईत सर्व्हरवर कॉपी होत आहेत...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>ताईत सर्व्हरवर कॉपी होत आहेत... %1 वाचले</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 ताईत कॉपी झाले, %2 आधीच सर्व्हरवर आहेत.</translation>
     </message>
 </context>
 <context>

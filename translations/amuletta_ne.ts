@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फोल्डर %1 बनाउन सकिँदैन</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -528,6 +532,48 @@
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 %2 मा इमेलबाट पठाइयो।</translation>
     </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>तपाईंले खोलेपछि यो ग्राहकको विवरण अर्को डेस्कमा बदलियो।</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>अर्को डेस्कको संस्करण राख्ने, कि त्यसलाई आफ्नो संस्करणले बदल्ने?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>फोन: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>इमेल: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>%1 मा फलो-अप</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>टिप्पणीहरू:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>अर्को डेस्कको संस्करण राख्नुहोस् (&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>आफ्नो संस्करणले बदल्नुहोस् (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -735,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>ग्राहक पुस्तिका %1 बाट पुनर्स्थापना गरियो। बदलिएको पुस्तिका %2 को रूपमा राखिएको छ।</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>सर्भरको पर्खाइमा रहेका ताबिजहरू</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>यो कम्प्युटरको पुस्तिका सर्भरमा कपी गर्नुहोस् (&amp;C)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>सर्भरको पर्खाइ: सर्भरले जवाफ नदिएसम्म %n ताबिज यो कम्प्युटरमा राखिएको छ।</numerusform>
+            <numerusform>सर्भरको पर्खाइ: सर्भरले जवाफ नदिएसम्म %n ताबिजहरू यो कम्प्युटरमा राखिएका छन्।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, %3 मा बनाइएको</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>र अरू %n</numerusform>
+            <numerusform>र अरू %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>यो कम्प्युटरमा कपी गर्न कुनै ग्राहक पुस्तिका छैन (%1)।</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>यो कम्प्युटरको ग्राहक पुस्तिका (%1) का हरेक ताबिज सर्भरको पुस्तिका %2 मा कपी गर्ने? सर्भरमा पहिल्यै भएका ताबिजहरू फेरि कपी हुँदैनन्।</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>ताबिजहरू सर्भरमा कपी हुँदै छन्...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>ताबिजहरू सर्भरमा कपी हुँदै छन्... %1 पढिए</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 ताबिज कपी भए, %2 पहिल्यै सर्भरमा छन्।</translation>
     </message>
 </context>
 <context>
