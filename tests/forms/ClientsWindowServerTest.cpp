@@ -263,7 +263,7 @@ private slots:
         waitForList({QStringLiteral("Asha Rao")});
         QVERIFY(m_window->waitingLabel->isVisible());
         const QString text = m_window->waitingLabel->text();
-        QVERIFY2(text.startsWith(QLatin1String("Waiting for the server: 1 amulet")) &&
+        QVERIFY2(text.startsWith(QLatin1String("Waiting for the server: 1 amulet kept")) &&
                      text.contains(QLatin1String("Kiran Shah: Wealth")),
                  qPrintable(text));
 
