@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -106,6 +110,87 @@
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
         <translation>Der Bericht des Imports kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>Der Postausgang %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>sein Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>Der Postausgang %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>Das Amulett kann nicht im Postausgang %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>Der Postausgang %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>In den Postausgang %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>Passwort des Kundenbuchs</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>Das Kundenbuch auf dem Server %1 braucht Ihr Passwort.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Es wird nur einmal gefragt, bis Amuletta geschlossen wird. Die Einstellungen bewahren es im Schlüsselbund der Arbeitsumgebung auf.</translation>
     </message>
 </context>
 <context>
@@ -337,6 +422,10 @@
         <source>The client book %1 cannot be written: %2</source>
         <translation>Das Kundenbuch %1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation>Die Angaben zu %1 wurden anderswo geändert, nachdem sie geöffnet wurden.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -442,6 +531,48 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 am %2 per E-Mail gesendet.</translation>
+    </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>Die Angaben dieses Kunden wurden an einem anderen Platz geändert, nachdem Sie sie geöffnet haben.</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>Die Fassung des anderen Platzes behalten oder mit Ihrer überschreiben?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>Telefon: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>E-Mail: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>Nachfassen am %1</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>Fassung des anderen Platzes &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>Mit Ihrer &amp;überschreiben</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -650,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>Das Kundenbuch wurde aus %1 wiederhergestellt. Das ersetzte Buch ist als %2 erhalten.</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>Amulette, die auf den Server warten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>Buch dieses &amp;Computers auf den Server kopieren...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>Warten auf den Server: %n Amulett bleibt auf diesem Computer, bis er antwortet.</numerusform>
+            <numerusform>Warten auf den Server: %n Amulette bleiben auf diesem Computer, bis er antwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, gemacht am %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>Auf diesem Computer gibt es kein Kundenbuch zum Kopieren (%1).</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>Jedes Amulett des Kundenbuchs auf diesem Computer (%1) in das Buch des Servers %2 kopieren? Amulette, die der Server schon hat, werden nicht noch einmal kopiert.</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>Amulette werden auf den Server kopiert...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>Amulette werden auf den Server kopiert... %1 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 Amulette kopiert, %2 schon auf dem Server.</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1050,26 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>--backup needs a file name.</source>
         <translation>--backup braucht einen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>Die Amulette werden im Kundenbuch festgehalten, das die Einstellungen wählen, oder für diesen Aufruf in dem, das --book nennt:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen AMULETTA_BOOK_PASSWORD gelesen, sonst aus dem Schlüsselbund der Arbeitsumgebung; auf der Befehlszeile wird es nie angegeben.</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>Das Kundenbuch dieses Aufrufs: eine SQLite-Datei oder ein Server als postgresql://user@host[:port]/database.</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book kann &apos;%1&apos; nicht verwenden: %2.</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>Geben Sie nur eine der Optionen --book und --no-book an.</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1534,54 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <source>Digits:</source>
         <translation>Ziffern:</translation>
     </message>
+    <message>
+        <source>Client book</source>
+        <translation>Kundenbuch</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>Auf diesem &amp;Rechner</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>Auf einem PostgreSQL-&amp;Server</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>Name oder Adresse, oder ein Socket-Ordner</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>Im Schlüsselbund der Arbeitsumgebung aufbewahrt</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>Die Verbindung wird mit TLS verschlüsselt, das der Server anbieten muss, außer der Host ist dieser Rechner (ein Socket-Ordner, localhost oder eine Loopback-Adresse).</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Passw&amp;ort:</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>Das Kundenbuch auf einem Server braucht den Host des Servers, die Datenbank und den Benutzer. Füllen Sie sie aus, oder wählen Sie das Kundenbuch auf diesem Rechner.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -1722,6 +1967,14 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>&amp;Stop</source>
         <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>Das Amulett wurde auf diesem Computer aufbewahrt, bis der Server antwortet.</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>Der Server des Kundenbuchs (%1) hat die Anmeldung abgelehnt: Der Benutzername oder das Passwort stimmt nicht. Das Amulett wurde auf diesem Computer aufbewahrt, bis der Server antwortet; das richtige Passwort gehört in die Einstellungen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation>
+            <numerusform>The server did not answer within %n second.</numerusform>
+            <numerusform>The server did not answer within %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClientsWindow</name>
     <message numerus="yes">
         <source> and %n more</source>
@@ -36,6 +46,20 @@
         <translation>
             <numerusform>Their %n amulet goes with them.</numerusform>
             <numerusform>Their %n amulets go with them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>Waiting for the server: %n amulet kept on this computer until it answers.</numerusform>
+            <numerusform>Waiting for the server: %n amulets kept on this computer until it answers.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
         </translation>
     </message>
 </context>

@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -106,6 +110,87 @@
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयात की रिपोर्ट लिखी नहीं जा सकती: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 नहीं बनाया जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>उसका फ़ोल्डर नहीं बनाया जा सकता</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 खोला नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>ताबीज़ आउटबॉक्स %1 में नहीं रखा जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 पढ़ा नहीं जा सकता: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 में लिखा नहीं जा सकता: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>ग्राहक पुस्तिका का पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>सर्वर %1 पर रखी ग्राहक पुस्तिका के लिए आपका पासवर्ड चाहिए।</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>पासवर्ड (&amp;P):</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Amuletta बंद होने तक यह केवल एक बार पूछा जाता है। प्राथमिकताएँ इसे डेस्कटॉप की कीरिंग में रखती हैं।</translation>
     </message>
 </context>
 <context>
@@ -337,6 +422,10 @@
         <source>The client book %1 cannot be written: %2</source>
         <translation>ग्राहक पुस्तिका %1 लिखी नहीं जा सकती: %2</translation>
     </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation>%1 का विवरण खोले जाने के बाद कहीं और बदल दिया गया।</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -442,6 +531,48 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 को %2 पर ई-मेल से भेजा गया।</translation>
+    </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>इस ग्राहक का विवरण आपके खोलने के बाद किसी दूसरी डेस्क पर बदला गया।</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>दूसरी डेस्क का संस्करण रखें, या उसे अपने संस्करण से बदल दें?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>फ़ोन: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>ई-मेल: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>%1 को फ़ॉलो-अप</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>टिप्पणियाँ:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>दूसरी डेस्क का संस्करण रखें (&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>अपने संस्करण से बदलें (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -650,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>ग्राहक पुस्तिका %1 से पुनर्स्थापित की गई। बदली गई पुस्तिका %2 के रूप में रखी है।</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>सर्वर की प्रतीक्षा में ताबीज़</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>इस कंप्यूटर की पुस्तिका सर्वर पर कॉपी करें (&amp;C)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>सर्वर की प्रतीक्षा: %n ताबीज़ सर्वर के उत्तर देने तक इस कंप्यूटर पर रखा गया है।</numerusform>
+            <numerusform>सर्वर की प्रतीक्षा: %n ताबीज़ सर्वर के उत्तर देने तक इस कंप्यूटर पर रखे गए हैं।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, %3 को बना</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>और %n अन्य</numerusform>
+            <numerusform>और %n अन्य</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>इस कंप्यूटर पर कॉपी करने के लिए कोई ग्राहक पुस्तिका नहीं है (%1)।</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>इस कंप्यूटर की ग्राहक पुस्तिका (%1) का हर ताबीज़ सर्वर की पुस्तिका %2 में कॉपी करें? जो ताबीज़ सर्वर पर पहले से हैं, वे दोबारा कॉपी नहीं होंगे।</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>ताबीज़ सर्वर पर कॉपी हो रहे हैं...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>ताबीज़ सर्वर पर कॉपी हो रहे हैं... %1 पढ़े गए</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 ताबीज़ कॉपी हुए, %2 पहले से सर्वर पर हैं।</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1050,26 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>--backup needs a file name.</source>
         <translation>--backup को एक फ़ाइल नाम चाहिए।</translation>
+    </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताबीज़ उस ग्राहक पुस्तिका में रखे जाते हैं जिसे प्राथमिकताओं में चुना गया है, या इस बार के लिए उसमें जिसे --book बताता है:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्वर पर रखी पुस्तिका का पासवर्ड परिवेश चर AMULETTA_BOOK_PASSWORD से, नहीं तो डेस्कटॉप की कीरिंग से पढ़ा जाता है; इसे कमांड लाइन पर कभी नहीं दिया जाता।</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>इस बार की ग्राहक पुस्तिका: एक SQLite फ़ाइल, या postgresql://user@host[:port]/database के रूप में एक सर्वर।</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book &apos;%1&apos; का उपयोग नहीं कर सकता: %2।</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>--book और --no-book में से केवल एक दें।</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1534,54 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <source>Digits:</source>
         <translation>अंक:</translation>
     </message>
+    <message>
+        <source>Client book</source>
+        <translation>ग्राहक पुस्तिका</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>इसी कंप्यूटर पर (&amp;M)</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>PostgreSQL सर्वर पर (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>नाम या पता, या सॉकेट फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>डेस्कटॉप की कीरिंग में रखा जाता है</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>कनेक्शन TLS से एन्क्रिप्ट होता है, जो सर्वर को देना होगा, जब तक होस्ट यही कंप्यूटर न हो (सॉकेट फ़ोल्डर, localhost या लूपबैक पता)।</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>होस्ट (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>पोर्ट (&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>डेटाबेस (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>उपयोगकर्ता (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>पासवर्ड (&amp;W):</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>सर्वर पर रखी ग्राहक पुस्तिका के लिए सर्वर का होस्ट, डेटाबेस और उपयोगकर्ता चाहिए। इन्हें भरें, या इसी कंप्यूटर की पुस्तिका चुनें।</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -1722,6 +1967,14 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>&amp;Stop</source>
         <translation>रोकें (&amp;S)</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है।</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>ग्राहक पुस्तिका के सर्वर (%1) ने लॉगिन अस्वीकार कर दिया: उपयोगकर्ता नाम या पासवर्ड सही नहीं है। सर्वर के उत्तर देने तक ताबीज़ इस कंप्यूटर पर रखा गया है; सही पासवर्ड प्राथमिकताओं में दर्ज करें।</translation>
     </message>
 </context>
 <context>

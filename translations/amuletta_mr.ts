@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फोल्डर %1 बनवता येत नाही</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -106,6 +110,87 @@
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयातीचा अहवाल लिहिता येत नाही: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 तयार करता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>त्याचे फोल्डर तयार करता येत नाही</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 उघडता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>ताईत आउटबॉक्स %1 मध्ये ठेवता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 वाचता येत नाही: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>आउटबॉक्स %1 मध्ये लिहिता येत नाही: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>ग्राहक पुस्तिकेचा पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>सर्व्हर %1 वरील ग्राहक पुस्तिकेसाठी तुमचा पासवर्ड हवा आहे.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>पासवर्ड (&amp;P):</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Amuletta बंद होईपर्यंत तो एकदाच विचारला जातो. प्राधान्ये तो डेस्कटॉपच्या कीरिंगमध्ये ठेवतात.</translation>
     </message>
 </context>
 <context>
@@ -337,6 +422,10 @@
         <source>Cannot read the client book %1: %2</source>
         <translation>ग्राहक पुस्तिका %1 वाचता येत नाही: %2</translation>
     </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation>%1 यांचा तपशील उघडल्यानंतर दुसरीकडे बदलला गेला.</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -442,6 +531,48 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%2 रोजी %1 ई-मेलने पाठवले.</translation>
+    </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>तुम्ही उघडल्यानंतर या ग्राहकाचा तपशील दुसऱ्या डेस्कवर बदलला गेला.</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>दुसऱ्या डेस्कची आवृत्ती ठेवायची, की तिच्यावर तुमची आवृत्ती लिहायची?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>फोन: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>ई-मेल: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>%1 रोजी पाठपुरावा</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>टिपा:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>दुसऱ्या डेस्कची आवृत्ती ठेवा (&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>तुमची आवृत्ती लिहा (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -650,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>ग्राहक पुस्तिका %1 मधून पुनर्संचयित केली. तिच्या जागी असलेली पुस्तिका %2 म्हणून ठेवली आहे.</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>सर्व्हरची वाट पाहणारे ताईत</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>या संगणकाची पुस्तिका सर्व्हरवर कॉपी करा (&amp;C)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>सर्व्हरची प्रतीक्षा: सर्व्हर उत्तर देईपर्यंत %n ताईत या संगणकावर ठेवला आहे.</numerusform>
+            <numerusform>सर्व्हरची प्रतीक्षा: सर्व्हर उत्तर देईपर्यंत %n ताईत या संगणकावर ठेवले आहेत.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, %3 रोजी बनवला</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>आणि आणखी %n</numerusform>
+            <numerusform>आणि आणखी %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>या संगणकावर कॉपी करण्यासाठी कोणतीही ग्राहक पुस्तिका नाही (%1).</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>या संगणकावरील ग्राहक पुस्तिकेचा (%1) प्रत्येक ताईत सर्व्हरच्या पुस्तिकेत %2 कॉपी करायचा? सर्व्हरकडे आधीच असलेले ताईत पुन्हा कॉपी होणार नाहीत.</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>ताईत सर्व्हरवर कॉपी होत आहेत...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>ताईत सर्व्हरवर कॉपी होत आहेत... %1 वाचले</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 ताईत कॉपी झाले, %2 आधीच सर्व्हरवर आहेत.</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1050,26 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     <message>
         <source>--copies takes a number from 1 to 1000.</source>
         <translation>--copies ला 1 ते 1000 पर्यंतची संख्या द्या.</translation>
+    </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताईत प्राधान्यांमध्ये निवडलेल्या ग्राहक पुस्तिकेत ठेवले जातात, किंवा या वेळेसाठी --book ज्या पुस्तिकेचे नाव देते तिच्यात:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्व्हरवरील पुस्तिकेचा पासवर्ड AMULETTA_BOOK_PASSWORD या पर्यावरण चलातून, नाहीतर डेस्कटॉपच्या कीरिंगमधून वाचला जातो; तो कमांड लाइनवर कधीच दिला जात नाही.</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>या वेळेची ग्राहक पुस्तिका: एक SQLite फाइल, किंवा postgresql://user@host[:port]/database या रूपात एक सर्व्हर.</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book &apos;%1&apos; वापरू शकत नाही: %2.</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>--book आणि --no-book यांपैकी फक्त एकच द्या.</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1534,54 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
         <source>Digits:</source>
         <translation>अंक:</translation>
     </message>
+    <message>
+        <source>Client book</source>
+        <translation>ग्राहक पुस्तिका</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>याच संगणकावर (&amp;M)</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>PostgreSQL सर्व्हरवर (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>नाव किंवा पत्ता, किंवा सॉकेट फोल्डर</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>डेस्कटॉपच्या कीरिंगमध्ये ठेवला जातो</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>जोडणी TLS ने कूटबद्ध होते, जे सर्व्हरने द्यायला हवे, जोपर्यंत होस्ट हाच संगणक नाही (सॉकेट फोल्डर, localhost किंवा लूपबॅक पत्ता).</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>होस्ट (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>पोर्ट (&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>डेटाबेस (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>वापरकर्ता (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>पासवर्ड (&amp;W):</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>सर्व्हरवरील ग्राहक पुस्तिकेसाठी सर्व्हरचा होस्ट, डेटाबेस आणि वापरकर्ता हवे. ते भरा, किंवा याच संगणकावरील पुस्तिका निवडा.</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -1722,6 +1967,14 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     <message>
         <source>&amp;Stop</source>
         <translation>थांबा (&amp;S)</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>सर्व्हर उत्तर देईपर्यंत ताईत या संगणकावर ठेवला आहे.</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>ग्राहक पुस्तिकेच्या सर्व्हरने (%1) लॉगिन नाकारले: वापरकर्ता नाव किंवा पासवर्ड बरोबर नाही. सर्व्हर उत्तर देईपर्यंत ताईत या संगणकावर ठेवला आहे; योग्य पासवर्ड प्राधान्यांमध्ये द्या.</translation>
     </message>
 </context>
 <context>

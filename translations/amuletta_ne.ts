@@ -57,6 +57,10 @@
         <source>the folder %1 cannot be made</source>
         <translation>फोल्डर %1 बनाउन सकिँदैन</translation>
     </message>
+    <message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -106,6 +110,87 @@
     <message>
         <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयातको प्रतिवेदन लेख्न सकिँदैन: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BookLocation</name>
+    <message>
+        <source>no book is named</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only postgresql:// addresses and file names can be books</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address holds a password; the password is asked for, never written in an address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the address names no user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port must be from 1 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BookOutbox</name>
+    <message>
+        <source>Cannot make the outbox %1: %2</source>
+        <translation>आउटबक्स %1 बनाउन सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>यसको फोल्डर बनाउन सकिँदैन</translation>
+    </message>
+    <message>
+        <source>Cannot open the outbox %1: %2</source>
+        <translation>आउटबक्स %1 खोल्न सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the amulet in the outbox %1: %2</source>
+        <translation>ताबिज आउटबक्स %1 मा राख्न सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the outbox %1: %2</source>
+        <translation>आउटबक्स %1 पढ्न सकिँदैन: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the outbox %1: %2</source>
+        <translation>आउटबक्स %1 मा लेख्न सकिँदैन: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookPassword</name>
+    <message>
+        <source>Client book password</source>
+        <translation>ग्राहक पुस्तिकाको पासवर्ड</translation>
+    </message>
+    <message>
+        <source>The client book on the server %1 needs your password.</source>
+        <translation>सर्भर %1 मा रहेको ग्राहक पुस्तिकाका लागि तपाईंको पासवर्ड चाहिन्छ।</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>पासवर्ड (&amp;P):</translation>
+    </message>
+    <message>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
+        <translation>Amuletta बन्द नहुँदासम्म यो एक पटक मात्र सोधिन्छ। प्राथमिकताहरूले यसलाई डेस्कटपको किरिङमा राख्छन्।</translation>
     </message>
 </context>
 <context>
@@ -337,6 +422,10 @@
         <source>Cannot read the client book %1: %2</source>
         <translation>ग्राहक पुस्तिका %1 पढ्न सकिँदैन: %2</translation>
     </message>
+    <message>
+        <source>The details of %1 were changed elsewhere after they were opened.</source>
+        <translation>%1 को विवरण खोलिएपछि अर्को ठाउँमा परिवर्तन गरियो।</translation>
+    </message>
 </context>
 <context>
     <name>ClientListModel</name>
@@ -442,6 +531,48 @@
     <message>
         <source>Sent %1 by e-mail on %2.</source>
         <translation>%1 %2 मा इमेलबाट पठाइयो।</translation>
+    </message>
+    <message>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
+        <translation>तपाईंले खोलेपछि यो ग्राहकको विवरण अर्को डेस्कमा बदलियो।</translation>
+    </message>
+    <message>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
+        <translation>अर्को डेस्कको संस्करण राख्ने, कि त्यसलाई आफ्नो संस्करणले बदल्ने?</translation>
+    </message>
+    <message>
+        <source>Phone: %1</source>
+        <translation>फोन: %1</translation>
+    </message>
+    <message>
+        <source>E-mail: %1</source>
+        <translation>इमेल: %1</translation>
+    </message>
+    <message>
+        <source>Follow up on %1</source>
+        <translation>%1 मा फलो-अप</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>टिप्पणीहरू:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the other desk&apos;s version</source>
+        <translation>अर्को डेस्कको संस्करण राख्नुहोस् (&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite with yours</source>
+        <translation>आफ्नो संस्करणले बदल्नुहोस् (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>ClientSearch</name>
+    <message numerus="yes">
+        <source>The server did not answer within %n seconds.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -650,6 +781,52 @@
     <message>
         <source>The client book was restored from %1. The book it replaced is kept as %2.</source>
         <translation>ग्राहक पुस्तिका %1 बाट पुनर्स्थापना गरियो। बदलिएको पुस्तिका %2 को रूपमा राखिएको छ।</translation>
+    </message>
+    <message>
+        <source>Amulets waiting for the server</source>
+        <translation>सर्भरको पर्खाइमा रहेका ताबिजहरू</translation>
+    </message>
+    <message>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
+        <translation>यो कम्प्युटरको पुस्तिका सर्भरमा कपी गर्नुहोस् (&amp;C)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Waiting for the server: %n amulets kept on this computer until it answers.</source>
+        <translation>
+            <numerusform>सर्भरको पर्खाइ: सर्भरले जवाफ नदिएसम्म %n ताबिज यो कम्प्युटरमा राखिएको छ।</numerusform>
+            <numerusform>सर्भरको पर्खाइ: सर्भरले जवाफ नदिएसम्म %n ताबिजहरू यो कम्प्युटरमा राखिएका छन्।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, made %3</source>
+        <translation>%1: %2, %3 मा बनाइएको</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>र अरू %n</numerusform>
+            <numerusform>र अरू %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There is no client book on this computer to copy (%1).</source>
+        <translation>यो कम्प्युटरमा कपी गर्न कुनै ग्राहक पुस्तिका छैन (%1)।</translation>
+    </message>
+    <message>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
+        <translation>यो कम्प्युटरको ग्राहक पुस्तिका (%1) का हरेक ताबिज सर्भरको पुस्तिका %2 मा कपी गर्ने? सर्भरमा पहिल्यै भएका ताबिजहरू फेरि कपी हुँदैनन्।</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server...</source>
+        <translation>ताबिजहरू सर्भरमा कपी हुँदै छन्...</translation>
+    </message>
+    <message>
+        <source>Copying amulets to the server... %1 read</source>
+        <translation>ताबिजहरू सर्भरमा कपी हुँदै छन्... %1 पढिए</translation>
+    </message>
+    <message>
+        <source>%1 amulets copied, %2 already on the server.</source>
+        <translation>%1 ताबिज कपी भए, %2 पहिल्यै सर्भरमा छन्।</translation>
     </message>
 </context>
 <context>
@@ -873,6 +1050,26 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     <message>
         <source>--copies takes a number from 1 to 1000.</source>
         <translation>--copies ले 1 देखि 1000 सम्मको सङ्ख्या लिन्छ।</translation>
+    </message>
+    <message>
+        <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
+        <translation>ताबिजहरू प्राथमिकताहरूमा छानिएको ग्राहक पुस्तिकामा राखिन्छन्, वा यस पटकका लागि --book ले नाम दिएकोमा:
+  Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
+सर्भरमा रहेको पुस्तिकाको पासवर्ड AMULETTA_BOOK_PASSWORD वातावरण चरबाट, नभए डेस्कटपको किरिङबाट पढिन्छ; यसलाई कमान्ड लाइनमा कहिल्यै दिइँदैन।</translation>
+    </message>
+    <message>
+        <source>The client book of this run: an SQLite file, or a server as postgresql://user@host[:port]/database.</source>
+        <translation>यस पटकको ग्राहक पुस्तिका: एउटा SQLite फाइल, वा postgresql://user@host[:port]/database रूपमा एउटा सर्भर।</translation>
+    </message>
+    <message>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book ले &apos;%1&apos; प्रयोग गर्न सक्दैन: %2।</translation>
+    </message>
+    <message>
+        <source>Give only one of --book and --no-book.</source>
+        <translation>--book र --no-book मध्ये एउटा मात्र दिनुहोस्।</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1534,54 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
         <source>Digits:</source>
         <translation>अङ्क:</translation>
     </message>
+    <message>
+        <source>Client book</source>
+        <translation>ग्राहक पुस्तिका</translation>
+    </message>
+    <message>
+        <source>On this co&amp;mputer</source>
+        <translation>यही कम्प्युटरमा (&amp;M)</translation>
+    </message>
+    <message>
+        <source>On a PostgreSQL ser&amp;ver</source>
+        <translation>PostgreSQL सर्भरमा (&amp;V)</translation>
+    </message>
+    <message>
+        <source>Name or address, or a socket folder</source>
+        <translation>नाम वा ठेगाना, वा सकेट फोल्डर</translation>
+    </message>
+    <message>
+        <source>Kept in the desktop&apos;s keyring</source>
+        <translation>डेस्कटपको किरिङमा राखिन्छ</translation>
+    </message>
+    <message>
+        <source>The connection is encrypted with TLS, which the server must offer, unless the host is this computer (a socket folder, localhost or a loopback address).</source>
+        <translation>जडान TLS ले इन्क्रिप्ट हुन्छ, जुन सर्भरले दिनुपर्छ, होस्ट यही कम्प्युटर नभएसम्म (सकेट फोल्डर, localhost वा लुपब्याक ठेगाना)।</translation>
+    </message>
+    <message>
+        <source>Hos&amp;t:</source>
+        <translation>होस्ट (&amp;T):</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>पोर्ट (&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>डेटाबेस (&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>प्रयोगकर्ता (&amp;U):</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>पासवर्ड (&amp;W):</translation>
+    </message>
+    <message>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <translation>सर्भरमा रहेको ग्राहक पुस्तिकाका लागि सर्भरको होस्ट, डेटाबेस र प्रयोगकर्ता चाहिन्छ। तिनलाई भर्नुहोस्, वा यही कम्प्युटरको पुस्तिका छान्नुहोस्।</translation>
+    </message>
 </context>
 <context>
     <name>PrintCardsDialog</name>
@@ -1722,6 +1967,14 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     <message>
         <source>&amp;Stop</source>
         <translation>रोक्नुहोस् (&amp;S)</translation>
+    </message>
+    <message>
+        <source>The amulet was kept on this computer until the server answers.</source>
+        <translation>सर्भरले जवाफ नदिएसम्म ताबिज यो कम्प्युटरमा राखिएको छ।</translation>
+    </message>
+    <message>
+        <source>The server of the client book (%1) refused the login: the user name or the password is not right. The amulet was kept on this computer until the server answers; Preferences take the right password.</source>
+        <translation>ग्राहक पुस्तिकाको सर्भर (%1) ले लगइन अस्वीकार गर्‍यो: प्रयोगकर्ता नाम वा पासवर्ड सही छैन। सर्भरले जवाफ नदिएसम्म ताबिज यो कम्प्युटरमा राखिएको छ; सही पासवर्ड प्राथमिकताहरूमा दिनुहोस्।</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
@@ -39,11 +40,13 @@ QString reasonOf(const QSqlError &error)
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-[[noreturn]] void cannotBackUp(const QString &fileName, const QString &cause)
+[[noreturn]] void cannotBackUp(const QString &fileName, const QString &cause,
+                               bool unreachable = false)
 {
     throw BookError(tr("Cannot back up the client book to %1: %2")
                         .arg(QDir::toNativeSeparators(fileName), cause)
-                        .toStdString());
+                        .toStdString(),
+                    unreachable);
 }
 
 [[noreturn]] void cannotRestore(const QString &fileName, const QString &cause)
@@ -67,6 +70,23 @@ void syncFolder(const QString &folder)
         return;
     ::fsync(handle);
     ::close(handle);
+}
+
+// SQLite leaves the copy to the system's cache; it reaches the disk before
+// it takes the backup's name.
+void moveIntoPlace(QTemporaryFile &partial, const QFileInfo &target)
+{
+    const QString fileName = target.filePath();
+    if (!partial.open())
+        cannotBackUp(fileName, partial.errorString());
+    if (::fsync(partial.handle()) != 0)
+        cannotBackUp(fileName, systemReason());
+    partial.close();
+    if (::rename(QFile::encodeName(partial.fileName()).constData(),
+                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        cannotBackUp(fileName, systemReason());
+    partial.setAutoRemove(false);
+    syncFolder(target.absolutePath());
 }
 
 // Where the replaced book is kept: "book-<yyyy-MM-dd>.sqlite" beside it, with
@@ -112,6 +132,105 @@ void checkpointAndClose(ClientBook &book, const QString &fileName)
                       tr("another program is writing to it; try again when it has ended"));
 }
 
+// The columns of a table of the file book, as this program makes it.
+QStringList columnsOf(QSqlDatabase &db, const QString &table, const QString &fileName)
+{
+    QSqlQuery info(db);
+    if (!info.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid")))
+        cannotBackUp(fileName, reasonOf(info.lastError()));
+    info.addBindValue(table);
+    if (!info.exec())
+        cannotBackUp(fileName, reasonOf(info.lastError()));
+    QStringList columns;
+    while (info.next())
+        columns << info.value(0).toString();
+    return columns;
+}
+
+// Every row of a table of the server book into the same table of the file
+// book, with the same ids. Only the file book's own table and column names
+// reach the statements. The rows are read a page at a time, in order of id,
+// so that no single read on the server lasts long.
+void copyRows(QSqlDatabase &server, QSqlDatabase &file, const QString &table,
+              const QStringList &from, const QStringList &to, const QString &fileName)
+{
+    constexpr int Page = 5000;
+    const int idColumn = int(from.indexOf(QStringLiteral("id")));
+    QSqlQuery read(server);
+    read.setForwardOnly(true);
+    if (idColumn < 0 || !read.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id > ? ORDER BY "
+                                                     "id LIMIT %3")
+                                          .arg(from.join(QStringLiteral(", ")), table)
+                                          .arg(Page)))
+        cannotBackUp(fileName, reasonOf(read.lastError()));
+    QStringList marks;
+    for (qsizetype i = 0; i < to.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery insert(file);
+    if (!insert.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, to.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
+        cannotBackUp(fileName, reasonOf(insert.lastError()));
+    qint64 after = 0; // ids count from 1 on both engines
+    for (;;) {
+        read.bindValue(0, after);
+        if (!read.exec())
+            cannotBackUp(fileName, reasonOf(read.lastError()));
+        int rows = 0;
+        while (read.next()) {
+            for (qsizetype i = 0; i < to.size(); ++i)
+                insert.bindValue(int(i), read.value(int(i)));
+            if (!insert.exec())
+                cannotBackUp(fileName, reasonOf(insert.lastError()));
+            after = read.value(idColumn).toLongLong();
+            ++rows;
+        }
+        if (read.lastError().isValid())
+            cannotBackUp(fileName, reasonOf(read.lastError()));
+        if (rows < Page)
+            return;
+    }
+}
+
+// A server book copied into a new file book: the clients with their details
+// and versions, every entry, and the search texts, all with the ids they have
+// on the server, read in one snapshot of the server book.
+void copyServerBook(ClientBook &book, const QString &copyFile, const QString &fileName)
+{
+    QSqlDatabase server;
+    try {
+        server = book.database();
+    } catch (const BookError &error) {
+        cannotBackUp(fileName, QString::fromStdString(error.what()), error.unreachable());
+    }
+    ClientBook copy(copyFile);
+    QSqlDatabase file = copy.database();
+
+    QSqlQuery begin(server);
+    if (!begin.exec(QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")))
+        cannotBackUp(fileName, reasonOf(begin.lastError()),
+                     begin.lastError().type() == QSqlError::ConnectionError);
+    const auto endRead = qScopeGuard([&] {
+        QSqlQuery end(server);
+        end.exec(QStringLiteral("ROLLBACK"));
+    });
+    if (!file.transaction())
+        cannotBackUp(fileName, reasonOf(file.lastError()));
+    auto undo = qScopeGuard([&] { file.rollback(); });
+
+    for (const QString &table : {QStringLiteral("client"), QStringLiteral("entry")}) {
+        const QStringList columns = columnsOf(file, table, fileName);
+        copyRows(server, file, table, columns, columns, fileName);
+    }
+    copyRows(server, file, QStringLiteral("client_search"),
+             {QStringLiteral("id"), QStringLiteral("doc")},
+             {QStringLiteral("rowid"), QStringLiteral("doc")}, fileName);
+    if (!file.commit())
+        cannotBackUp(fileName, reasonOf(file.lastError()));
+    undo.dismiss();
+    copy.close();
+}
+
 } // namespace
 
 void write(ClientBook &book, const QString &fileName)
@@ -127,6 +246,12 @@ void write(ClientBook &book, const QString &fileName)
         cannotBackUp(fileName, partial.errorString());
     partial.close();
 
+    if (book.location().isServer()) {
+        copyServerBook(book, partial.fileName(), fileName);
+        moveIntoPlace(partial, target);
+        return;
+    }
+
     QSqlDatabase db = book.database();
     QSqlQuery vacuum(db);
     // One read of the book as it stands when it begins: what others write
@@ -137,19 +262,7 @@ void write(ClientBook &book, const QString &fileName)
     if (!vacuum.exec())
         cannotBackUp(fileName, reasonOf(vacuum.lastError()));
     vacuum.finish();
-
-    // SQLite leaves the copy to the system's cache; it reaches the disk
-    // before it takes the backup's name.
-    if (!partial.open())
-        cannotBackUp(fileName, partial.errorString());
-    if (::fsync(partial.handle()) != 0)
-        cannotBackUp(fileName, systemReason());
-    partial.close();
-    if (::rename(QFile::encodeName(partial.fileName()).constData(),
-                 QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        cannotBackUp(fileName, systemReason());
-    partial.setAutoRemove(false);
-    syncFolder(target.absolutePath());
+    moveIntoPlace(partial, target);
 }
 
 void check(const QString &fileName)
@@ -160,6 +273,9 @@ void check(const QString &fileName)
 
 QString restore(ClientBook &book, const QString &fileName)
 {
+    if (book.location().isServer())
+        cannotRestore(fileName, tr("a book on a server is restored by the server's "
+                                   "administrator, not from a desk"));
     const QString bookFile = book.fileName();
     if (sameFile(fileName, bookFile))
         cannotRestore(fileName, tr("it is the client book itself"));

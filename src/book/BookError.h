@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "Client.h"
 
 // The client book could not be opened, read or written. what() names the
 // book and the reason, for the error box. unreachable() is true when a
@@ -19,4 +22,20 @@ public:
 
 private:
     bool m_unreachable = false;
+};
+
+// Saving a client's details found them changed in the book since they were
+// read (at another desk, or in another window). stored() is the client as
+// the book has it now, for the user to compare before overwriting.
+class BookConflict : public BookError {
+public:
+    BookConflict(const std::string &what, Client stored)
+        : BookError(what, false), m_stored(std::move(stored))
+    {
+    }
+
+    const Client &stored() const { return m_stored; }
+
+private:
+    Client m_stored;
 };

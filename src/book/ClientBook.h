@@ -1,16 +1,20 @@
 #pragma once
 
 // The client book: every amulet the program put on paper or into a file, kept
-// in one SQLite file in the user's data folder with the client it was made
-// for. Print, Save as PDF and the command line add entries after the pages
-// went out; the Clients window lists the clients through a ClientListModel,
-// shows a client's details and amulets, opens, deletes, exports and imports.
-// Nothing is opened until the first call that needs the file, so making a
-// ClientBook costs nothing at start-up. A file the book cannot use (not
-// SQLite, another program's, damaged, read-only, from a newer version) is
-// refused with a BookError and left exactly as it was, with its -wal and
-// -shm; a folder or a disk that cannot take the book's writes is named as
-// the cause.
+// with the client it was made for, in one SQLite file in the user's data
+// folder or in a PostgreSQL database the desks of a practice share. Print,
+// Save as PDF and the command line add entries after the pages went out; the
+// Clients window lists the clients through a ClientListModel, shows a
+// client's details and amulets, opens, deletes, exports and imports. Nothing
+// is opened until the first call that needs the book, so making a ClientBook
+// costs nothing at start-up. A file the book cannot use (not SQLite, another
+// program's, damaged, read-only, from a newer version) is refused with a
+// BookError and left exactly as it was, with its -wal and -shm; a folder or a
+// disk that cannot take the book's writes is named as the cause. A server
+// that cannot be reached, refuses the login, or leaves a call without an
+// answer for ServerWaitSeconds throws a BookError whose unreachable() is
+// true, and the next call connects again; a server database that is another
+// program's or a newer version's is refused and left as it was.
 
 #include <QList>
 #include <QSqlDatabase>
@@ -18,11 +22,15 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "BookEntry.h"
 #include "BookError.h"
+#include "BookLocation.h"
 #include "Client.h"
+
+class ServerWatch;
 
 class ClientBook {
 public:
@@ -43,15 +51,23 @@ public:
     static constexpr int SchemaVersion = 2;
     // application_id: "Amul".
     static constexpr int ApplicationId = 0x416d756c;
+    // book_info's application_id on a server book. A server book that holds
+    // ApplicationId there is read as well.
+    static constexpr qint64 ServerApplicationId = 1097690476;
 
     explicit ClientBook(const QString &fileName = defaultFileName());
+    // A file location is the same as the file's name (the default file when
+    // it names none); a server book logs in with the password.
+    explicit ClientBook(const BookLocation &location, const QString &password = {});
     ~ClientBook();
     ClientBook(const ClientBook &) = delete;
     ClientBook &operator=(const ClientBook &) = delete;
 
     // <data folder>/Amuletta/book.sqlite.
     static QString defaultFileName();
+    // The file's name; empty for a server book.
     const QString &fileName() const { return m_fileName; }
+    const BookLocation &location() const { return m_location; }
 
     // The open connection, opened and checked on the first call.
     QSqlDatabase database();
@@ -61,7 +77,10 @@ public:
     // the caller runs damageIn() after it has shown the first rows.
     void setWholeCheckDeferred(bool deferred) { m_deferWholeCheck = deferred; }
 
-    // Each change is one transaction: it is all in the file or not at all.
+    // Each change is one transaction: it is all in the book or not at all.
+    // Changes from several programs at once wait for each other, so that no
+    // person gets two clients and no entry is lost. A server book tells every
+    // desk listening on 'amuletta_book' of each change.
     // An entry goes to the client with the same name and dates of birth
     // (entry.clientId among several that share them, else the one with the
     // newest amulet), else to a new client; the client's count, latest
@@ -97,9 +116,13 @@ public:
     QList<BookEntry> amuletsOf(qint64 clientId);
     // Saves phone, e-mail, notes and follow-up as the client holds them and
     // counts the version up; the names and dates stay as the amulets have
-    // them. Returns the client as saved.
-    Client saveDetails(const Client &client);
-    // Adds a line to the client's notes (what was sent, and when).
+    // them. Returns the client as saved. When the book's client has another
+    // version than client.version (saved elsewhere since it was read), throws
+    // BookConflict with the client as the book has it and changes nothing,
+    // unless `overwrite` is true.
+    Client saveDetails(const Client &client, bool overwrite = false);
+    // Adds a line to the client's notes (what was sent, and when), to the
+    // notes as the book holds them: it never conflicts.
     Client appendToNotes(qint64 clientId, const QString &line);
     qint64 clientCount();
 
@@ -133,16 +156,44 @@ private:
     bool checkContentsOnce(const QString &uri);
     bool checkOn(QSqlDatabase &db, bool wholeFile);
     void bringUpToDate(QSqlDatabase &db);
+    void openServer();
+    void bringServerUpToDate(QSqlDatabase &db);
     void inTransaction(const std::function<void(QSqlDatabase &db)> &change);
+    Client storeDetails(QSqlDatabase &db, const Client &client);
+    // While a call to a server book runs, a statement that has no answer for
+    // ServerWaitSeconds ends as a lost connection.
+    class Watching {
+    public:
+        explicit Watching(ClientBook &book);
+        ~Watching();
+        Watching(const Watching &) = delete;
+        Watching &operator=(const Watching &) = delete;
+
+    private:
+        ClientBook &m_book;
+    };
+    // The call made progress (an entry kept): its time starts again.
+    void stillWorking() const;
+    // The file's path or the server's user@host:port/database, for messages.
+    QString bookName() const;
     [[noreturn]] void cannotOpen(const QString &reason) const;
     [[noreturn]] void cannotOpen(const QSqlDatabase &db, const QSqlError &error) const;
     [[noreturn]] void cannotRead(const QSqlDatabase &db, const QSqlError &error) const;
     [[noreturn]] void cannotWrite(const QSqlDatabase &db, const QSqlError &error) const;
     void throwIfFolderOrDisk(const QSqlDatabase &db, const QSqlError &error) const;
+    // True when a server book's statement failed because the connection is
+    // gone or the server did not answer in time; the connection is then
+    // opened again by the next call.
+    bool connectionLost(const QSqlError &error) const;
     [[noreturn]] void cannotBeWritten(const QString &cause) const;
 
+    BookLocation m_location;
+    QString m_password;
     QString m_fileName;
     QString m_connectionName;
     bool m_open = false;
+    mutable bool m_lost = false;
+    std::unique_ptr<ServerWatch> m_watch;
+    int m_watching = 0;
     bool m_deferWholeCheck = false;
 };

@@ -39,11 +39,17 @@ struct ClientListModel::Cache {
 };
 
 ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book, QObject *parent)
+    : ClientListModel(std::move(book), QString(), parent)
+{
+}
+
+ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book, const QString &password,
+                                 QObject *parent)
     : QAbstractTableModel(parent), m_book(std::move(book)), m_cache(std::make_unique<Cache>())
 {
     // Opens (and makes) the book before the search's own connection reads it.
     m_book->database();
-    m_searcher = std::make_unique<ClientSearch>(m_book->fileName());
+    m_searcher = std::make_unique<ClientSearch>(m_book->location(), password);
     connect(m_searcher.get(), &ClientSearch::found, this, &ClientListModel::take);
     connect(m_searcher.get(), &ClientSearch::failed, this,
             [this](int serial, const QString &message) {

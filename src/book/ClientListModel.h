@@ -25,8 +25,11 @@ public:
     enum Column { Name, BirthDate, Partner, Amulets, Latest, FollowUp, ColumnCount };
 
     // Opens the book (a BookError when it cannot) and starts listing every
-    // client, latest amulet first.
+    // client, latest amulet first. A book on a server is searched on a
+    // connection of the search's own, which logs in with the password.
     explicit ClientListModel(std::shared_ptr<ClientBook> book, QObject *parent = nullptr);
+    ClientListModel(std::shared_ptr<ClientBook> book, const QString &password,
+                    QObject *parent = nullptr);
     ~ClientListModel() override;
 
     // Starts searching for the text (an empty one lists every client); the

@@ -1,5 +1,7 @@
 #include "ClientSearch.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
@@ -10,10 +12,16 @@
 #include <QWaitCondition>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <thread>
+#include <vector>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
 
 #include "BookDates.h"
 #include "ClientBook.h"
@@ -48,6 +56,20 @@ QString phraseOf(const QString &text)
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// A LIKE pattern that finds the text anywhere: its own % _ and \ (the
+// default escape) stand for themselves.
+QString anywhereIn(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
 // Keys that begin with `key` lie between it and it followed by the last
@@ -115,7 +137,8 @@ QVariantList beginningValues(const QString &beginning)
 
 } // namespace
 
-ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order)
+ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order,
+                        BookLocation::Engine engine)
 {
     const QString orderBy = orderByOf(column, order);
     const Looked looked = lookedFor(typed);
@@ -134,6 +157,13 @@ ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder
                         orderBy,
                     {born, born}};
         }
+        if (engine == BookLocation::Engine::Server) {
+            // pg_trgm's index answers LIKE with the text anywhere.
+            return {QStringLiteral("SELECT id FROM client WHERE id IN (SELECT id FROM "
+                                   "client_search WHERE doc LIKE ?)") +
+                        orderBy,
+                    {anywhereIn(text)}};
+        }
         return {QStringLiteral("SELECT id FROM client WHERE id IN (SELECT rowid FROM "
                                "client_search WHERE client_search MATCH ?)") +
                     orderBy,
@@ -145,14 +175,20 @@ ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder
             beginningValues(looked.beginning)};
 }
 
-ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortOrder order)
+ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortOrder order,
+                            BookLocation::Engine engine)
 {
     const Looked looked = lookedFor(typed);
     if (looked.everyone())
         return {};
-    const QString first = QStringLiteral("(SELECT id, %1, name_key, partner_key FROM client%2 "
-                                         "LIMIT %3) AS first")
-                              .arg(QLatin1String(orderOf(column)), orderByOf(column, order))
+    // Each column once: PostgreSQL refuses a name the subquery gives twice.
+    QStringList columns = {QStringLiteral("id"), QLatin1String(orderOf(column))};
+    for (const QString &key : {QStringLiteral("name_key"), QStringLiteral("partner_key")}) {
+        if (!columns.contains(key))
+            columns << key;
+    }
+    const QString first = QStringLiteral("(SELECT %1 FROM client%2 LIMIT %3) AS first")
+                              .arg(columns.join(QStringLiteral(", ")), orderByOf(column, order))
                               .arg(FirstLookClients);
     const QString orderBy = orderByOf(column, order, QStringLiteral("first."));
     if (looked.texts.isEmpty()) {
@@ -162,11 +198,22 @@ ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortO
     }
     // The documents hold searchKey() texts, as the typed texts are: finding
     // one inside is what the trigram index's phrase finds.
+    const bool server = engine == BookLocation::Engine::Server;
     QStringList tests;
     QVariantList values;
     for (const QString &text : looked.texts) {
-        tests << QStringLiteral("instr(doc, ?) > 0");
+        tests << (server ? QStringLiteral("strpos(doc, ?) > 0")
+                         : QStringLiteral("instr(doc, ?) > 0"));
         values << text;
+    }
+    if (server) {
+        // A subquery per row: PostgreSQL would rather read every document
+        // for a join than look up the few it needs, which took 70 ms at a
+        // million amulets.
+        return {QStringLiteral("SELECT id FROM ") + first + QStringLiteral(" WHERE (SELECT ") +
+                    tests.join(QStringLiteral(" OR ")) +
+                    QStringLiteral(" FROM client_search WHERE id = first.id)") + orderBy,
+                values};
     }
     return {QStringLiteral("SELECT id FROM ") + first +
                 QStringLiteral(" WHERE EXISTS (SELECT 1 FROM client_search WHERE rowid = "
@@ -176,15 +223,22 @@ ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortO
 }
 
 // The searching thread. Requests wait in `pending`; only the newest is run,
-// and a running one stops at its next look at `wanted`.
+// and a running one stops at its next look at `wanted`. On a server book a
+// watch of its own looks after the statement running there: one no longer
+// wanted is cancelled on the server, and one that waited ServerWaitSeconds
+// without a row has its connection cut, which ends the wait at once.
 struct ClientSearch::Worker final : QThread {
     struct Request {
         int serial = 0;
         ClientQuery query, firstLook;
     };
 
-    Worker(ClientSearch *owner, QString bookFile) : m_owner(owner), m_bookFile(std::move(bookFile))
+    Worker(ClientSearch *owner, BookLocation location, QString password)
+        : m_owner(owner), m_location(std::move(location)), m_password(std::move(password)),
+          m_connection(QStringLiteral("amuletta-client-search-%1").arg(quintptr(this), 0, 16))
     {
+        if (m_location.isServer())
+            m_watch = std::thread([this] { watchServer(); });
     }
 
     void post(Request request)
@@ -193,6 +247,7 @@ struct ClientSearch::Worker final : QThread {
         m_wanted = request.serial;
         m_pending = std::move(request);
         m_wake.wakeOne();
+        m_watchWake.wakeOne();
     }
 
     void cancel()
@@ -200,6 +255,7 @@ struct ClientSearch::Worker final : QThread {
         QMutexLocker lock(&m_mutex);
         m_wanted = 0;
         m_pending.reset();
+        m_watchWake.wakeOne();
     }
 
     void stop()
@@ -210,38 +266,34 @@ struct ClientSearch::Worker final : QThread {
             m_wanted = 0;
             m_pending.reset();
             m_wake.wakeOne();
+            m_watchWake.wakeOne();
         }
         wait();
+        if (m_watch.joinable())
+            m_watch.join();
     }
 
     void run() override
     {
-        const QString connection =
-            QStringLiteral("amuletta-client-search-%1").arg(quintptr(this), 0, 16);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(m_bookFile);
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-            for (;;) {
-                Request request;
-                {
-                    QMutexLocker lock(&m_mutex);
-                    while (!m_stopping && !m_pending)
-                        m_wake.wait(&m_mutex);
-                    if (m_stopping)
-                        break;
-                    request = std::move(*m_pending);
-                    m_pending.reset();
-                }
-                runOn(db, request);
+        for (;;) {
+            Request request;
+            {
+                QMutexLocker lock(&m_mutex);
+                while (!m_stopping && !m_pending)
+                    m_wake.wait(&m_mutex);
+                if (m_stopping)
+                    break;
+                request = std::move(*m_pending);
+                m_pending.reset();
             }
-            db.close();
+            runOn(request);
         }
-        QSqlDatabase::removeDatabase(connection);
+        closeBook();
     }
 
 private:
     bool wanted(int serial) const { return m_wanted.load(std::memory_order_relaxed) == serial; }
+    bool onServer() const { return m_location.isServer(); }
 
     static int lookAtWanted(void *context)
     {
@@ -249,18 +301,17 @@ private:
         return worker->wanted(worker->m_running) ? 0 : 1;
     }
 
-    void runOn(QSqlDatabase &db, const Request &request)
+    void runOn(const Request &request)
     {
         if (!wanted(request.serial))
             return;
-        if (!db.isOpen() && !openBook(db, request.serial))
+        if (!m_db.isOpen() && !openBook(request.serial))
             return;
         m_running = request.serial;
         QList<qint64> ids;
         QSet<qint64> sent;
         int chunk = FirstChunk;
-        const auto step = [&](QSqlQuery &query, bool firstLook) {
-            const qint64 id = query.value(0).toLongLong();
+        const auto step = [&](qint64 id, bool firstLook) {
             if (!firstLook && sent.remove(id))
                 return;
             ids << id;
@@ -270,7 +321,7 @@ private:
             }
         };
         if (!request.firstLook.statement.isEmpty()) {
-            if (!run(db, request.serial, request.firstLook, [&](QSqlQuery &q) { step(q, true); }))
+            if (!run(request.serial, request.firstLook, [&](qint64 id) { step(id, true); }))
                 return;
             // The first rows of the list, whatever their number: the whole
             // search skips them.
@@ -280,50 +331,263 @@ private:
                 chunk = FirstChunk * ChunkGrowth;
             }
         }
-        if (run(db, request.serial, request.query, [&](QSqlQuery &q) { step(q, false); }))
+        if (run(request.serial, request.query, [&](qint64 id) { step(id, false); }))
             deliver(request.serial, ids, true);
     }
 
     // Runs a statement, handing each row to `row`; false when it failed or
     // was stopped, the failure passed on.
-    bool run(QSqlDatabase &db, int serial, const ClientQuery &statement,
-             const std::function<void(QSqlQuery &)> &row)
+    bool run(int serial, const ClientQuery &statement, const std::function<void(qint64)> &row)
     {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.prepare(statement.statement)) {
-            fail(serial, query.lastError());
+        if (m_server)
+            return runOnServer(serial, statement, row);
+        // A cancel meant for the statement before may reach the server after
+        // it ended and stop this one: it is run again.
+        for (int attempt = 0;; ++attempt) {
+            QSqlError error;
+            // Preparing and letting go of a statement talk to a server too.
+            beginWait(serial);
+            {
+                QSqlQuery query(m_db);
+                query.setForwardOnly(true);
+                if (query.prepare(statement.statement)) {
+                    for (int i = 0; i < statement.values.size(); ++i)
+                        query.bindValue(i, statement.values.at(i));
+                    if (query.exec()) {
+                        while (query.next()) {
+                            if (onServer()) {
+                                if (!wanted(serial))
+                                    break;
+                                m_lastSign.store(now(), std::memory_order_relaxed);
+                            }
+                            row(query.value(0).toLongLong());
+                        }
+                    }
+                }
+                error = query.lastError();
+            }
+            const bool cutOff = endWait();
+            // A search stopped on purpose fails too; only its serial tells.
+            if (!wanted(serial)) {
+                if (cutOff)
+                    closeBook();
+                return false;
+            }
+            if (cutOff) {
+                closeBook();
+                failWith(serial, QCoreApplication::translate(
+                                     "ClientSearch", "The server did not answer within %n seconds.",
+                                     nullptr, ServerWaitSeconds));
+                return false;
+            }
+            if (!error.isValid())
+                return true;
+            if (onServer() && error.nativeErrorCode() == QLatin1String(QueryCanceled) &&
+                attempt < 3)
+                continue;
+            fail(serial, error);
+            // The connection may be gone with the server; the next search
+            // opens a new one.
+            if (onServer())
+                closeBook();
             return false;
         }
-        for (int i = 0; i < statement.values.size(); ++i)
-            query.bindValue(i, statement.values.at(i));
-        if (query.exec()) {
-            while (query.next())
-                row(query);
-        }
-        // A search stopped on purpose fails too; only its serial tells.
-        if (!wanted(serial))
-            return false;
-        if (query.lastError().isValid()) {
-            fail(serial, query.lastError());
-            return false;
-        }
-        return true;
     }
 
-    bool openBook(QSqlDatabase &db, int serial)
+    // On a server the rows come one by one as the server sends them (libpq's
+    // single-row mode on the connection Qt's driver opened; Qt's driver reads
+    // a whole result before its first row), so the first chunk of a long
+    // list goes out long before the list is read.
+    bool runOnServer(int serial, const ClientQuery &statement,
+                     const std::function<void(qint64)> &row)
     {
-        if (!db.open()) {
-            fail(serial, db.lastError());
-            db.close();
+        // The statements are this program's own: a ? is always a value's place.
+        QByteArray sql;
+        int count = 0;
+        for (const QChar c : statement.statement) {
+            if (c == QLatin1Char('?'))
+                sql += '$' + QByteArray::number(++count);
+            else
+                sql += c.toLatin1();
+        }
+        std::vector<QByteArray> texts;
+        std::vector<const char *> values;
+        texts.reserve(statement.values.size());
+        for (const QVariant &value : statement.values)
+            texts.push_back(value.toString().toUtf8());
+        for (const QByteArray &text : texts)
+            values.push_back(text.constData());
+        for (int attempt = 0;; ++attempt) {
+            QString message;
+            QByteArray state;
+            beginWait(serial);
+            if (!PQsendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
+                                   nullptr, nullptr, 0) ||
+                !PQsetSingleRowMode(m_server)) {
+                message = QString::fromUtf8(PQerrorMessage(m_server));
+            }
+            while (PGresult *result = PQgetResult(m_server)) {
+                switch (PQresultStatus(result)) {
+                case PGRES_SINGLE_TUPLE:
+                    // A search no longer wanted is cancelled on the server;
+                    // what it still sends is read and dropped.
+                    if (wanted(serial)) {
+                        m_lastSign.store(now(), std::memory_order_relaxed);
+                        row(std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10));
+                    }
+                    break;
+                case PGRES_TUPLES_OK:
+                    break;
+                default:
+                    if (message.isEmpty()) {
+                        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+                        state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+                    }
+                    break;
+                }
+                PQclear(result);
+            }
+            if (message.isEmpty() && PQstatus(m_server) == CONNECTION_BAD)
+                message = QString::fromUtf8(PQerrorMessage(m_server)).trimmed();
+            const bool cutOff = endWait();
+            if (!wanted(serial)) {
+                if (cutOff)
+                    closeBook();
+                return false;
+            }
+            if (cutOff) {
+                closeBook();
+                failWith(serial, QCoreApplication::translate(
+                                     "ClientSearch", "The server did not answer within %n seconds.",
+                                     nullptr, ServerWaitSeconds));
+                return false;
+            }
+            if (message.isEmpty())
+                return true;
+            if (state == QueryCanceled && attempt < 3)
+                continue;
+            failWith(serial, message);
+            // The connection may be gone with the server; the next search
+            // opens a new one.
+            closeBook();
             return false;
         }
-        const QVariant handle = db.driver()->handle();
+    }
+
+    bool openBook(int serial)
+    {
+        if (onServer()) {
+            m_db = openBookConnection(m_location, m_connection, m_password);
+            if (!m_db.isOpen()) {
+                fail(serial, m_db.lastError());
+                closeBook();
+                return false;
+            }
+            const QVariant handle = m_db.driver()->handle();
+            // Qt names the type after libpq's struct.
+            if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 ||
+                                     qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
+                PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
+                m_server = connection;
+                QMutexLocker lock(&m_mutex);
+                m_cancel = std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel);
+                m_socket = PQsocket(connection);
+            }
+            return true;
+        }
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        m_db.setDatabaseName(m_location.fileName());
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!m_db.open()) {
+            fail(serial, m_db.lastError());
+            closeBook();
+            return false;
+        }
+        const QVariant handle = m_db.driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
             sqlite3 *sqlite = *static_cast<sqlite3 *const *>(handle.constData());
             sqlite3_progress_handler(sqlite, StepsBetweenLooks, &Worker::lookAtWanted, this);
         }
         return true;
+    }
+
+    void closeBook()
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_cancel.reset();
+            m_socket = -1;
+        }
+        m_server = nullptr;
+        if (m_db.isValid()) {
+            m_db.close();
+            m_db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_connection);
+        }
+    }
+
+    static qint64 now()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    void beginWait(int serial)
+    {
+        if (!onServer())
+            return;
+        m_lastSign.store(now(), std::memory_order_relaxed);
+        QMutexLocker lock(&m_mutex);
+        m_waitingFor = serial;
+        m_cancelSent = false;
+        m_cutOff = false;
+        m_watchWake.wakeOne();
+    }
+
+    // True when the watch cut the connection.
+    bool endWait()
+    {
+        if (!onServer())
+            return false;
+        QMutexLocker lock(&m_mutex);
+        m_waitingFor = 0;
+        return std::exchange(m_cutOff, false);
+    }
+
+    // The watch's thread: it never waits on the server itself. A cancel
+    // request goes out on a thread of its own, as it connects to the server.
+    void watchServer()
+    {
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            if (m_waitingFor == 0) {
+                if (m_stopping)
+                    return;
+                m_watchWake.wait(&m_mutex);
+                continue;
+            }
+            if (!wanted(m_waitingFor) && !m_cancelSent && m_cancel) {
+                m_cancelSent = true;
+                std::thread([cancel = m_cancel] {
+                    char reason[256];
+                    PQcancel(cancel.get(), reason, int(sizeof reason));
+                }).detach();
+            }
+            const qint64 deadline =
+                m_lastSign.load(std::memory_order_relaxed) + ServerWaitSeconds * 1000;
+            const qint64 left = deadline - now();
+            // Stopping waits for no server.
+            if (left <= 0 || m_stopping) {
+                // The blocked read in the search thread ends at once.
+                if (m_socket >= 0)
+                    ::shutdown(m_socket, SHUT_RDWR);
+                m_cutOff = true;
+                m_waitingFor = 0;
+                continue;
+            }
+            m_watchWake.wait(&m_mutex, QDeadlineTimer(left));
+        }
     }
 
     // Queued to the owner's thread, where a search the owner no longer waits
@@ -342,9 +606,12 @@ private:
 
     void fail(int serial, const QSqlError &error)
     {
+        failWith(serial, error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    }
+
+    void failWith(int serial, const QString &message)
+    {
         ClientSearch *owner = m_owner;
-        const QString message =
-            error.databaseText().isEmpty() ? error.text() : error.databaseText();
         QMetaObject::invokeMethod(
             owner,
             [owner, serial, message] {
@@ -354,18 +621,41 @@ private:
             Qt::QueuedConnection);
     }
 
+    // PostgreSQL's SQLSTATE for a statement cancelled on request.
+    static constexpr const char *QueryCanceled = "57014";
+
     ClientSearch *const m_owner;
-    const QString m_bookFile;
+    const BookLocation m_location;
+    const QString m_password;
+    const QString m_connection;
+    QSqlDatabase m_db;          // the search thread's own
+    PGconn *m_server = nullptr; // m_db's libpq connection on a server
     QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<Request> m_pending;
     bool m_stopping = false;
     std::atomic<int> m_wanted{0};
-    int m_running = 0; // the worker's own
+    int m_running = 0; // the search thread's own
+
+    // The server's watch; under m_mutex but m_lastSign.
+    std::thread m_watch;
+    QWaitCondition m_watchWake;
+    std::shared_ptr<PGcancel> m_cancel;
+    int m_socket = -1;
+    int m_waitingFor = 0;
+    bool m_cancelSent = false;
+    bool m_cutOff = false;
+    std::atomic<qint64> m_lastSign{0};
 };
 
 ClientSearch::ClientSearch(const QString &bookFile, QObject *parent)
-    : QObject(parent), m_worker(std::make_unique<Worker>(this, bookFile))
+    : ClientSearch(BookLocation::file(bookFile), {}, parent)
+{
+}
+
+ClientSearch::ClientSearch(const BookLocation &location, const QString &password, QObject *parent)
+    : QObject(parent), m_worker(std::make_unique<Worker>(this, location, password)),
+      m_engine(location.engine())
 {
     m_worker->start();
 }
@@ -379,8 +669,8 @@ ClientSearch::~ClientSearch()
 int ClientSearch::search(const QString &typed, ClientColumn column, Qt::SortOrder order)
 {
     m_current = ++m_lastSerial;
-    m_worker->post(
-        {m_current, clientQuery(typed, column, order), clientFirstLook(typed, column, order)});
+    m_worker->post({m_current, clientQuery(typed, column, order, m_engine),
+                    clientFirstLook(typed, column, order, m_engine)});
     return m_current;
 }
 

@@ -6,7 +6,9 @@
 // them. The search runs on a thread of its own with a connection of its own
 // and hands back the matching clients' ids in the order asked, a chunk at a
 // time, the first chunk as soon as it is read; a newer search cancels an
-// older one, whose results never arrive.
+// older one, whose results never arrive. A book on a PostgreSQL server is
+// searched as the file is, with the same ids in the same order; no wait on
+// the server lasts longer than ServerWaitSeconds.
 
 #include <QList>
 #include <QObject>
@@ -14,6 +16,8 @@
 #include <QVariantList>
 
 #include <memory>
+
+#include "BookLocation.h"
 
 // What the list can be sorted by.
 enum class ClientColumn { Name, BirthDate, Partner, Amulets, Latest, FollowUp, Count };
@@ -26,11 +30,14 @@ enum class ClientColumn { Name, BirthDate, Partner, Amulets, Latest, FollowUp, C
 // month) finds that date of birth, written in any form the program reads. A
 // shorter text finds the clients whose name or partner begins with it. A
 // text that reads as a date is looked for as a date only, not as written.
+// The statement is written for the engine of the book: on a server the
+// trigram index is pg_trgm's on client_search.doc.
 struct ClientQuery {
     QString statement;
     QVariantList values;
 };
-ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order);
+ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder order,
+                        BookLocation::Engine engine = BookLocation::Engine::File);
 
 // When many clients match, finding them all and sorting them takes long on a
 // large book; the first screenful is among the first clients in the order
@@ -39,7 +46,8 @@ ClientQuery clientQuery(const QString &typed, ClientColumn column, Qt::SortOrder
 // them when the book has fewer clients). No statement for an empty text,
 // whose list comes in order from an index at once.
 constexpr int FirstLookClients = 1500;
-ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortOrder order);
+ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortOrder order,
+                            BookLocation::Engine engine = BookLocation::Engine::File);
 
 class ClientSearch : public QObject {
     Q_OBJECT
@@ -47,6 +55,10 @@ class ClientSearch : public QObject {
 public:
     // Searches the book in the given file.
     explicit ClientSearch(const QString &bookFile, QObject *parent = nullptr);
+    // Searches the book where it is kept; a server's connection logs in with
+    // the password. A server that cannot be reached, or does not answer a
+    // statement within ServerWaitSeconds, makes the search fail.
+    ClientSearch(const BookLocation &location, const QString &password, QObject *parent = nullptr);
     ~ClientSearch() override;
 
     // Starts a search and returns its number (from 1 up); one still running
@@ -64,6 +76,7 @@ signals:
 private:
     struct Worker;
     std::unique_ptr<Worker> m_worker;
+    BookLocation::Engine m_engine = BookLocation::Engine::File;
     int m_lastSerial = 0;
     // The search whose results are passed on; 0 when none.
     int m_current = 0;

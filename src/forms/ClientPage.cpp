@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -17,6 +18,7 @@
 
 #include "BookDates.h"
 #include "BookEntries.h"
+#include "BookError.h"
 #include "CardSheet.h"
 #include "ClientBook.h"
 #include "DefaultPrinter.h"
@@ -232,9 +234,10 @@ ClientPage::~ClientPage()
     // Closing the window in QWidget's destructor moves the focus, when this
     // page is no longer a ClientPage.
     disconnect(m_focusWatch);
-    // Hiding saved what was typed; this is for a page never shown.
+    // Hiding saved what was typed; this is for a page never shown. No box
+    // asks now: details changed at another desk stay as they are.
     try {
-        saveDetails();
+        save(false);
     } catch (const std::exception &error) {
         qWarning("%s", error.what());
     }
@@ -259,23 +262,35 @@ void ClientPage::showClient(qint64 clientId)
     amuletList->resizeColumnsToContents();
 }
 
-void ClientPage::reload()
+void ClientPage::reload(bool keepSelection)
 {
-    if (m_clientId == 0)
+    if (m_clientId == 0 || m_asking)
         return;
-    saveDetails();
     const std::optional<Client> client = m_book->client(m_clientId);
     if (!client) {
+        // Deleted elsewhere: what was typed has nothing to go to.
+        m_dirty = false;
         showClient(0);
         return;
     }
-    // The fields keep their undo unless the book holds other details now.
-    if (client->phone != m_client.phone || client->email != m_client.email ||
-        client->notes != m_client.notes || client->followUp != m_client.followUp)
+    if (m_dirty) {
+        m_client.amulets = client->amulets;
+        m_client.latest = client->latest;
+    } else if (client->phone != m_client.phone || client->email != m_client.email ||
+               client->notes != m_client.notes || client->followUp != m_client.followUp) {
         showDetails(*client);
-    else
+    } else {
+        // The fields keep their undo while the book holds the same details.
         m_client = *client;
-    m_amulets->setAmulets(m_book->amuletsOf(m_clientId));
+    }
+    const QList<qint64> selected = keepSelection ? selectedAmuletIds() : QList<qint64>();
+    const QList<BookEntry> amulets = m_book->amuletsOf(m_clientId);
+    m_amulets->setAmulets(amulets);
+    for (int row = 0; row < amulets.size(); ++row) {
+        if (selected.contains(amulets.at(row).id))
+            amuletList->selectionModel()->select(
+                m_amulets->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 void ClientPage::showDetails(const Client &client)
@@ -415,14 +430,59 @@ Client ClientPage::typedDetails() const
 
 void ClientPage::saveDetails()
 {
+    save(true);
+}
+
+void ClientPage::save(bool mayAsk)
+{
     m_saveTimer.stop();
-    if (!m_dirty || m_clientId == 0)
+    if (!m_dirty || m_clientId == 0 || m_asking)
         return;
     // A save the book refuses leaves the details marked unsaved: the next
     // pause in typing, hiding the page or showing another client tries again.
-    m_client = m_book->saveDetails(typedDetails());
+    const Client typed = typedDetails();
+    try {
+        m_client = m_book->saveDetails(typed);
+    } catch (const BookConflict &conflict) {
+        if (!mayAsk)
+            throw;
+        if (!resolveConflict(typed, conflict.stored())) {
+            emit detailsSaved(m_clientId);
+            return;
+        }
+    }
     m_dirty = false;
     emit detailsSaved(m_clientId);
+}
+
+bool ClientPage::resolveConflict(const Client &typed, const Client &stored)
+{
+    const QScopedValueRollback asking(m_asking, true);
+    QMessageBox box(QMessageBox::Question, applicationTitle(),
+                    tr("This client's details were changed at another desk after you opened "
+                       "them."),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ConflictBox"));
+    box.setInformativeText(tr("Keep the other desk's version, or overwrite it with yours?"));
+    QStringList other{tr("Phone: %1").arg(stored.phone), tr("E-mail: %1").arg(stored.email)};
+    if (stored.followUp.isValid())
+        other
+            << tr("Follow up on %1").arg(QLocale().toString(stored.followUp, QLocale::ShortFormat));
+    other << tr("Notes:") << stored.notes;
+    box.setDetailedText(other.join(QLatin1Char('\n')));
+    QPushButton *keep =
+        box.addButton(tr("&Keep the other desk's version"), QMessageBox::RejectRole);
+    QPushButton *overwrite = box.addButton(tr("&Overwrite with yours"), QMessageBox::AcceptRole);
+    // Nothing is overwritten unless the user says so.
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == overwrite) {
+        m_client = m_book->saveDetails(typed, true);
+        return true;
+    }
+    showDetails(stored);
+    return false;
 }
 
 std::optional<BookEntry> ClientPage::amuletToSend() const

@@ -7,7 +7,9 @@
 // the window (the signals below); "E-mail to client..." writes the selected
 // (else the newest) amulet's PDF into a private temporary folder, opens the
 // user's mail program with it through xdg-email and notes the sending in the
-// client's record.
+// client's record. On a book shared by several desks, a save that finds the
+// details changed at another desk since the page read them asks before it
+// overwrites them, and the other desk's details are shown in the question.
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -44,7 +46,13 @@ public:
     void showClient(qint64 clientId);
     qint64 clientId() const { return m_clientId; }
     // Reads the client and their amulets again (after a change elsewhere).
-    void reload();
+    // Details typed and not saved yet stay on the page, with the version
+    // they were typed on: their save asks when the book holds others now.
+    // The amulets stay selected when asked (a change made elsewhere), else
+    // none is (after the user's own command).
+    void reload(bool keepSelection = false);
+    // True while the page asks whether to overwrite another desk's details.
+    bool isAsking() const { return m_asking; }
     QList<qint64> selectedAmuletIds() const;
 
     // Saves the details typed since the last save now (the page also does so
@@ -95,6 +103,11 @@ private:
     };
 
     void showDetails(const Client &client);
+    // The details were saved elsewhere since the page read them: the user
+    // keeps those (shown on the page) or overwrites them with `typed`.
+    // True when `typed` was saved.
+    bool resolveConflict(const Client &typed, const Client &stored);
+    void save(bool mayAsk);
     void showAmulets();
     void showSelectionState();
     void detailEdited(Field field);
@@ -115,6 +128,7 @@ private:
     bool m_dirty = false;
     // Set while the page fills its fields: those changes are not edits.
     bool m_showing = false;
+    bool m_asking = false;
     // The edits of the details, newest last; typing on in one field is one
     // edit until another field is edited or the focus leaves it.
     std::vector<Edit> m_edits;

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScopedValueRollback>
@@ -28,6 +29,7 @@
 #include "BookCsv.h"
 #include "BookEntries.h"
 #include "BookImport.h"
+#include "BookOutbox.h"
 #include "DefaultPrinter.h"
 #include "FileWriter.h"
 #include "Fonts.h"
@@ -58,12 +60,21 @@ struct ImportCancelled {};
 // How often Import's progress dialog shows how far the import is.
 constexpr int ImportProgressMs = 100;
 
+// Thrown in Copy to server's thread when the user cancels: the server's book
+// takes back what the copy added.
+struct CopyCancelled {};
+
+// Copy to server sends the file book's amulets in batches of this many.
+constexpr int CopyBatch = 500;
+
 } // namespace
 
-ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book)
+ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book,
+                             const QString &password)
     : QWidget(&main.window, Qt::Window), m_main(main.window), m_document(main.document),
-      m_book(std::move(book))
+      m_book(std::move(book)), m_password(password), m_localBookFile(ClientBook::defaultFileName())
 {
+    const bool server = m_book->location().isServer();
     // The list shows before the whole file is read for damage; the check
     // follows the first rows on another thread.
     m_book->setWholeCheckDeferred(true);
@@ -90,6 +101,14 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     damageLabel->setFrameShape(QFrame::StyledPanel);
     damageLabel->setAccessibleName(tr("Damage in the client book"));
     damageLabel->hide();
+    waitingLabel = new QLabel(this);
+    waitingLabel->setObjectName(QStringLiteral("waitingLabel"));
+    waitingLabel->setWordWrap(true);
+    waitingLabel->setTextFormat(Qt::PlainText);
+    waitingLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    waitingLabel->setFrameShape(QFrame::StyledPanel);
+    waitingLabel->setAccessibleName(tr("Amulets waiting for the server"));
+    waitingLabel->hide();
 
     list = new QTableView(this);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -112,6 +131,13 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     importButton = new QPushButton(tr("&Import..."), this);
     backupButton = new QPushButton(tr("&Back up client book..."), this);
     restoreButton = new QPushButton(tr("&Restore client book..."), this);
+    copyToServerButton = new QPushButton(tr("&Copy this computer's book to the server..."), this);
+    // A server book is restored by the server's own backups; its amulets
+    // come from the file book this computer kept before.
+    restoreButton->setEnabled(!server);
+    restoreButton->setVisible(!server);
+    copyToServerButton->setEnabled(server);
+    copyToServerButton->setVisible(server);
     closeButton = new QPushButton(tr("Close"), this);
     printButton = new QPushButton(tr("&Print cards..."), this);
     pdfButton = new QPushButton(tr("Save as PD&F..."), this);
@@ -124,7 +150,8 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
         printRow->addWidget(button);
     printRow->addStretch();
     auto *buttonRow = new QHBoxLayout;
-    for (QPushButton *button : {exportButton, importButton, backupButton, restoreButton})
+    for (QPushButton *button :
+         {exportButton, importButton, backupButton, restoreButton, copyToServerButton})
         buttonRow->addWidget(button);
     buttonRow->addStretch();
     buttonRow->addWidget(closeButton);
@@ -132,6 +159,7 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     layout->addLayout(searchRow);
     layout->addWidget(noMatchLabel);
     layout->addWidget(damageLabel);
+    layout->addWidget(waitingLabel);
     layout->addWidget(splitter, 1);
     layout->addLayout(printRow);
     layout->addLayout(buttonRow);
@@ -139,6 +167,7 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     connect(searchBox, &QLineEdit::textChanged, this, [this](const QString &text) {
         // A new search makes its first match current.
         m_wantedClient = 0;
+        m_wantedSelection.clear();
         runGuarded([&] { m_model->setSearch(text); });
     });
     connect(list, &QAbstractItemView::doubleClicked, this,
@@ -150,6 +179,7 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     connectHandler(importButton, &QPushButton::clicked, this, &ClientsWindow::importEntries);
     connectHandler(backupButton, &QPushButton::clicked, this, &ClientsWindow::backUpBook);
     connectHandler(restoreButton, &QPushButton::clicked, this, &ClientsWindow::restoreBook);
+    connectHandler(copyToServerButton, &QPushButton::clicked, this, &ClientsWindow::copyToServer);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -202,6 +232,15 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     if (!m_model->isSearching())
         m_model->refresh();
     searchBox->setFocus();
+    showWaiting();
+
+    m_watcher = std::make_unique<BookWatcher>(m_book->location(), m_password);
+    connect(m_watcher.get(), &BookWatcher::changed, this,
+            [this] { runGuarded([this] { followChange(); }); });
+    connect(m_watcher.get(), &BookWatcher::watchingChanged, this, [this](bool watching) {
+        if (watching && m_refreshWhenBack)
+            runGuarded([this] { refresh(); });
+    });
 }
 
 ClientsWindow::~ClientsWindow()
@@ -211,7 +250,7 @@ ClientsWindow::~ClientsWindow()
 
 void ClientsWindow::makeModel()
 {
-    m_model = std::make_unique<ClientListModel>(m_book);
+    m_model = std::make_unique<ClientListModel>(m_book, m_password);
     QItemSelectionModel *old = list->selectionModel();
     list->setModel(m_model.get());
     delete old;
@@ -223,7 +262,7 @@ void ClientsWindow::makeModel()
         }
         chooseCurrentRow();
         showCurrentClient();
-        if (!m_checkStarted)
+        if (!m_checkStarted && !m_book->location().isServer())
             startWholeCheck();
     });
     connect(model, &ClientListModel::searchFinished, this, &ClientsWindow::showSearchResult);
@@ -283,6 +322,17 @@ void ClientsWindow::chooseCurrentRow()
     if (row < 0 && !m_model->search().trimmed().isEmpty())
         row = 0;
     selectRow(row);
+    // The rest of a selection the list was read again under.
+    if (row >= 0) {
+        for (const qint64 id : std::as_const(m_wantedSelection)) {
+            const int selected = m_model->rowOf(id);
+            if (selected >= 0 && selected != row)
+                list->selectionModel()->select(m_model->index(selected, 0),
+                                               QItemSelectionModel::Select |
+                                                   QItemSelectionModel::Rows);
+        }
+    }
+    m_wantedSelection.clear();
 }
 
 // The page follows the current row. While the list is read again it keeps
@@ -307,13 +357,71 @@ qint64 ClientsWindow::currentClientId() const
 void ClientsWindow::reloadList()
 {
     m_wantedClient = currentClientId() != 0 ? currentClientId() : m_wantedClient;
+    m_wantedSelection = selectedClientIds();
     m_model->refresh();
 }
 
 void ClientsWindow::refresh()
 {
+    readAgain(false);
+}
+
+void ClientsWindow::readAgain(bool keepAmuletSelection)
+{
+    showWaiting();
+    // While the server is away the window does not wait on it: the book is
+    // read again once the watcher has the server back.
+    if (m_book->location().isServer() && !m_watcher->isWatching()) {
+        m_refreshWhenBack = true;
+        return;
+    }
+    m_refreshWhenBack = false;
     reloadList();
-    page->reload();
+    page->reload(keepAmuletSelection);
+}
+
+void ClientsWindow::followChange()
+{
+    // The page asks the user about a change already: this one is read once
+    // the answer is in.
+    if (page->isAsking()) {
+        QTimer::singleShot(BookWatcher::QuietMs, this,
+                           [this] { runGuarded([this] { followChange(); }); });
+        return;
+    }
+    readAgain(true);
+}
+
+// The outbox is read on the window's thread: it is a small file on this
+// computer, never the server.
+void ClientsWindow::showWaiting()
+{
+    if (!m_book->location().isServer())
+        return;
+    QList<BookEntry> waiting;
+    try {
+        waiting = BookOutbox(m_book->location()).waiting();
+    } catch (const std::exception &error) {
+        waitingLabel->setText(QString::fromUtf8(error.what()));
+        waitingLabel->show();
+        return;
+    }
+    waitingLabel->setVisible(!waiting.isEmpty());
+    if (waiting.isEmpty())
+        return;
+    QStringList lines{tr("Waiting for the server: %n amulets kept on this computer until it "
+                         "answers.",
+                         nullptr, int(waiting.size()))};
+    for (const BookEntry &entry : waiting.mid(0, NamedClients)) {
+        const QString name =
+            entry.composite ? tr("%1 and %2").arg(entry.name, entry.partnerName) : entry.name;
+        lines << tr("%1: %2, made %3")
+                     .arg(name, entry.title,
+                          QLocale().toString(entry.madeAt.toLocalTime(), QLocale::ShortFormat));
+    }
+    if (waiting.size() > NamedClients)
+        lines << tr("and %n more", nullptr, int(waiting.size() - NamedClients));
+    waitingLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
 // Wholly on the main window's screen: where it was left, or at first over
@@ -577,7 +685,8 @@ void ClientsWindow::importEntries()
     std::atomic<bool> cancelled{false};
     std::atomic<qint64> rowsRead{0};
     std::atomic<qint64> bytesRead{0};
-    const QString bookFile = m_book->fileName();
+    const BookLocation location = m_book->location();
+    const QString password = m_password;
     ImportReport report;
     std::exception_ptr failure;
     std::unique_ptr<QThread> worker(QThread::create([&] {
@@ -586,7 +695,7 @@ void ClientsWindow::importEntries()
             if (!input.open(QIODevice::ReadOnly))
                 throw std::runtime_error(
                     tr("Cannot read %1: %2").arg(fileName, input.errorString()).toStdString());
-            ClientBook book(bookFile);
+            ClientBook book(location, password);
             report = importBookCsv(input, book, refusals, [&](qint64 rows) {
                 rowsRead = rows;
                 bytesRead = input.bytesRead();
@@ -842,4 +951,99 @@ void ClientsWindow::restoreBook()
     listAgain();
     showMessage(tr("The client book was restored from %1. The book it replaced is kept as %2.")
                     .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(kept)));
+}
+
+// The copy runs in a thread of its own with connections of its own to both
+// books, as one change of the server's book: a cancelled or failed copy adds
+// nothing.
+void ClientsWindow::copyToServer()
+{
+    if (m_copying || !m_book->location().isServer())
+        return;
+    const QScopedValueRollback copying(m_copying, true);
+    const QString fileName = m_localBookFile;
+    const BookLocation server = m_book->location();
+    if (!QFileInfo::exists(fileName)) {
+        showMessage(tr("There is no client book on this computer to copy (%1).")
+                        .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, applicationTitle(),
+                    tr("Copy every amulet of the client book on this computer (%1) to the "
+                       "server's book %2? Amulets the server holds already are not copied again.")
+                        .arg(QDir::toNativeSeparators(fileName), server.displayName()),
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("CopyBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+
+    std::atomic<bool> cancelled{false};
+    std::atomic<qint64> sent{0};
+    ClientBook::Added added;
+    std::exception_ptr failure;
+    const QString password = m_password;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            ClientBook local(fileName);
+            // The file's own ids mean nothing on the server: each amulet
+            // goes to the server's client of its name and dates, oldest
+            // first, as they were made.
+            QList<BookEntry> entries = local.entries();
+            local.close();
+            std::reverse(entries.begin(), entries.end());
+            for (BookEntry &entry : entries) {
+                entry.id = 0;
+                entry.clientId = 0;
+            }
+            ClientBook remote(server, password);
+            added = remote.addNew([&](QList<BookEntry> &batch) {
+                if (cancelled)
+                    throw CopyCancelled{};
+                batch = entries.mid(sent, CopyBatch);
+                sent += batch.size();
+                return sent < entries.size();
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+
+    QProgressDialog progress(tr("Copying amulets to the server..."), tr("Cancel"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("CopyProgress"));
+    progress.setWindowTitle(applicationTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(500);
+    if (m_progressHook)
+        m_progressHook(progress);
+    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
+    QTimer update;
+    update.setInterval(ImportProgressMs);
+    connect(&update, &QTimer::timeout, this, [&] {
+        if (progress.wasCanceled())
+            cancelled = true;
+        progress.setLabelText(tr("Copying amulets to the server... %1 read").arg(sent.load()));
+    });
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    progress.setValue(0);
+    update.start();
+    loop.exec();
+    if (!worker->isFinished())
+        cancelled = true;
+    worker->wait();
+    update.stop();
+    progress.reset();
+
+    if (failure) {
+        if (cancelled)
+            return;
+        std::rethrow_exception(failure);
+    }
+    refresh();
+    showMessage(
+        tr("%1 amulets copied, %2 already on the server.").arg(added.added).arg(added.alreadyKept));
 }

@@ -18,6 +18,14 @@
 // another thread after the first rows and any damage it finds is shown above
 // the list. Made on first use and then only hidden, like the program's other
 // windows.
+//
+// A book on a PostgreSQL server is shared by the practice's desks: the list
+// and the page follow changes made at other desks (a BookWatcher) without
+// losing the selection, the search or what is being typed; amulets made here
+// while the server did not answer are listed above the list as waiting for
+// it; "Copy this computer's book to the server..." sends the file book's
+// amulets that the server does not hold yet. Restore and the whole-file
+// check are for a file book only.
 
 #include <QFutureWatcher>
 #include <QLabel>
@@ -34,6 +42,7 @@
 #include <memory>
 #include <optional>
 
+#include "BookWatcher.h"
 #include "CardTexts.h"
 #include "ClientBook.h"
 #include "ClientListModel.h"
@@ -45,8 +54,10 @@ class ClientsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens the book: throws BookError when it cannot be used.
-    ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book);
+    // Opens the book: throws BookError when it cannot be used. A server
+    // book's password is for the connections of the window's own threads.
+    ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book,
+                  const QString &password = {});
     ~ClientsWindow() override;
 
     QLineEdit *searchBox = nullptr;
@@ -55,6 +66,9 @@ public:
     // What the whole-file check found wrong with the book; hidden while the
     // book is whole.
     QLabel *damageLabel = nullptr;
+    // The amulets waiting on this computer for the server; hidden while
+    // none wait.
+    QLabel *waitingLabel = nullptr;
     QSplitter *splitter = nullptr;
     QTableView *list = nullptr;
     ClientPage *page = nullptr;
@@ -65,9 +79,12 @@ public:
     QPushButton *importButton = nullptr;
     QPushButton *backupButton = nullptr;
     QPushButton *restoreButton = nullptr;
+    QPushButton *copyToServerButton = nullptr;
     QPushButton *closeButton = nullptr;
 
     ClientListModel *model() const { return m_model.get(); }
+    // Tells the window of changes made elsewhere.
+    const BookWatcher *watcher() const { return m_watcher.get(); }
     // The "Print cards..." dialog Print cards... opened, while it is open.
     PrintCardsDialog *printCardsDialog() const { return m_printCardsDialog; }
     // The current client's id, 0 when no row is current.
@@ -90,8 +107,15 @@ public:
     void importEntries();
     void backUpBook();
     void restoreBook();
-    // Shows the book as it is now, after an entry was added elsewhere.
+    // Sends every amulet of this computer's file book to the server book,
+    // skipping those it holds already, off the window's thread; says how
+    // many went and how many were there.
+    void copyToServer();
+    // Shows the book as it is now, after an entry was added elsewhere, and
+    // the amulets waiting for the server.
     void refresh();
+    // The file book Copy to server reads (ClientBook::defaultFileName()).
+    void setLocalBookFile(const QString &fileName) { m_localBookFile = fileName; }
     // Shows the window, or brings it forward: the first time over the main
     // window, then where it was left; always wholly on the main window's
     // screen.
@@ -130,6 +154,12 @@ private:
     void showSearchResult(const QString &typed, int rows);
     void startWholeCheck();
     void showDamage(const QStringList &damage);
+    void showWaiting();
+    // The book changed elsewhere.
+    void followChange();
+    // The list, the page (keeping the amulets selected on it, for a change
+    // made elsewhere) and the waiting amulets as they are now.
+    void readAgain(bool keepAmuletSelection);
     // Reads the list again, keeping the current client current.
     void reloadList();
     // Delete, Print and Save as PDF only while a client is selected.
@@ -155,6 +185,9 @@ private:
     // book goes.
     std::shared_ptr<ClientBook> m_book;
     std::unique_ptr<ClientListModel> m_model;
+    const QString m_password;
+    std::unique_ptr<BookWatcher> m_watcher;
+    QString m_localBookFile;
     FileDialog m_exportDialog;
     FileDialog m_importDialog;
     FileDialog m_pdfDialog;
@@ -166,8 +199,12 @@ private:
     QFutureWatcher<QStringList> m_wholeCheck;
     // The client to make current again when the list's rows come back.
     qint64 m_wantedClient = 0;
+    // The clients to select again when the list's rows come back.
+    QList<qint64> m_wantedSelection;
     bool m_checkStarted = false;
     bool m_columnsFitted = false;
     bool m_placed = false;
     bool m_importing = false;
+    bool m_copying = false;
+    bool m_refreshWhenBack = false;
 };

@@ -1,13 +1,18 @@
 #include "PreferencesDialog.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+
+#include "BookPassword.h"
+#include "MessageBoxes.h"
 
 namespace {
 
@@ -67,6 +72,40 @@ PreferencesDialog::PreferencesDialog(QWidget *owner, const QString &settingsFile
     digitsBox = new QComboBox(this);
     digitsBox->addItem(tr("0-9"), false);
     digitsBox->addItem(tr("of the language"), true);
+
+    auto *bookGroup = new QGroupBox(tr("Client book"), this);
+    bookFileButton = new QRadioButton(tr("On this co&mputer"), bookGroup);
+    bookServerButton = new QRadioButton(tr("On a PostgreSQL ser&ver"), bookGroup);
+    auto *bookChoice = new QButtonGroup(bookGroup);
+    bookChoice->addButton(bookFileButton);
+    bookChoice->addButton(bookServerButton);
+    hostEdit = new QLineEdit(bookGroup);
+    hostEdit->setPlaceholderText(tr("Name or address, or a socket folder"));
+    portBox = new QSpinBox(bookGroup);
+    portBox->setRange(1, 65535);
+    portBox->setValue(BookServer().port);
+    databaseEdit = new QLineEdit(bookGroup);
+    userEdit = new QLineEdit(bookGroup);
+    passwordEdit = new QLineEdit(bookGroup);
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setPlaceholderText(tr("Kept in the desktop's keyring"));
+    auto *tlsNote = new QLabel(tr("The connection is encrypted with TLS, which the server must "
+                                  "offer, unless the host is this computer (a socket folder, "
+                                  "localhost or a loopback address)."),
+                               bookGroup);
+    tlsNote->setWordWrap(true);
+    auto *serverForm = new QFormLayout;
+    serverForm->addRow(tr("Hos&t:"), hostEdit);
+    serverForm->addRow(tr("&Port:"), portBox);
+    serverForm->addRow(tr("&Database:"), databaseEdit);
+    serverForm->addRow(tr("&User:"), userEdit);
+    serverForm->addRow(tr("Pass&word:"), passwordEdit);
+    auto *bookLayout = new QVBoxLayout(bookGroup);
+    bookLayout->addWidget(bookFileButton);
+    bookLayout->addWidget(bookServerButton);
+    bookLayout->addLayout(serverForm);
+    bookLayout->addWidget(tlsNote);
+
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *logoRow = new QHBoxLayout;
@@ -87,11 +126,13 @@ PreferencesDialog::PreferencesDialog(QWidget *owner, const QString &settingsFile
     auto *display = new QFormLayout;
     display->addRow(tr("Digits:"), digitsBox);
     layout->addLayout(display);
+    layout->addWidget(bookGroup);
     layout->addStretch();
     layout->addWidget(buttons);
 
     connect(chooseLogoButton, &QPushButton::clicked, this, &PreferencesDialog::chooseLogo);
     connect(removeLogoButton, &QPushButton::clicked, this, [this] { setLogoFile({}); });
+    connect(bookServerButton, &QRadioButton::toggled, this, &PreferencesDialog::enableServerFields);
     connect(buttons, &QDialogButtonBox::accepted, this, &PreferencesDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &PreferencesDialog::reject);
     load();
@@ -112,6 +153,29 @@ void PreferencesDialog::load()
     setLogoFile(details.logoFile);
     footerBox->setChecked(kept.practitionerFooter());
     digitsBox->setCurrentIndex(digitsBox->findData(kept.languageDigits()));
+    const BookServer server = kept.bookServer();
+    hostEdit->setText(server.host);
+    portBox->setValue(server.port);
+    databaseEdit->setText(server.database);
+    userEdit->setText(server.user);
+    passwordEdit->clear();
+    (kept.bookLocation().isServer() ? bookServerButton : bookFileButton)->setChecked(true);
+    enableServerFields();
+}
+
+void PreferencesDialog::enableServerFields()
+{
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{hostEdit, portBox, databaseEdit, userEdit, passwordEdit})
+        field->setEnabled(bookServerButton->isChecked());
+}
+
+BookLocation PreferencesDialog::bookLocation() const
+{
+    if (!bookServerButton->isChecked())
+        return BookLocation::file({});
+    return BookLocation::server({hostEdit->text().trimmed(), portBox->value(),
+                                 databaseEdit->text().trimmed(), userEdit->text().trimmed()});
 }
 
 PractitionerDetails PreferencesDialog::details() const
@@ -154,12 +218,36 @@ void PreferencesDialog::setLogoFile(const QString &fileName)
 
 void PreferencesDialog::accept()
 {
+    const BookLocation book = bookLocation();
+    if (book.isServer()) {
+        const BookServer &server = book.serverInfo();
+        if (server.host.isEmpty() || server.database.isEmpty() || server.user.isEmpty()) {
+            showErrorBox(tr("The client book on a server needs the server's host, the database "
+                            "and the user. Fill them in, or choose the book on this computer."));
+            (server.host.isEmpty()       ? hostEdit
+             : server.database.isEmpty() ? databaseEdit
+                                         : userEdit)
+                ->setFocus();
+            return;
+        }
+    }
+    bool changed = false;
     {
         // In the file before accepted() tells the windows to show them.
         ProgramSettings kept = settings();
         kept.setPractitioner(details());
         kept.setPractitionerFooter(footerBox->isChecked());
         kept.setLanguageDigits(languageDigits());
+        changed = kept.bookLocation() != book;
+        kept.setBookLocation(book);
     }
+    // The password goes to the keyring and this session's memory only.
+    if (book.isServer() && !passwordEdit->text().isEmpty()) {
+        BookPassword::keep(book, passwordEdit->text());
+        changed = true;
+    }
+    passwordEdit->clear();
     QDialog::accept();
+    if (changed)
+        emit bookChanged();
 }

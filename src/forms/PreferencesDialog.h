@@ -5,9 +5,11 @@
 // and link for a QR code, which the backs of cards show, and whether single
 // amulets carry the name and contact line as a footer; and the digits the
 // square's numbers are shown and printed in, 0-9 or those of the program's
-// language (LanguageDigits.h). It reads them from
-// the typed settings when made and writes them back on OK; Cancel leaves
-// them as they were. Made on first use and then only hidden.
+// language (LanguageDigits.h); and where the client book is kept: on this
+// computer (the file) or on a PostgreSQL server, whose password goes into the
+// keyring (BookPassword), never into the settings. It reads them from the
+// typed settings when made and writes them back on OK; Cancel leaves them as
+// they were. Made on first use and then only hidden.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 
@@ -37,6 +41,16 @@ public:
     QLineEdit *linkEdit = nullptr;
     QCheckBox *footerBox = nullptr;
     QComboBox *digitsBox = nullptr; // "0-9", "of the language"
+    // The client book: the file, or a server with these fields, enabled
+    // only while the server is chosen.
+    QRadioButton *bookFileButton = nullptr;
+    QRadioButton *bookServerButton = nullptr;
+    QLineEdit *hostEdit = nullptr;
+    QSpinBox *portBox = nullptr;
+    QLineEdit *databaseEdit = nullptr;
+    QLineEdit *userEdit = nullptr;
+    // Empty when the dialog opens: a password typed replaces the kept one.
+    QLineEdit *passwordEdit = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
     // The fields as the settings hold them, e.g. when the dialog opens again.
@@ -46,17 +60,28 @@ public:
     QString logoFile() const { return m_logoFile; }
     // Whether "of the language" is chosen.
     bool languageDigits() const;
+    // The book as chosen: the file (with an empty name: the default file)
+    // or the server the fields name.
+    BookLocation bookLocation() const;
 
     void chooseLogo();
     void setLogoFile(const QString &fileName);
+    // Refuses a server without host, database or user, with a message.
     void accept() override;
 
+signals:
+    // OK changed the book or its password: whoever holds the book opens it
+    // anew on its next use.
+    void bookChanged();
+
+public:
     // Replaces the file dialog that asks for the logo, for tests.
     using OpenDialog = std::function<QString(const QString &folder)>;
     void setLogoDialog(OpenDialog dialog) { m_logoDialog = std::move(dialog); }
 
 private:
     ProgramSettings settings() const;
+    void enableServerFields();
 
     QString m_settingsFile;
     QString m_logoFile;

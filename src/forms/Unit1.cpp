@@ -20,6 +20,9 @@
 
 #include "AmuletCsv.h"
 #include "AsciiDigits.h"
+#include "BookKeeper.h"
+#include "BookOutbox.h"
+#include "BookPassword.h"
 #include "BoxGrid.h"
 #include "CardRequest.h"
 #include "ClientBook.h"
@@ -479,13 +482,26 @@ void TForm1::HowItWorks1Click()
     m_howItWorks->showBesideMain();
 }
 
-// The practitioner's details for the backs of cards and the footer; the
-// dialog shows what the settings hold each time it opens.
+// The practitioner's details for the backs of cards and the footer, the
+// digits and where the client book is kept; the dialog shows what the
+// settings hold each time it opens.
 void TForm1::Preferences1Click()
 {
     if (!m_preferences) {
         m_preferences = new PreferencesDialog(this);
         connect(m_preferences, &QDialog::accepted, this, &TForm1::showChosenDigits);
+        // The next use of the book opens the one chosen now.
+        connect(m_preferences, &PreferencesDialog::bookChanged, this,
+                [this] { m_clientBook.reset(); });
+        connect(m_preferences, &PreferencesDialog::bookChanged, this, [this] {
+            delete m_keeper;
+            m_keeper = nullptr;
+            // Amulets that wait for the server chosen now (or for the
+            // password given now) go to it without waiting for a page.
+            const BookLocation location = bookLocation();
+            if (location.isServer() && QFile::exists(BookOutbox::fileNameFor(location)))
+                bookKeeper();
+        });
     } else {
         m_preferences->load();
     }
@@ -535,46 +551,86 @@ void TForm1::showChosenDigits()
         window->update();
 }
 
+BookLocation TForm1::bookLocation() const
+{
+    const BookLocation chosen = ProgramSettings().bookLocation();
+    return chosen.isServer() ? chosen : BookLocation::file(ClientBook::defaultFileName());
+}
+
+QString TForm1::bookPassword(const BookLocation &location)
+{
+    if (!location.isServer())
+        return {};
+    return BookPassword::forWindows(location, this).value_or(QString());
+}
+
 ClientBook &TForm1::clientBook()
 {
-    if (!m_clientBook)
-        m_clientBook = std::make_shared<ClientBook>();
+    if (!m_clientBook) {
+        const BookLocation location = bookLocation();
+        m_clientBook = std::make_shared<ClientBook>(location, bookPassword(location));
+    }
     return *m_clientBook;
+}
+
+BookKeeper &TForm1::bookKeeper()
+{
+    if (m_keeper)
+        return *m_keeper;
+    const BookLocation location = bookLocation();
+    m_keeper = new BookKeeper(location, bookPassword(location), this);
+    const auto refreshClients = [this] {
+        if (m_clientsWindow)
+            m_clientsWindow->refresh();
+    };
+    connect(m_keeper, &BookKeeper::kept, this, refreshClients);
+    connect(m_keeper, &BookKeeper::sent, this, refreshClients);
+    connect(m_keeper, &BookKeeper::waitingChanged, this, refreshClients);
+    connect(m_keeper, &BookKeeper::keptLocally, this, [this] {
+        if (m_keptLocallyTold)
+            return;
+        m_keptLocallyTold = true;
+        showMessage(tr("The amulet was kept on this computer until the server answers."));
+    });
+    // Says what keptLocally() would, and why.
+    connect(m_keeper, &BookKeeper::loginRefused, this, [this, name = location.displayName()] {
+        m_keptLocallyTold = true;
+        showErrorBox(tr("The server of the client book (%1) refused the login: the user name or "
+                        "the password is not right. The amulet was kept on this computer until "
+                        "the server answers; Preferences take the right password.")
+                         .arg(name));
+    });
+    connect(m_keeper, &BookKeeper::failed, this, [this](const QString &message) {
+        showErrorBox(m_keepingCards
+                         ? tr("The cards went out, but they were not kept in the client book. %1")
+                               .arg(message)
+                         : tr("The amulet went out, but it was not kept in the client book. %1")
+                               .arg(message));
+    });
+    return *m_keeper;
 }
 
 void TForm1::keepInBook(BookEntry::Output output, const QString &destination)
 {
-    try {
-        BookEntry entry = m_document->entry();
-        entry.madeAt = QDateTime::currentDateTimeUtc();
-        entry.output = output;
-        entry.destination = destination;
-        clientBook().add(entry);
-        if (m_clientsWindow)
-            m_clientsWindow->refresh();
-    } catch (const std::exception &error) {
-        showErrorBox(tr("The amulet went out, but it was not kept in the client book. %1")
-                         .arg(QString::fromUtf8(error.what())));
-    }
+    BookEntry entry = m_document->entry();
+    entry.madeAt = QDateTime::currentDateTimeUtc();
+    entry.output = output;
+    entry.destination = destination;
+    m_keepingCards = false;
+    bookKeeper().keep({entry});
 }
 
 void TForm1::keepInBook(QList<BookEntry> entries, BookEntry::Output output,
                         const QString &destination)
 {
-    try {
-        const QDateTime madeAt = QDateTime::currentDateTimeUtc();
-        for (BookEntry &entry : entries) {
-            entry.madeAt = madeAt;
-            entry.output = output;
-            entry.destination = destination;
-        }
-        clientBook().addAll(entries);
-        if (m_clientsWindow)
-            m_clientsWindow->refresh();
-    } catch (const std::exception &error) {
-        showErrorBox(tr("The cards went out, but they were not kept in the client book. %1")
-                         .arg(QString::fromUtf8(error.what())));
+    const QDateTime madeAt = QDateTime::currentDateTimeUtc();
+    for (BookEntry &entry : entries) {
+        entry.madeAt = madeAt;
+        entry.output = output;
+        entry.destination = destination;
     }
+    m_keepingCards = true;
+    bookKeeper().keep(entries);
 }
 
 PrintCardsDialog *TForm1::printCardsDialog() const
@@ -659,7 +715,8 @@ void TForm1::Clients1Click()
         // The clients window prints and saves through the print sheet.
         createPrintSheet(this);
         clientBook();
-        m_clientsWindow = new ClientsWindow(mainSquare(), m_clientBook);
+        m_clientsWindow =
+            new ClientsWindow(mainSquare(), m_clientBook, bookPassword(m_clientBook->location()));
     }
     m_clientsWindow->showOnMainScreen();
 }

@@ -39,6 +39,8 @@
 class HowItWorksWindow;
 class SquareCopy;
 class LabelGrid;
+class BookKeeper;
+class BookLocation;
 class ClientBook;
 class ClientsWindow;
 class PreferencesDialog;
@@ -142,8 +144,15 @@ public:
     // Copy (Ctrl+C, the square's menu) and Export picture.
     SquareCopy &squareCopy() const { return *m_squareCopy; }
 
-    // The client book, opened when first used; the Clients window, made when
-    // first shown.
+    // Where the client book is kept: the server Preferences chose, else the
+    // file in the user's data folder.
+    BookLocation bookLocation() const;
+    // The password of a server book (the session's, the keyring's, or asked
+    // once per session); empty for a file book or when the user cancelled,
+    // so that a server that needs one refuses the login.
+    QString bookPassword(const BookLocation &location);
+    // The client book, opened when first used and again after Preferences
+    // changed it; the Clients window, made when first shown.
     ClientBook &clientBook();
     ClientsWindow *clientsWindow() const { return m_clientsWindow; }
     // The Preferences dialog, made when first shown.
@@ -200,8 +209,10 @@ private:
     void dimAdded(bool stale);
     QString askSaveFileName(const QString &proposedPath);
     static std::optional<PractitionerDetails> singleAmuletFooter();
-    // Keeps the page that just went out in the client book. A book that
-    // fails is reported; the page has gone out all the same.
+    // Keeps the page that just went out in the client book through the
+    // keeper, and returns: a server book is written off this thread. A book
+    // that fails is reported; the page has gone out all the same. Entries a
+    // server does not take wait on this computer, said once per run.
     void keepInBook(BookEntry::Output output, const QString &destination);
     // The same for the cards of a list, all in one change.
     void keepInBook(QList<BookEntry> entries, BookEntry::Output output, const QString &destination);
@@ -217,6 +228,11 @@ private:
     HowItWorksWindow *m_howItWorks = nullptr;
     SquareCopy *m_squareCopy = nullptr;
     std::shared_ptr<ClientBook> m_clientBook;
+    // The keeper of the book chosen now, made on first use.
+    BookKeeper &bookKeeper();
+    BookKeeper *m_keeper = nullptr;
+    bool m_keptLocallyTold = false;
+    bool m_keepingCards = false;
     ClientsWindow *m_clientsWindow = nullptr;
     PreferencesDialog *m_preferences = nullptr;
 };

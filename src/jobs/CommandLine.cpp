@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QUrl>
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -20,6 +22,7 @@
 
 #include "AmuletCsv.h"
 #include "BookBackup.h"
+#include "BookPassword.h"
 #include "ClientBook.h"
 #include "CsvReader.h"
 #include "DefaultPrinter.h"
@@ -48,6 +51,7 @@ const QString BackOption = QStringLiteral("back");
 const QString ListStocksOption = QStringLiteral("list-stocks");
 const QString NoBookOption = QStringLiteral("no-book");
 const QString BackupOption = QStringLiteral("backup");
+const QString BookOption = QStringLiteral("book");
 const QString NameOption = QStringLiteral("name");
 const QString DateOption = QStringLiteral("date");
 const QString PartnerOption = QStringLiteral("partner");
@@ -173,6 +177,15 @@ BookEntry::Output outputOf(const CommandLineJob &job)
     return job.print ? BookEntry::Output::Printed : BookEntry::Output::Saved;
 }
 
+// The job's book: the one --book names, else the one Preferences chose, else
+// the file in the user's data folder. Nothing is opened yet.
+std::unique_ptr<ClientBook> bookOf(const CommandLineJob &job)
+{
+    const BookLocation location = job.book ? *job.book : ProgramSettings().bookLocation();
+    return std::make_unique<ClientBook>(
+        location, location.isServer() ? BookPassword::forCommandLine(location) : QString());
+}
+
 // Keeps the amulets that went out in the client book, in one change, as
 // the window keeps them. A book that cannot take them costs one line on
 // standard error: the pages are out, and the job's status stays theirs.
@@ -185,8 +198,7 @@ void keepInBook(const CommandLineJob &job, QList<BookEntry> entries,
     for (BookEntry &entry : entries)
         entry.madeAt = madeAt;
     try {
-        ClientBook book;
-        book.addAll(entries);
+        bookOf(job)->addAll(entries);
     } catch (const std::exception &error) {
         warn(text(QT_TRANSLATE_NOOP("CommandLine",
                                     "The amulets went out, but they were not kept in the client "
@@ -332,11 +344,11 @@ int runBatch(const CommandLineJob &job, CardSheet &sheet)
     return refused ? ExitRefused : ExitDone;
 }
 
-int writeBackup(const QString &fileName)
+int writeBackup(const CommandLineJob &job)
 {
     try {
-        ClientBook book;
-        BookBackup::write(book, fileName);
+        const std::unique_ptr<ClientBook> book = bookOf(job);
+        BookBackup::write(*book, job.backupFile);
     } catch (const std::exception &error) {
         say(failureText(error));
         return ExitFailed;
@@ -376,24 +388,35 @@ void describeOptions(QCommandLineParser &parser, bool withQtOptions)
     // A single dash starts a long option, so that no Qt option is read as a
     // run of letters such as -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
-        "CommandLine", "Makes yantra amulets: four-by-four magic squares from a name "
-                       "and birth date, or from two.\n"
-                       "Without options it opens its window. With --pdf or --print it "
-                       "makes amulets without a window:\n"
-                       "  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975\n"
-                       "  Amuletta --print --name Anna --date 12/5/1975 --partner Ben "
-                       "--partner-date 1/1/1980\n"
-                       "  Amuletta --batch clients.csv --pdf cards.pdf "
-                       "--cards-per-page fit\n"
-                       "  Amuletta --batch - --pdf-dir amulets < clients.csv\n"
-                       "The CSV file's first row names its columns: name and date "
-                       "(D/M/Y) are required; partner, partner_date, box4 and title "
-                       "are optional.\n"
-                       "Exit status: 0 done, 1 wrong options, 2 an input refused, "
-                       "3 a file or the printer failed.\n"
-                       "Qt's standard options, such as -platform and -style, are "
-                       "accepted too.")));
+    parser.setApplicationDescription(
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "Makes yantra amulets: four-by-four magic squares from a name "
+                               "and birth date, or from two.\n"
+                               "Without options it opens its window. With --pdf or --print it "
+                               "makes amulets without a window:\n"
+                               "  Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975\n"
+                               "  Amuletta --print --name Anna --date 12/5/1975 --partner Ben "
+                               "--partner-date 1/1/1980\n"
+                               "  Amuletta --batch clients.csv --pdf cards.pdf "
+                               "--cards-per-page fit\n"
+                               "  Amuletta --batch - --pdf-dir amulets < clients.csv\n"
+                               "The CSV file's first row names its columns: name and date "
+                               "(D/M/Y) are required; partner, partner_date, box4 and title "
+                               "are optional.\n"
+                               "Exit status: 0 done, 1 wrong options, 2 an input refused, "
+                               "3 a file or the printer failed.\n"
+                               "Qt's standard options, such as -platform and -style, are "
+                               "accepted too.")) +
+        QLatin1Char('\n') +
+        text(QT_TRANSLATE_NOOP("CommandLine",
+                               "The amulets are kept in the client book Preferences "
+                               "chose, or in the one --book names for this run:\n"
+                               "  Amuletta --book postgresql://desk@books.example.org/"
+                               "clients --pdf Anna.pdf --name Anna --date 12/5/1975\n"
+                               "A server book's password is read from the environment "
+                               "variable AMULETTA_BOOK_PASSWORD, else from the "
+                               "desktop's keyring; it is never given on the command "
+                               "line.")));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({
@@ -452,6 +475,11 @@ void describeOptions(QCommandLineParser &parser, bool withQtOptions)
         {BackupOption,
          text(QT_TRANSLATE_NOOP("CommandLine", "Write a backup of the client book and end.")),
          QStringLiteral("FILE")},
+        {BookOption,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "The client book of this run: an SQLite file, or a server as "
+                                "postgresql://user@host[:port]/database.")),
+         QStringLiteral("BOOK")},
     });
     if (!withQtOptions)
         return;
@@ -493,18 +521,36 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
         job.listStocks = true;
         return job;
     }
+    std::optional<BookLocation> book;
+    if (parser.isSet(BookOption)) {
+        QString why;
+        book = BookLocation::parse(parser.value(BookOption), &why);
+        if (!book) {
+            // Named without a password written into it.
+            QUrl named(parser.value(BookOption));
+            named.setPassword({});
+            *error = text(QT_TRANSLATE_NOOP("CommandLine", "--book cannot use '%1': %2."))
+                         .arg(named.toString(), why);
+            return std::nullopt;
+        }
+        if (!book->isServer())
+            book = BookLocation::file(QFileInfo(book->fileName()).absoluteFilePath());
+        if (parser.isSet(NoBookOption))
+            return fail(QT_TRANSLATE_NOOP("CommandLine", "Give only one of --book and --no-book."));
+    }
     if (parser.isSet(BackupOption)) {
         if (anySet(amuletOptions) || anySet(sheetOptions) ||
             anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption, NoBookOption}))
             return fail(QT_TRANSLATE_NOOP("CommandLine", "--backup goes alone."));
         CommandLineJob job;
         job.backupFile = parser.value(BackupOption);
+        job.book = book;
         if (job.backupFile.isEmpty())
             return fail(QT_TRANSLATE_NOOP("CommandLine", "--backup needs a file name."));
         return job;
     }
     if (!anySet(amuletOptions) && !anySet(sheetOptions) &&
-        !anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption, NoBookOption}))
+        !anySet({PdfOption, PrintOption, PdfFolderOption, BatchOption, NoBookOption, BookOption}))
         return std::nullopt;
 
     const int outputs = int(parser.isSet(PdfOption)) + int(parser.isSet(PrintOption)) +
@@ -523,6 +569,7 @@ std::optional<CommandLineJob> jobFromOptions(const QCommandLineParser &parser, Q
     job.pdfFolder = parser.value(PdfFolderOption);
     job.batchFile = parser.value(BatchOption);
     job.keepInBook = !parser.isSet(NoBookOption);
+    job.book = book;
     if (parser.isSet(PdfOption) && job.pdfFile.isEmpty())
         return fail(QT_TRANSLATE_NOOP("CommandLine", "--pdf needs a file name."));
     if (parser.isSet(PdfFolderOption) && job.pdfFolder.isEmpty())
@@ -626,7 +673,7 @@ int runCommandLineJob(const CommandLineJob &job)
     if (job.listStocks)
         return listStocks();
     if (!job.backupFile.isEmpty())
-        return writeBackup(job.backupFile);
+        return writeBackup(job);
     CardSheet sheet;
     return job.batchFile.isEmpty() ? runOne(job, sheet) : runBatch(job, sheet);
 }

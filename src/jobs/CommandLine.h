@@ -8,6 +8,9 @@
 // (--stock, --layout, --start, --copies, --back); --list-stocks lists the
 // stocks. Every amulet put out is kept in the client book, as the window
 // keeps it, unless --no-book; --backup FILE writes a backup of the book.
+// The book is the one Preferences chose, or for one run the file or
+// postgresql:// address --book names; a server's password comes from
+// AMULETTA_BOOK_PASSWORD or the keyring, never from the command line.
 // The options are checked before
 // anything is shown, so a wrong one needs no display. Messages go to
 // standard error as the window would show them.
@@ -18,6 +21,7 @@
 
 #include <optional>
 
+#include "BookLocation.h"
 #include "CardRequest.h"
 #include "CardSheet.h"
 
@@ -38,6 +42,8 @@ struct CommandLineJob {
     // The amulets put out go into the client book (the window's).
     bool keepInBook = true;
     QString backupFile; // --backup: the book's backup, and nothing else
+    // --book: the book of this run; nullopt for the one Preferences chose.
+    std::optional<BookLocation> book;
     SheetOptions sheet; // the stock "one" unless asked for
     CardRequest card;
 };

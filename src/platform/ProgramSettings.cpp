@@ -43,6 +43,15 @@ const QString CardsStartKey = QStringLiteral("cards/start");
 const QString CardsCopiesKey = QStringLiteral("cards/copies");
 const QString CardsBackKey = QStringLiteral("cards/back");
 
+// "file" or "server"; anything else, or nothing, is the file book.
+const QString BookEngineKey = QStringLiteral("book/engine");
+const QString BookHostKey = QStringLiteral("book/host");
+const QString BookPortKey = QStringLiteral("book/port");
+const QString BookDatabaseKey = QStringLiteral("book/database");
+const QString BookUserKey = QStringLiteral("book/user");
+const QString FileEngine = QStringLiteral("file");
+const QString ServerEngine = QStringLiteral("server");
+
 } // namespace
 
 // Named here rather than by the application's names, which the tests'
@@ -250,4 +259,38 @@ QString ProgramSettings::cardsBack() const
 void ProgramSettings::setCardsBack(const QString &back)
 {
     m_settings.setValue(CardsBackKey, back);
+}
+
+BookLocation ProgramSettings::bookLocation() const
+{
+    if (m_settings.value(BookEngineKey).toString() != ServerEngine)
+        return BookLocation::file({});
+    return BookLocation::server(bookServer());
+}
+
+void ProgramSettings::setBookLocation(const BookLocation &location)
+{
+    if (!location.isServer()) {
+        m_settings.setValue(BookEngineKey, FileEngine);
+        return;
+    }
+    const BookServer &server = location.serverInfo();
+    m_settings.setValue(BookEngineKey, ServerEngine);
+    m_settings.setValue(BookHostKey, server.host);
+    m_settings.setValue(BookPortKey, server.port);
+    m_settings.setValue(BookDatabaseKey, server.database);
+    m_settings.setValue(BookUserKey, server.user);
+}
+
+BookServer ProgramSettings::bookServer() const
+{
+    BookServer server;
+    server.host = m_settings.value(BookHostKey).toString();
+    bool ok = false;
+    const int port = m_settings.value(BookPortKey).toInt(&ok);
+    if (ok && port > 0 && port <= 65535)
+        server.port = port;
+    server.database = m_settings.value(BookDatabaseKey).toString();
+    server.user = m_settings.value(BookUserKey).toString();
+    return server;
 }

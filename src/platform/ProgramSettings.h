@@ -6,11 +6,13 @@
 
 #include <optional>
 
+#include "BookLocation.h"
 #include "PractitionerDetails.h"
 #include "PrinterCalibration.h"
 
 // The user's remembered settings, in ~/.config/Amuletta/Amuletta.conf: the
-// mode, the folders last used and the Clients window's place and list. Each
+// mode, the folders last used, the Clients window's place and list and where
+// the client book is kept (never its password: that is in the keyring). Each
 // setting has its getter and setter here and its key nowhere else. Made when
 // a command needs a setting, never while the program starts; what a setter
 // writes is in the file once the object is gone.
@@ -86,6 +88,17 @@ public:
     void setCardsCopies(int copies);
     QString cardsBack() const;
     void setCardsBack(const QString &back);
+
+    // Where the client book is kept: the file book (BookLocation::file with
+    // an empty name, for the caller to give ClientBook::defaultFileName())
+    // until a server is chosen, also for a settings file from before servers.
+    BookLocation bookLocation() const;
+    // A file location keeps the server's fields as they were, so that
+    // Preferences shows them again when the server is chosen once more.
+    void setBookLocation(const BookLocation &location);
+    // The server's fields as last kept, whichever book is chosen; port 5432
+    // until one is.
+    BookServer bookServer() const;
 
 private:
     QSettings m_settings;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -14,8 +16,10 @@
 #include "BookBackup.h"
 #include "BookFixtures.h"
 #include "ClientBook.h"
+#include "ClientSearch.h"
 #include "FileSizeLimited.h"
 #include "PendingLogBook.h"
+#include "PostgresServer.h"
 
 namespace {
 
@@ -118,9 +122,70 @@ private:
         return namesIn(book);
     }
 
+    // A server book of a few clients that differ in every detail the copy
+    // must keep: a partner, details saved more than once (version 3), notes
+    // with quotes and Devanagari, a follow-up, and ids with gaps where an
+    // amulet and a client were deleted.
+    static void fillServerBook(ClientBook &book)
+    {
+        BookEntry zoe = sampleEntry(QStringLiteral("Zoë Adams"));
+        BookEntry again = zoe;
+        again.madeAt = zoe.madeAt.addDays(3);
+        again.output = BookEntry::Output::Printed;
+        again.destination = QStringLiteral("Office_Laser");
+        book.addAll({zoe, sampleEntry(QStringLiteral("Ravi"), QStringLiteral("Priya")),
+                     sampleEntry(QStringLiteral("Gone")), again,
+                     sampleEntry(QStringLiteral("Ola \"Ox\" Berg"))});
+        const QList<BookEntry> kept = book.entries();
+        const auto entryOf = [&](const QString &name, const QDateTime &madeAt) {
+            for (const BookEntry &entry : kept) {
+                if (entry.name == name && entry.madeAt == madeAt)
+                    return entry;
+            }
+            return BookEntry{};
+        };
+        Client client = *book.client(entryOf(zoe.name, zoe.madeAt).clientId);
+        client.phone = QStringLiteral("+49 30 1234567");
+        client.email = QStringLiteral("zoe@example.org");
+        client.notes = QStringLiteral("Likes saffron; \"quoted\"; नमस्ते");
+        client = book.saveDetails(client);
+        client.followUp = QDate(2027, 1, 5);
+        book.saveDetails(client);
+        book.appendToNotes(entryOf(QStringLiteral("Ola \"Ox\" Berg"), zoe.madeAt).clientId,
+                           QStringLiteral("Sent by e-mail"));
+        book.removeClients({entryOf(QStringLiteral("Gone"), zoe.madeAt).clientId});
+        book.remove({entryOf(zoe.name, zoe.madeAt).id});
+    }
+
+    static QList<Client> clientsIn(ClientBook &book)
+    {
+        QList<Client> clients;
+        QSet<qint64> seen;
+        for (const BookEntry &entry : book.entries()) {
+            if (!seen.contains(entry.clientId)) {
+                seen.insert(entry.clientId);
+                clients << book.client(entry.clientId).value_or(Client{});
+            }
+        }
+        return clients;
+    }
+
     std::unique_ptr<QTemporaryDir> m_folder;
+    PostgresServer m_server;
+    int m_databases = 0;
+
+    // A new database on the server as a desk uses it.
+    BookLocation newServerBook()
+    {
+        const QString name = QStringLiteral("book%1").arg(++m_databases);
+        if (!m_server.createDatabase(name))
+            qFatal("cannot make a database: %s", qPrintable(m_server.error()));
+        return m_server.location(name, QStringLiteral("desk"));
+    }
 
 private slots:
+    void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.error())); }
+
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
@@ -167,6 +232,81 @@ private slots:
                  QStringList{QStringLiteral("backup.sqlite")});
         // The copy is a book this program opens.
         QCOMPARE(ClientBook(backup).count(), copied);
+    }
+
+    // A server book's backup is a file book any desk opens: the same
+    // clients with every detail and version, the same entries with the same
+    // ids, searchable; the owner's only, and nothing else left beside it.
+    void serverBookBacksUpAsAFileBook()
+    {
+        const BookLocation location = newServerBook();
+        ClientBook server(location, PostgresServer::deskPassword());
+        fillServerBook(server);
+        const QString backup = path(QStringLiteral("backup.sqlite"));
+        BookBackup::write(server, backup);
+
+        QCOMPARE(rightsOf(backup), OwnerReadWrite);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("backup.sqlite")});
+        ClientBook file(backup);
+        const QList<BookEntry> entries = server.entries();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(file.entries(), entries);
+        const QList<Client> clients = clientsIn(server);
+        QCOMPARE(clients.size(), 3);
+        QCOMPARE(clientsIn(file), clients);
+        QCOMPARE(file.clientCount(), server.clientCount());
+        // Zoë's amulet is the newest.
+        const Client zoe = clients.constFirst();
+        QCOMPARE(zoe.name, QStringLiteral("Zoë Adams"));
+        QCOMPARE(zoe.version, 3);
+        QCOMPARE(zoe.followUp, QDate(2027, 1, 5));
+
+        ClientSearch search(backup);
+        QSignalSpy found(&search, &ClientSearch::found);
+        QSignalSpy failed(&search, &ClientSearch::failed);
+        search.search(QStringLiteral("saffron"), ClientColumn::Name, Qt::AscendingOrder);
+        QTRY_VERIFY(!failed.isEmpty() || (!found.isEmpty() && found.last().at(2).toBool()));
+        QVERIFY(failed.isEmpty());
+        QList<qint64> ids;
+        for (const QList<QVariant> &chunk : std::as_const(found))
+            ids += chunk.at(1).value<QList<qint64>>();
+        QCOMPARE(ids, QList<qint64>{zoe.id});
+
+        // Entries added afterwards go on from the server's ids, not over them.
+        const qint64 next = file.add(sampleEntry(QStringLiteral("Later")));
+        QVERIFY(next > entries.constFirst().id);
+    }
+
+    // A server that cannot be reached leaves no backup and says so; a server
+    // book is never replaced from a desk.
+    void serverBookBackupAndRestoreRefused()
+    {
+        const QString backup = path(QStringLiteral("backup.sqlite"));
+        {
+            PostgresServer stopped;
+            QVERIFY2(stopped.start(), qPrintable(stopped.error()));
+            ClientBook book(stopped.location());
+            book.add(sampleEntry(QStringLiteral("Anna")));
+            book.close();
+            stopped.stop();
+            bool unreachable = false;
+            try {
+                BookBackup::write(book, backup);
+            } catch (const BookError &error) {
+                unreachable = error.unreachable();
+            }
+            QVERIFY(unreachable);
+            QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        }
+
+        makeBook(backup, {QStringLiteral("Anna")});
+        const BookLocation location = newServerBook();
+        ClientBook server(location, PostgresServer::deskPassword());
+        server.add(sampleEntry(QStringLiteral("Ravi")));
+        const QString refused = errorOf([&] { BookBackup::restore(server, backup); });
+        QVERIFY2(refused.contains(QLatin1String("administrator")), qPrintable(refused));
+        QCOMPARE(namesIn(server), QStringList{QStringLiteral("Ravi")});
     }
 
     // A backup replacing an older one: the old one is whole until the new

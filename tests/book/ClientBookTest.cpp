@@ -3,19 +3,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <future>
 #include <memory>
 
 #include "BookFixtures.h"
 #include "Client.h"
 #include "ClientBook.h"
 #include "PendingLogBook.h"
+#include "PostgresServer.h"
 
 namespace {
 
@@ -95,12 +101,22 @@ QList<QVariantList> rowsOf(const QString &fileName, const QString &statement,
 
 } // namespace
 
-// The client book against real SQLite files in a temporary folder.
+// The client book against real SQLite files in a temporary folder and, for
+// what both engines do alike, against a PostgreSQL server the test starts: a
+// fresh database for each row.
 class ClientBookTest : public QObject {
     Q_OBJECT
 
 private:
     QString bookFile() const { return m_folder->filePath(QStringLiteral("Amuletta/book.sqlite")); }
+
+    // The rows of a test that runs on both engines.
+    static void engines()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::newRow("file") << QStringLiteral("file");
+        QTest::newRow("server") << QStringLiteral("server");
+    }
 
     // What opening the book and adding an entry threw.
     QString refusal() const
@@ -115,18 +131,59 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    PostgresServer m_server;
+    int m_databases = 0;
+    // The book of the row: the file, or a new database on the server that
+    // the desk user logs in to with its password.
+    BookLocation m_location;
+    QString m_password;
+    QString m_database;
+
+    // The book of the test is a new database on the server.
+    void useServer()
+    {
+        m_database = QStringLiteral("book%1").arg(++m_databases);
+        QVERIFY2(m_server.createDatabase(m_database), qPrintable(m_server.error()));
+        m_location = m_server.location(m_database, QStringLiteral("desk"));
+        m_password = PostgresServer::deskPassword();
+    }
+
+    // Everything the server's database holds, tables and rows, as pg_dump
+    // writes it.
+    QString serverDump()
+    {
+        // pg_dump's \restrict lines hold a new random key each time.
+        static const QRegularExpression key(QStringLiteral("^\\\\(un)?restrict .*$"),
+                                            QRegularExpression::MultilineOption);
+        QProcess dump;
+        dump.start(PostgresServer::binFolder() + QStringLiteral("/pg_dump"),
+                   {QStringLiteral("-h"), m_server.socketFolder(), QStringLiteral("-p"),
+                    QString::number(m_server.port()), QStringLiteral("-U"),
+                    QStringLiteral("amuletta"), QStringLiteral("-d"), m_database});
+        if (!dump.waitForFinished(60000) || dump.exitCode() != 0)
+            return QStringLiteral("pg_dump failed: ") +
+                   QString::fromUtf8(dump.readAllStandardError());
+        return QString::fromUtf8(dump.readAllStandardOutput()).remove(key);
+    }
 
 private slots:
+    void initTestCase() { QVERIFY2(m_server.start(), qPrintable(m_server.error())); }
+
     void init()
     {
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
+        m_location = BookLocation::file(bookFile());
+        m_password.clear();
+        if (QTest::currentDataTag() && qstrcmp(QTest::currentDataTag(), "server") == 0)
+            useServer();
     }
 
     void cleanup() { m_folder.reset(); }
 
     // Every field comes back as it went in, texts that need quoting or are
     // not Latin included; the entry is there for the next program too.
+    void keepsEveryField_data() { engines(); }
     void keepsEveryField()
     {
         const QList<BookEntry> made = {
@@ -135,11 +192,11 @@ private slots:
         };
         QList<qint64> ids;
         {
-            ClientBook book(bookFile());
+            ClientBook book(m_location, m_password);
             for (const BookEntry &entry : made)
                 ids << book.add(entry);
         }
-        ClientBook reopened(bookFile());
+        ClientBook reopened(m_location, m_password);
         QCOMPARE(reopened.count(), 2);
         for (int i = 0; i < made.size(); ++i) {
             BookEntry expected = made.at(i);
@@ -157,9 +214,10 @@ private slots:
     // An amulet goes to the client it names: the same name (case and accents
     // aside) and the same dates as the program reads them; a couple is a
     // client of its own.
+    void keepsEachAmuletWithItsClient_data() { engines(); }
     void keepsEachAmuletWithItsClient()
     {
-        ClientBook book(bookFile());
+        ClientBook book(m_location, m_password);
         BookEntry first = sampleEntry(QStringLiteral("Zoë Quinn"));
         BookEntry sameDay = sampleEntry(QStringLiteral("zoe quinn "));
         sameDay.year = QStringLiteral("1975");
@@ -194,9 +252,10 @@ private slots:
 
     // Details are saved as given and counted; deleting a client's last
     // amulet forgets them unless something was written about them.
+    void keepsClientDetails_data() { engines(); }
     void keepsClientDetails()
     {
-        ClientBook book(bookFile());
+        ClientBook book(m_location, m_password);
         const qint64 noted = book.add(sampleEntry(QStringLiteral("Anna")));
         const qint64 bare = book.add(sampleEntry(QStringLiteral("Bo")));
         Client anna = *book.client(book.entry(noted)->clientId);
@@ -447,9 +506,10 @@ private slots:
     // An entry equal in every field to one the book holds, or to one added
     // earlier in the same import, is counted and not added again; one that
     // differs in any field is added.
+    void addNewSkipsWhatTheBookHolds_data() { engines(); }
     void addNewSkipsWhatTheBookHolds()
     {
-        ClientBook book(bookFile());
+        ClientBook book(m_location, m_password);
         const BookEntry anna = sampleEntry(QStringLiteral("Anna"));
         const BookEntry bob = sampleEntry(QStringLiteral("Bob"), QStringLiteral("Carla"));
         book.addAll({anna, bob});
@@ -469,9 +529,10 @@ private slots:
     }
 
     // An import that fails or is cancelled after some batches keeps none.
+    void addNewKeepsNothingOfAFailedImport_data() { engines(); }
     void addNewKeepsNothingOfAFailedImport()
     {
-        ClientBook book(bookFile());
+        ClientBook book(m_location, m_password);
         book.add(sampleEntry(QStringLiteral("Anna")));
         int batches = 0;
         QVERIFY_THROWS_EXCEPTION(BookError, book.addNew([&](QList<BookEntry> &batch) {
@@ -656,28 +717,311 @@ private slots:
         QVERIFY(owners.at(4) != owners.at(0) && owners.at(4) != owners.at(2));
     }
 
-    // Two programs recording at the same time: every entry of both is kept.
+    // Two programs recording at the same time for the same people, and this
+    // one for others: every entry is kept, and each person has one client
+    // holding the amulets of both programs.
+    void twoProgramsRecordAtOnce_data() { engines(); }
     void twoProgramsRecordAtOnce()
     {
-        ClientBook book(bookFile());
+        ClientBook book(m_location, m_password);
         QCOMPARE(book.count(), 0);
-        constexpr int EachWrites = 150;
+        constexpr int EachWrites = 500;
+        constexpr int OwnWrites = 100;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("AMULETTA_BOOK_PASSWORD"), m_password);
         QProcess first, second;
-        for (QProcess *writer : {&first, &second})
+        for (QProcess *writer : {&first, &second}) {
             writer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        first.start(QStringLiteral(AMULETTA_BOOK_WRITER),
-                    {bookFile(), QString::number(EachWrites), QStringLiteral("first ")});
-        second.start(QStringLiteral(AMULETTA_BOOK_WRITER),
-                     {bookFile(), QString::number(EachWrites), QStringLiteral("second ")});
-        // This process writes meanwhile too.
-        for (int i = 0; i < EachWrites; ++i)
+            writer->setProcessEnvironment(environment);
+            writer->start(
+                QStringLiteral(AMULETTA_BOOK_WRITER),
+                {m_location.toString(), QString::number(EachWrites), QStringLiteral("person ")});
+        }
+        for (int i = 0; i < OwnWrites; ++i)
             book.add(sampleEntry(QStringLiteral("third %1").arg(i)));
         for (QProcess *writer : {&first, &second}) {
-            QVERIFY(writer->waitForFinished(60000));
+            QVERIFY(writer->waitForFinished(90000));
             QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
             QCOMPARE(writer->exitCode(), 0);
         }
-        QCOMPARE(book.count(), 3 * EachWrites);
+        QCOMPARE(book.count(), 2 * EachWrites + OwnWrites);
+        QCOMPARE(book.clientCount(), EachWrites + OwnWrites);
+        QHash<qint64, int> amulets;
+        const QList<BookEntry> entries = book.entries();
+        for (const BookEntry &entry : entries)
+            ++amulets[entry.clientId];
+        for (const BookEntry &entry : entries) {
+            const int expected = entry.name.startsWith(QLatin1String("person ")) ? 2 : 1;
+            QCOMPARE(amulets.value(entry.clientId), expected);
+            QCOMPARE(book.client(entry.clientId)->name, entry.name);
+        }
+    }
+
+    // Details saved from two places at once: the later save is refused with
+    // the client as the book has it and changes nothing, until the user
+    // chooses to overwrite. Adding a line to the notes never conflicts.
+    void laterSaveAsksBeforeOverwriting_data() { engines(); }
+    void laterSaveAsksBeforeOverwriting()
+    {
+        ClientBook here(m_location, m_password);
+        ClientBook there(m_location, m_password);
+        const qint64 id = here.entry(here.add(sampleEntry(QStringLiteral("Anna"))))->clientId;
+        Client mine = *here.client(id);
+        Client theirs = *there.client(id);
+        theirs.phone = QStringLiteral("+49 30 1234");
+        const Client saved = there.saveDetails(theirs);
+        QCOMPARE(saved.version, theirs.version + 1);
+
+        mine.notes = QStringLiteral("Prefers evenings.");
+        try {
+            here.saveDetails(mine);
+            QFAIL("a stale copy was saved over the book's");
+        } catch (const BookConflict &conflict) {
+            QVERIFY(conflict.stored() == saved);
+            QVERIFY(!conflict.unreachable());
+        }
+        QVERIFY(*here.client(id) == saved);
+
+        const Client appended = there.appendToNotes(id, QStringLiteral("Sent by e-mail."));
+        QCOMPARE(appended.notes, QStringLiteral("Sent by e-mail."));
+        QCOMPARE(appended.phone, saved.phone);
+        QCOMPARE(appended.version, saved.version + 1);
+
+        const Client overwritten = here.saveDetails(mine, true);
+        QCOMPARE(overwritten.notes, mine.notes);
+        QCOMPARE(overwritten.phone, QString());
+        QCOMPARE(overwritten.version, appended.version + 1);
+        QVERIFY(*there.client(id) == overwritten);
+    }
+
+    // Every change committed on a server book tells the desks listening.
+    void tellsOtherDesksOfEachChange_data()
+    {
+        QTest::addColumn<int>("change");
+        const char *changes[] = {"add",           "addAll",      "addNew",       "remove",
+                                 "removeClients", "saveDetails", "appendToNotes"};
+        for (int i = 0; i < int(std::size(changes)); ++i)
+            QTest::newRow(changes[i]) << i;
+    }
+    void tellsOtherDesksOfEachChange()
+    {
+        QFETCH(int, change);
+        useServer();
+        ClientBook book(m_location, m_password);
+        const qint64 anna = book.add(sampleEntry(QStringLiteral("Anna")));
+        const Client client = *book.client(book.entry(anna)->clientId);
+        {
+            QSqlDatabase listener =
+                openBookConnection(m_location, QStringLiteral("listener"), m_password);
+            QVERIFY2(listener.isOpen(), qPrintable(listener.lastError().text()));
+            QVERIFY(listener.driver()->subscribeToNotification(QStringLiteral("amuletta_book")));
+            QSignalSpy told(listener.driver(), &QSqlDriver::notification);
+            QCOMPARE(book.count(), 1);
+            QTest::qWait(100);
+            QCOMPARE(told.count(), 0);
+            const BookEntry bo = sampleEntry(QStringLiteral("Bo"));
+            switch (change) {
+            case 0:
+                book.add(bo);
+                break;
+            case 1:
+                book.addAll({bo});
+                break;
+            case 2:
+                book.addNew([&](QList<BookEntry> &batch) {
+                    batch << bo;
+                    return false;
+                });
+                break;
+            case 3:
+                book.remove({anna});
+                break;
+            case 4:
+                book.removeClients({client.id});
+                break;
+            case 5:
+                book.saveDetails(client);
+                break;
+            case 6:
+                book.appendToNotes(client.id, QStringLiteral("Sent."));
+                break;
+            }
+            QTRY_COMPARE(told.count(), 1);
+            QCOMPARE(told.at(0).at(0).toString(), QStringLiteral("amuletta_book"));
+            listener.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("listener"));
+    }
+
+    // A server database that is another program's, or a book of a newer
+    // version, is refused with the reason and left exactly as it was.
+    void refusesServerDatabasesItCannotUse_data()
+    {
+        QTest::addColumn<bool>("book");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("newer version")
+            << true << "UPDATE book_info SET value = '3' WHERE key = 'schema_version'"
+            << "newer version";
+        QTest::newRow("another program's tables")
+            << false
+            << "CREATE TABLE invoice (id integer PRIMARY KEY, amount numeric NOT NULL); "
+               "INSERT INTO invoice VALUES (1, 9.5)"
+            << "not an Amuletta client book";
+        QTest::newRow("another program's book_info")
+            << false
+            << "CREATE TABLE book_info (key text PRIMARY KEY, value text NOT NULL); "
+               "INSERT INTO book_info VALUES ('application_id', '42'), ('schema_version', '1')"
+            << "not an Amuletta client book";
+    }
+    void refusesServerDatabasesItCannotUse()
+    {
+        QFETCH(bool, book);
+        QFETCH(QString, sql);
+        QFETCH(QString, reason);
+        useServer();
+        if (book) {
+            ClientBook made(m_location, m_password);
+            made.add(sampleEntry(QStringLiteral("Anna")));
+            // What the other desks' programs read.
+            QCOMPARE(m_server.value(QStringLiteral("SELECT string_agg(key || '=' || value, ' ' "
+                                                   "ORDER BY key) FROM book_info"),
+                                    m_database),
+                     QStringLiteral("application_id=1097690476 schema_version=2"));
+        }
+        // Made by the desk user, who can read it.
+        QVERIFY2(m_server.psql(QStringLiteral("SET ROLE desk; ") + sql, m_database),
+                 qPrintable(m_server.error()));
+        const QString before = serverDump();
+        QVERIFY(before.contains(QLatin1String("CREATE TABLE")));
+        ClientBook refused(m_location, m_password);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                refused.add(sampleEntry(QStringLiteral("Bo")));
+                QFAIL("the database was taken as a book");
+            } catch (const BookError &error) {
+                const QString what = QString::fromUtf8(error.what());
+                QVERIFY2(what.contains(reason), qPrintable(what));
+                QVERIFY2(what.contains(m_location.displayName()), qPrintable(what));
+                QVERIFY(!error.unreachable());
+            }
+        }
+        QCOMPARE(serverDump(), before);
+    }
+
+    // A server that cannot be reached or refuses the login is told apart
+    // from a book that cannot be used, the password never named; a dropped
+    // connection is opened again once the server answers.
+    void tellsWhenTheServerCannotBeReached()
+    {
+        useServer();
+        const QString wrong = QStringLiteral("not the desk's password");
+        try {
+            ClientBook(m_location, wrong).count();
+            QFAIL("a wrong password was taken");
+        } catch (const BookError &error) {
+            QVERIFY2(error.unreachable(), error.what());
+            QVERIFY(QString::fromUtf8(error.what()).contains(m_location.displayName()));
+            QVERIFY(!QString::fromUtf8(error.what()).contains(wrong));
+        }
+        ClientBook book(m_location, m_password);
+        book.add(sampleEntry(QStringLiteral("Anna")));
+        const auto unreachable = [&](const std::function<void()> &call) {
+            try {
+                call();
+            } catch (const BookError &error) {
+                return error.unreachable();
+            }
+            return false;
+        };
+        // The book's own server process killed: the connection is gone
+        // without a word from the server, which starts again by itself.
+        const QString backend = m_server.value(
+            QStringLiteral("SELECT pid FROM pg_stat_activity WHERE usename = 'desk'"), m_database);
+        QVERIFY2(backend.toInt() > 0, qPrintable(backend + m_server.error()));
+        QCOMPARE(::kill(pid_t(backend.toInt()), SIGKILL), 0);
+        QVERIFY(unreachable([&] { book.count(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!unreachable([&] { book.count(); }), 30000);
+        QCOMPARE(book.count(), 1);
+
+        // Stopped, the server ends every connection.
+        m_server.stop();
+        QVERIFY(unreachable([&] { book.add(sampleEntry(QStringLiteral("Bo"))); }));
+        QVERIFY(unreachable([&] { book.count(); }));
+        QVERIFY(unreachable([&] { ClientBook(m_location, m_password).count(); }));
+        QVERIFY2(m_server.restart(), qPrintable(m_server.error()));
+        book.add(sampleEntry(QStringLiteral("Bo")));
+        QCOMPARE(book.count(), 2);
+    }
+
+    // No call waits on the server longer than a connection may: a change
+    // held up by another's lock gives up as unreachable, so that its entry
+    // can wait on this computer.
+    void waitsOnTheServerNoLongerThanItMay()
+    {
+        useServer();
+        ClientBook book(m_location, m_password);
+        book.add(sampleEntry(QStringLiteral("Anna")));
+        QProcess holder;
+        holder.start(PostgresServer::binFolder() + QStringLiteral("/psql"),
+                     {QStringLiteral("-X"), QStringLiteral("-h"), m_server.socketFolder(),
+                      QStringLiteral("-p"), QString::number(m_server.port()), QStringLiteral("-U"),
+                      QStringLiteral("amuletta"), QStringLiteral("-d"), m_database,
+                      QStringLiteral("-c"),
+                      QStringLiteral("BEGIN; LOCK TABLE client; SELECT pg_sleep(%1); COMMIT")
+                          .arg(ServerWaitSeconds * 10)});
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_server.value(QStringLiteral("SELECT count(*) FROM pg_locks WHERE granted AND "
+                                          "relation = 'client'::regclass AND "
+                                          "mode = 'AccessExclusiveLock'"),
+                           m_database),
+            QStringLiteral("1"), 30000);
+        try {
+            book.add(sampleEntry(QStringLiteral("Bo")));
+            QFAIL("the change waited for the lock to go");
+        } catch (const BookError &error) {
+            QVERIFY2(error.unreachable(), error.what());
+        }
+        QVERIFY(m_server.psql(QStringLiteral("SELECT pg_terminate_backend(pid) FROM "
+                                             "pg_stat_activity WHERE query LIKE '%pg_sleep%' "
+                                             "AND pid <> pg_backend_pid()")));
+        QVERIFY(holder.waitForFinished(30000));
+        book.add(sampleEntry(QStringLiteral("Bo")));
+        QCOMPARE(book.count(), 2);
+    }
+
+    // A server that stops answering altogether (stopped, or the network gone
+    // without a word) holds a call no longer than a connection may wait; the
+    // book is used again once it answers.
+    void givesUpOnAServerThatStopsAnswering()
+    {
+        useServer();
+        std::promise<void> opened, stopped;
+        // A connection belongs to the thread that opened it: the book lives
+        // on the one thread that waits.
+        std::future<bool> unreachable = std::async(std::launch::async, [&] {
+            ClientBook book(m_location, m_password);
+            book.add(sampleEntry(QStringLiteral("Anna")));
+            opened.set_value();
+            stopped.get_future().wait();
+            try {
+                book.add(sampleEntry(QStringLiteral("Bo")));
+            } catch (const BookError &error) {
+                return error.unreachable();
+            }
+            return false;
+        });
+        opened.get_future().wait();
+        m_server.suspend();
+        stopped.set_value();
+        const bool ended = unreachable.wait_for(std::chrono::seconds(ServerWaitSeconds * 12)) ==
+                           std::future_status::ready;
+        m_server.resume();
+        QVERIFY2(ended, "the call still waits on the server");
+        QVERIFY(unreachable.get());
+        ClientBook book(m_location, m_password);
+        book.add(sampleEntry(QStringLiteral("Bo")));
+        QCOMPARE(book.count(), 2);
     }
 };
 

@@ -2,11 +2,15 @@
 // shows the practitioner's details the settings hold, keeps what is entered
 // on OK and nothing on Cancel, and shows the chosen logo small.
 
+#include <QDirIterator>
 #include <QImage>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BookPassword.h"
+#include "ClientBook.h"
 #include "ColorScheme.h"
 #include "PreferencesDialog.h"
 #include "ProgramSettings.h"
@@ -20,6 +24,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
+        // A password typed here must not reach the keyring of whoever runs
+        // the tests: there is no session bus, so there is no keyring.
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                QByteArray("unix:path=") + QFile::encodeName(file("no-bus")));
         QImage png(200, 100, QImage::Format_ARGB32);
         png.fill(Qt::darkGreen);
         QVERIFY(png.save(file("logo.png")));
@@ -181,6 +189,142 @@ private slots:
         QCOMPARE(none.pixelColor(1, 1), QColor(Qt::white));
         // The words "No logo", in black.
         QVERIFY(black > 20);
+    }
+
+    // A server book is kept in the settings with its fields; the password
+    // typed goes into the keyring and the session, never into the settings
+    // file, and the field is empty when the dialog opens again. The fields
+    // are enabled only while the server is chosen.
+    void keepsTheServerBookWithoutItsPassword()
+    {
+        const QString settingsFile = m_folder.filePath(QStringLiteral("book.conf"));
+        PreferencesDialog dialog(nullptr, settingsFile);
+        const QList<QWidget *> serverFields = {dialog.hostEdit, dialog.portBox, dialog.databaseEdit,
+                                               dialog.userEdit, dialog.passwordEdit};
+        QSignalSpy bookChanged(&dialog, &PreferencesDialog::bookChanged);
+        dialog.show();
+        QVERIFY(dialog.bookFileButton->isChecked());
+        for (QWidget *field : serverFields)
+            QVERIFY(!field->isEnabled());
+
+        dialog.bookServerButton->click();
+        for (QWidget *field : serverFields)
+            QVERIFY(field->isEnabled());
+        QCOMPARE(dialog.passwordEdit->echoMode(), QLineEdit::Password);
+        const QByteArray password = "Sesam-7f3a-oeffne-dich";
+        QTest::keyClicks(dialog.hostEdit, QStringLiteral(" books.praxis.example "));
+        dialog.portBox->setValue(6543);
+        QTest::keyClicks(dialog.databaseEdit, QStringLiteral("kunden"));
+        QTest::keyClicks(dialog.userEdit, QStringLiteral("empfang"));
+        QTest::keyClicks(dialog.passwordEdit, QString::fromLatin1(password));
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+
+        const BookLocation server =
+            BookLocation::server({QStringLiteral("books.praxis.example"), 6543,
+                                  QStringLiteral("kunden"), QStringLiteral("empfang")});
+        QCOMPARE(dialog.result(), QDialog::Accepted);
+        QCOMPARE(ProgramSettings(settingsFile).bookLocation(), server);
+        QCOMPARE(bookChanged.count(), 1);
+        QCOMPARE(BookPassword::remembered(server),
+                 std::optional<QString>(QString::fromLatin1(password)));
+        // Neither the settings file nor any other file of the test's folders
+        // or the user's holds it.
+        for (const QString &folder : {m_folder.path(), qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                      qEnvironmentVariable("XDG_DATA_HOME")}) {
+            QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile kept(files.next());
+                QVERIFY(kept.open(QIODevice::ReadOnly));
+                QVERIFY2(!kept.readAll().contains(password), qPrintable(kept.fileName()));
+            }
+        }
+
+        dialog.load();
+        QVERIFY(dialog.bookServerButton->isChecked());
+        QCOMPARE(dialog.bookLocation(), server);
+        QVERIFY(dialog.passwordEdit->text().isEmpty());
+
+        // The file again; the server's fields stay for the next time.
+        dialog.show();
+        dialog.bookFileButton->click();
+        for (QWidget *field : serverFields)
+            QVERIFY(!field->isEnabled());
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(ProgramSettings(settingsFile).bookLocation(), BookLocation::file({}));
+        QCOMPARE(bookChanged.count(), 2);
+        dialog.load();
+        QCOMPARE(dialog.hostEdit->text(), QStringLiteral("books.praxis.example"));
+        // OK with nothing changed leaves the book open.
+        dialog.show();
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(bookChanged.count(), 2);
+    }
+
+    // OK refuses a server without its host, database or user, says what is
+    // missing and keeps the dialog open and the settings as they were.
+    void refusesAnIncompleteServer_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("user");
+        QTest::newRow("no host") << QStringLiteral("  ") << QStringLiteral("kunden")
+                                 << QStringLiteral("empfang");
+        QTest::newRow("no database")
+            << QStringLiteral("books.praxis.example") << QString() << QStringLiteral("empfang");
+        QTest::newRow("no user") << QStringLiteral("books.praxis.example")
+                                 << QStringLiteral("kunden") << QString();
+    }
+
+    void refusesAnIncompleteServer()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, database);
+        QFETCH(QString, user);
+        const QString settingsFile = m_folder.filePath(QStringLiteral("incomplete.conf"));
+        QFile::remove(settingsFile);
+        PreferencesDialog dialog(nullptr, settingsFile);
+        dialog.show();
+        dialog.bookServerButton->click();
+        QTest::keyClicks(dialog.hostEdit, host);
+        QTest::keyClicks(dialog.databaseEdit, database);
+        QTest::keyClicks(dialog.userEdit, user);
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+
+        const QStringList errors = boxes().take(QStringLiteral("ErrorBox"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QStringLiteral("host, the database and the user")),
+                 qPrintable(errors.first()));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(ProgramSettings(settingsFile).bookLocation(), BookLocation::file({}));
+        QVERIFY(!QFile::exists(settingsFile));
+    }
+
+    // The main window's book is the one Preferences chose, opened anew on
+    // the next use after OK, with the password typed there: nothing is asked.
+    void mainWindowTakesTheBookChosen()
+    {
+        QCOMPARE(Form1->bookLocation(), BookLocation::file(ClientBook::defaultFileName()));
+        ClientBook *fileBook = &Form1->clientBook();
+        QCOMPARE(fileBook->fileName(), ClientBook::defaultFileName());
+
+        Form1->Preferences1->trigger();
+        PreferencesDialog *dialog = Form1->preferencesDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->bookServerButton->click();
+        QTest::keyClicks(dialog->hostEdit, QStringLiteral("/run/praxis"));
+        QTest::keyClicks(dialog->databaseEdit, QStringLiteral("kunden"));
+        QTest::keyClicks(dialog->userEdit, QStringLiteral("empfang"));
+        QTest::keyClicks(dialog->passwordEdit, QStringLiteral("typed in Preferences"));
+        dialog->buttons->button(QDialogButtonBox::Ok)->click();
+
+        const BookLocation server =
+            BookLocation::server({QStringLiteral("/run/praxis"), 5432, QStringLiteral("kunden"),
+                                  QStringLiteral("empfang")});
+        QCOMPARE(Form1->bookLocation(), server);
+        QCOMPARE(Form1->bookPassword(server), QStringLiteral("typed in Preferences"));
+        QCOMPARE(Form1->clientBook().location(), server);
+        QVERIFY(Form1->clientBook().fileName().isEmpty());
+        BookPassword::forget(server);
     }
 
 private:

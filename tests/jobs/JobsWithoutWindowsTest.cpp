@@ -1,6 +1,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -11,10 +12,12 @@
 
 #include <unistd.h>
 
+#include "BookPassword.h"
 #include "CardRequest.h"
 #include "ClientBook.h"
 #include "CommandLine.h"
 #include "PdfProbe.h"
+#include "PostgresServer.h"
 
 namespace {
 
@@ -77,6 +80,32 @@ private:
         return runCommandLineJob(*job);
     }
 
+    // The usage error the options give; empty when they make a job.
+    static QString usageError(const QStringList &options)
+    {
+        QCommandLineParser parser;
+        describeOptions(parser, false);
+        if (!parser.parse(QStringList{QStringLiteral("Amuletta")} + options))
+            return parser.errorText();
+        QString error;
+        jobFromOptions(parser, &error);
+        return error;
+    }
+
+    // An IPv4 address of this machine that is not a loopback one.
+    static QString outsideAddress()
+    {
+        QProcess hostname;
+        hostname.start(QStringLiteral("hostname"), {QStringLiteral("-I")});
+        if (!hostname.waitForFinished(5000))
+            return {};
+        for (const QString &address :
+             QString::fromLatin1(hostname.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts))
+            if (address.count(u'.') == 3 && !address.startsWith(QLatin1String("127.")))
+                return address;
+        return {};
+    }
+
     QString bookFile() const { return m_data->filePath(QStringLiteral("Amuletta/book.sqlite")); }
 
     QString path(const QString &name) const { return m_data->filePath(name); }
@@ -98,6 +127,9 @@ private slots:
     {
         // No print server: the paper is A4.
         qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+        // No keyring: a server book's password comes from the environment or
+        // nowhere, and the keyring of whoever runs the tests is not asked.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     }
 
     // The user's data folder, with the client book, is new for each test.
@@ -258,6 +290,115 @@ private slots:
         QCOMPARE(status, int(ExitFailed));
         QVERIFY2(message.contains(QDir::toNativeSeparators(nowhere)), qPrintable(message));
         QCOMPARE(run({"--backup", backup, "--no-book"}), -1);
+    }
+
+    // --book names the book of one run: a file's takes the amulet and its
+    // backup is written, and the user's own book is left alone.
+    void bookOptionNamesAFileBook()
+    {
+        const QString other = path(QStringLiteral("practice/other book.sqlite"));
+        QVERIFY(QDir().mkpath(QFileInfo(other).absolutePath()));
+        QCOMPARE(run({"--book", other, "--pdf", path("anna.pdf"), "--name", "Anna", "--date",
+                      "12/5/1975"}),
+                 int(ExitDone));
+        QCOMPARE(ClientBook(other).count(), 1);
+        QCOMPARE(ClientBook(other).entries().constFirst().name, QStringLiteral("Anna"));
+        QVERIFY(!QFileInfo::exists(bookFile()));
+
+        const QString backup = path(QStringLiteral("backup.sqlite"));
+        QCOMPARE(run({"--book", other, "--backup", backup}), int(ExitDone));
+        QCOMPARE(ClientBook(backup).count(), 1);
+        QVERIFY(!QFileInfo::exists(bookFile()));
+    }
+
+    // An address --book cannot use is a usage error that says why.
+    void bookOptionRefusesWhatItCannotUse_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("says");
+        const QStringList amulet = {"--pdf", "a.pdf", "--name", "Anna", "--date", "12/5/1975"};
+        QTest::newRow("a password in the address")
+            << (QStringList{"--book", "postgresql://desk:secret@books.example.org/clients"} +
+                amulet)
+            << QStringLiteral("password");
+        QTest::newRow("no database")
+            << (QStringList{"--book", "postgresql://desk@books.example.org"} + amulet)
+            << QStringLiteral("no database");
+        QTest::newRow("no user") << (QStringList{"--book", "postgresql://books.example.org/c"} +
+                                     amulet)
+                                 << QStringLiteral("no user");
+        QTest::newRow("another kind of address")
+            << (QStringList{"--book", "https://books.example.org/clients"} + amulet)
+            << QStringLiteral("postgresql://");
+        QTest::newRow("an empty name")
+            << (QStringList{"--book", ""} + amulet) << QStringLiteral("no book");
+        QTest::newRow("with --no-book")
+            << (QStringList{"--book", "other.sqlite", "--no-book"} + amulet)
+            << QStringLiteral("--no-book");
+    }
+
+    void bookOptionRefusesWhatItCannotUse()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, says);
+        const QString error = usageError(options);
+        QVERIFY2(error.contains(says), qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("secret")), qPrintable(error));
+        QCOMPARE(run(options), -1);
+    }
+
+    // A server book named by --book takes the amulet with the password of
+    // AMULETTA_BOOK_PASSWORD; through the loopback it needs no TLS, through
+    // an address other computers reach it refuses a server without TLS.
+    // Without the password the login is refused. Each failure costs one line
+    // that says why; the PDF file is out all the same.
+    void bookOptionNamesAServerBook()
+    {
+        const QString outside = outsideAddress();
+        QVERIFY2(!outside.isEmpty(), "this machine has no address but the loopback");
+        PostgresServer server({outside + QStringLiteral(",127.0.0.1")});
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const auto at = [&](const QString &host) {
+            return BookLocation::server(
+                {host, server.port(), QStringLiteral("book"), QStringLiteral("desk")});
+        };
+        const auto keep = [&](const BookLocation &book, QString *message) {
+            StandardErrorCaught caught;
+            const QString pdf = path(QStringLiteral("anna.pdf"));
+            QFile::remove(pdf);
+            const int status = run(
+                {"--book", book.toString(), "--pdf", pdf, "--name", "Anna", "--date", "12/5/1975"});
+            *message = caught.text();
+            QCOMPARE(PdfProbe(pdf).pages(), 1);
+            QCOMPARE(status, int(ExitDone));
+        };
+        const auto keptOnServer = [&] {
+            ClientBook book(server.location(QStringLiteral("book"), QStringLiteral("desk")),
+                            PostgresServer::deskPassword());
+            return book.count();
+        };
+
+        qputenv(BookPassword::EnvironmentVariable, PostgresServer::deskPassword().toUtf8());
+        QString message;
+        keep(at(outside), &message);
+        QCOMPARE(message.count(u'\n'), 1);
+        QVERIFY2(message.contains(QStringLiteral("SSL")), qPrintable(message));
+        QVERIFY2(!message.contains(PostgresServer::deskPassword()), qPrintable(message));
+        QCOMPARE(keptOnServer(), 0);
+
+        keep(at(QStringLiteral("127.0.0.1")), &message);
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QCOMPARE(keptOnServer(), 1);
+        keep(server.location(QStringLiteral("book"), QStringLiteral("desk")), &message);
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QCOMPARE(keptOnServer(), 2);
+
+        qunsetenv(BookPassword::EnvironmentVariable);
+        keep(at(QStringLiteral("127.0.0.1")), &message);
+        QCOMPARE(message.count(u'\n'), 1);
+        QVERIFY2(message.contains(QStringLiteral("desk")), qPrintable(message));
+        QCOMPARE(keptOnServer(), 2);
+        QVERIFY(!QFileInfo::exists(bookFile()));
     }
 
     void csvRowsIntoOneFileEach()

@@ -200,6 +200,41 @@ private slots:
         QVERIFY(settings.calibration(QStringLiteral("office")).isIdentity());
     }
 
+    // A file from before server books reads as the file book; a server is
+    // kept under the book's keys, and choosing the file again keeps its
+    // fields for the next time.
+    void keepsWhereTheBookIs()
+    {
+        QCOMPARE(ProgramSettings().bookLocation(), BookLocation::file({}));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString fileName = folder.filePath(QStringLiteral("Amuletta.conf"));
+        const BookServer server{QStringLiteral("books.praxis.example"), 6543,
+                                QStringLiteral("Kunden Buch"), QStringLiteral("empfang")};
+        ProgramSettings(fileName).setBookLocation(BookLocation::server(server));
+        QCOMPARE(ProgramSettings(fileName).bookLocation(), BookLocation::server(server));
+        {
+            const QSettings plain(fileName, QSettings::IniFormat);
+            QCOMPARE(plain.value(QStringLiteral("book/engine")).toString(),
+                     QStringLiteral("server"));
+            QCOMPARE(plain.value(QStringLiteral("book/host")).toString(), server.host);
+            QCOMPARE(plain.value(QStringLiteral("book/port")).toInt(), server.port);
+            QCOMPARE(plain.value(QStringLiteral("book/database")).toString(), server.database);
+            QCOMPARE(plain.value(QStringLiteral("book/user")).toString(), server.user);
+        }
+
+        ProgramSettings(fileName).setBookLocation(BookLocation::file({}));
+        QCOMPARE(ProgramSettings(fileName).bookLocation(), BookLocation::file({}));
+        QCOMPARE(QSettings(fileName, QSettings::IniFormat).value(QStringLiteral("book/engine")),
+                 QVariant(QStringLiteral("file")));
+        QCOMPARE(ProgramSettings(fileName).bookServer(), server);
+
+        // A port no server can have, written by hand, is the default one.
+        QSettings(fileName, QSettings::IniFormat).setValue(QStringLiteral("book/port"), 70000);
+        QCOMPARE(ProgramSettings(fileName).bookServer().port, 5432);
+    }
+
 private:
     static void addSettingRows()
     {

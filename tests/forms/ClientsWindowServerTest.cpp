@@ -1,0 +1,281 @@
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "BookOutbox.h"
+#include "ClientBook.h"
+#include "ClientsWindow.h"
+#include "MadeEntry.h"
+#include "PostgresServer.h"
+#include "ProgramTest.h"
+#include "Translations.h"
+#include "Unit1.h"
+
+namespace {
+
+// An amulet of the person made on the given day of March 2026.
+BookEntry amuletOn(const QString &name, int day, const QString &title)
+{
+    BookEntry entry = madeEntry(name, {}, {}, title);
+    entry.madeAt = QDateTime(QDate(2026, 3, day), QTime(10, 0), Qt::UTC);
+    return entry;
+}
+
+QStringList namesListed(const ClientsWindow &clients)
+{
+    QStringList names;
+    const ClientListModel &model = *clients.model();
+    for (int row = 0; row < model.rowCount(); ++row)
+        names << model.data(model.index(row, ClientListModel::Name)).toString();
+    return names;
+}
+
+QStringList selectedNames(const ClientsWindow &clients)
+{
+    QStringList names;
+    for (const qint64 id : clients.selectedClientIds())
+        names << clients.model()
+                     ->data(clients.model()->index(clients.model()->rowOf(id), 0))
+                     .toString();
+    names.sort();
+    return names;
+}
+
+QStringList titlesOf(const QList<BookEntry> &entries)
+{
+    QStringList titles;
+    for (const BookEntry &entry : entries)
+        titles << entry.name + QLatin1Char('/') + entry.title;
+    titles.sort();
+    return titles;
+}
+
+} // namespace
+
+// The Clients window on a book two desks share on a real PostgreSQL server
+// the test starts: desk 1 is the window, desk 2 a ClientBook of its own on
+// the same book, as another computer of the practice would be. Every test
+// has a database of its own.
+class ClientsWindowServerTest : public ProgramTest {
+    Q_OBJECT
+
+private:
+    PostgresServer m_server;
+    BookLocation m_location;
+    std::shared_ptr<ClientBook> m_deskOne;
+    std::unique_ptr<ClientBook> m_deskTwo;
+    QPointer<ClientsWindow> m_window;
+    int m_databases = 0;
+
+    void openClients()
+    {
+        m_window =
+            new ClientsWindow(Form1->mainSquare(), m_deskOne, PostgresServer::deskPassword());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->watcher()->isWatching(), 15000);
+    }
+
+    void waitForList(const QStringList &names)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(namesListed(*m_window), names, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->model()->isSearching(), 15000);
+    }
+
+    void selectClients(const QList<qint64> &ids)
+    {
+        QItemSelectionModel *selection = m_window->list->selectionModel();
+        for (const qint64 id : ids)
+            selection->setCurrentIndex(m_window->model()->index(m_window->model()->rowOf(id), 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        installTranslations(QLocale(QLocale::English));
+        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
+    }
+
+    void init()
+    {
+        const QString database = QStringLiteral("book%1").arg(++m_databases);
+        QVERIFY2(m_server.createDatabase(database), qPrintable(m_server.error()));
+        m_location = m_server.location(database, QStringLiteral("desk"));
+        m_deskOne = std::make_shared<ClientBook>(m_location, PostgresServer::deskPassword());
+        m_deskTwo = std::make_unique<ClientBook>(m_location, PostgresServer::deskPassword());
+        openWindows();
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_deskOne.reset();
+        m_deskTwo.reset();
+        closeWindows();
+    }
+
+    // Without anything pressed at desk 1; the typed search, the selection
+    // and the client on the page stay.
+    void followsChangesAtAnotherDesk()
+    {
+        const qint64 asha = m_deskOne
+                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
+                                                                QStringLiteral("Health"))))
+                                ->clientId;
+        const qint64 ravi = m_deskOne
+                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Ravi Rao"), 3,
+                                                                QStringLiteral("Health"))))
+                                ->clientId;
+        m_deskOne->add(amuletOn(QStringLiteral("Kiran Shah"), 4, QStringLiteral("Health")));
+        openClients();
+        QSignalSpy checked(m_window.data(), &ClientsWindow::bookChecked);
+        m_window->searchBox->setText(QStringLiteral("rao"));
+        waitForList({QStringLiteral("Ravi Rao"), QStringLiteral("Asha Rao")});
+        m_window->list->selectionModel()->clearSelection();
+        selectClients({ravi, asha});
+        QCOMPARE(m_window->page->clientId(), asha);
+        QCOMPARE(m_window->page->amuletList->model()->rowCount(), 1);
+        m_window->page->amuletList->selectRow(0);
+        const QList<qint64> health = m_window->page->selectedAmuletIds();
+        QCOMPARE(health.size(), 1);
+
+        m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 20, QStringLiteral("Wealth")));
+        m_deskTwo->add(amuletOn(QStringLiteral("Meera Rao"), 10, QStringLiteral("Health")));
+        Client notes = *m_deskTwo->client(asha);
+        notes.notes = QStringLiteral("Called from desk two.");
+        m_deskTwo->saveDetails(notes);
+
+        waitForList(
+            {QStringLiteral("Asha Rao"), QStringLiteral("Meera Rao"), QStringLiteral("Ravi Rao")});
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->page->amuletList->model()->rowCount(), 2, 15000);
+        QCOMPARE(m_window->page->notesEdit->toPlainText(), QStringLiteral("Called from desk two."));
+        QCOMPARE(m_window->page->selectedAmuletIds(), health);
+        QCOMPARE(m_window->searchBox->text(), QStringLiteral("rao"));
+        QCOMPARE(m_window->currentClientId(), asha);
+        QCOMPARE(selectedNames(*m_window), (QStringList{"Asha Rao", "Ravi Rao"}));
+        // Restore and the whole-file check are a file book's.
+        QVERIFY(checked.isEmpty());
+        QVERIFY(!m_window->restoreButton->isEnabled());
+        QVERIFY(m_window->copyToServerButton->isEnabled());
+    }
+
+    void saveAsksBeforeOverwritingAnotherDesk_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("keep the other desk's") << false;
+        QTest::newRow("overwrite with desk 1's") << true;
+    }
+    void saveAsksBeforeOverwritingAnotherDesk()
+    {
+        QFETCH(bool, overwrite);
+        const qint64 asha = m_deskOne
+                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
+                                                                QStringLiteral("Health"))))
+                                ->clientId;
+        openClients();
+        waitForList({QStringLiteral("Asha Rao")});
+        selectClients({asha});
+        QCOMPARE(m_window->page->clientId(), asha);
+        // Typed at desk 1 while desk 2 saves: no event is handled between.
+        m_window->page->notesEdit->setPlainText(QStringLiteral("Desk one's notes"));
+        Client other = *m_deskTwo->client(asha);
+        other.notes = QStringLiteral("Desk two's notes");
+        other.phone = QStringLiteral("+91 22 2222");
+        m_deskTwo->saveDetails(other);
+        m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 20, QStringLiteral("Wealth")));
+        // Reading the change keeps what desk 1 typed, and the version it was
+        // typed on.
+        m_window->refresh();
+        QCOMPARE(m_window->page->notesEdit->toPlainText(), QStringLiteral("Desk one's notes"));
+        QCOMPARE(m_window->page->amuletList->model()->rowCount(), 2);
+
+        QString detailed;
+        boxes().setInspector([&](QMessageBox &box) {
+            if (box.objectName() != QLatin1String("ConflictBox"))
+                return;
+            detailed = box.detailedText();
+            for (QAbstractButton *button : box.buttons()) {
+                if (box.buttonRole(button) ==
+                    (overwrite ? QMessageBox::AcceptRole : QMessageBox::RejectRole))
+                    button->click();
+            }
+        });
+        m_window->page->saveDetails();
+        QCOMPARE(boxes().take(),
+                 QStringList{QStringLiteral("ConflictBox: This client's details were changed at "
+                                            "another desk after you opened them.")});
+        QVERIFY2(detailed.contains(QLatin1String("Desk two's notes")) &&
+                     detailed.contains(QLatin1String("+91 22 2222")),
+                 qPrintable(detailed));
+
+        const QString kept =
+            overwrite ? QStringLiteral("Desk one's notes") : QStringLiteral("Desk two's notes");
+        QCOMPARE(m_deskTwo->client(asha)->notes, kept);
+        QCOMPARE(m_window->page->notesEdit->toPlainText(), kept);
+        // Overwriting saves the page as it shows, desk 2's phone included.
+        QCOMPARE(m_window->page->phoneEdit->text(),
+                 overwrite ? QString() : QStringLiteral("+91 22 2222"));
+        // Nothing more to save, and nothing more asked.
+        m_window->page->saveDetails();
+        QTest::qWait(ClientPage::SavePauseMs * 2);
+        QCOMPARE(m_deskTwo->client(asha)->notes, kept);
+    }
+
+    void copiesThisComputersBookSkippingWhatIsThere()
+    {
+        {
+            ClientBook local(ClientBook::defaultFileName());
+            local.addAll({amuletOn(QStringLiteral("Asha Rao"), 2, QStringLiteral("Health")),
+                          amuletOn(QStringLiteral("Asha Rao"), 5, QStringLiteral("Wealth")),
+                          amuletOn(QStringLiteral("Kiran Shah"), 4, QStringLiteral("Health"))});
+        }
+        m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 5, QStringLiteral("Wealth")));
+        m_deskTwo->add(amuletOn(QStringLiteral("Meera Rao"), 6, QStringLiteral("Health")));
+        openClients();
+        waitForList({QStringLiteral("Meera Rao"), QStringLiteral("Asha Rao")});
+
+        m_window->copyToServerButton->click();
+        const QStringList seen = boxes().take();
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen.first().startsWith(QLatin1String("CopyBox: ")), qPrintable(seen.first()));
+        QCOMPARE(seen.last(),
+                 QStringLiteral("MessageBox: 2 amulets copied, 1 already on the server."));
+        QCOMPARE(titlesOf(m_deskTwo->entries()),
+                 (QStringList{"Asha Rao/Health", "Asha Rao/Wealth", "Kiran Shah/Health",
+                              "Meera Rao/Health"}));
+        // Asha's amulets are one client's on the server too.
+        QCOMPARE(m_deskTwo->clientCount(), 3);
+        waitForList({QStringLiteral("Meera Rao"), QStringLiteral("Asha Rao"),
+                     QStringLiteral("Kiran Shah")});
+    }
+
+    void waitingAmuletsAreListed()
+    {
+        m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2, QStringLiteral("Health")));
+        BookOutbox outbox(m_location);
+        outbox.keep({amuletOn(QStringLiteral("Kiran Shah"), 9, QStringLiteral("Wealth"))});
+        openClients();
+        waitForList({QStringLiteral("Asha Rao")});
+        QVERIFY(m_window->waitingLabel->isVisible());
+        const QString text = m_window->waitingLabel->text();
+        QVERIFY2(text.startsWith(QLatin1String("Waiting for the server: 1 amulet kept")) &&
+                     text.contains(QLatin1String("Kiran Shah: Wealth")),
+                 qPrintable(text));
+
+        // Sent meanwhile: the list shows it, and nothing waits.
+        BookEntry sent = outbox.waiting().first();
+        sent.id = 0;
+        m_deskTwo->add(sent);
+        outbox.remove({outbox.waiting().first().id});
+        waitForList({QStringLiteral("Kiran Shah"), QStringLiteral("Asha Rao")});
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->waitingLabel->isVisible(), 15000);
+    }
+};
+
+QTEST_MAIN(ClientsWindowServerTest)
+#include "ClientsWindowServerTest.moc"
