@@ -233,7 +233,11 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
         m_model->refresh();
     searchBox->setFocus();
     showWaiting();
+    watchBook();
+}
 
+void ClientsWindow::watchBook()
+{
     m_watcher = std::make_unique<BookWatcher>(m_book->location(), m_password);
     connect(m_watcher.get(), &BookWatcher::changed, this,
             [this] { runGuarded([this] { followChange(); }); });
@@ -948,6 +952,8 @@ void ClientsWindow::restoreBook()
         throw;
     }
     damageLabel->hide();
+    // The watcher's connection still reads the file the restore replaced.
+    watchBook();
     listAgain();
     showMessage(tr("The client book was restored from %1. The book it replaced is kept as %2.")
                     .arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(kept)));

@@ -155,6 +155,8 @@ private:
     void startWholeCheck();
     void showDamage(const QStringList &damage);
     void showWaiting();
+    // Starts telling changes made elsewhere to the book as it is now.
+    void watchBook();
     // The book changed elsewhere.
     void followChange();
     // The list, the page (keeping the amulets selected on it, for a change
