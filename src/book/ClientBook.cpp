@@ -1096,8 +1096,7 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
                     from = info.value(1).toString().toInt();
             }
         }
-        if ((hasInfo || objects > 0) && application != ServerApplicationId &&
-            application != ApplicationId)
+        if ((hasInfo || objects > 0) && application != ApplicationId)
             cannotOpen(tr("it is not an Amuletta client book"));
         if (from > SchemaVersion)
             cannotOpen(tr("it was made by a newer version of Amuletta"));
@@ -1115,7 +1114,7 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
                                              "excluded.value")))
                 cannotOpen(db, keep.lastError());
             for (const auto &[key, value] :
-                 {std::pair{QStringLiteral("application_id"), QString::number(ServerApplicationId)},
+                 {std::pair{QStringLiteral("application_id"), QString::number(ApplicationId)},
                   std::pair{QStringLiteral("schema_version"), QString::number(SchemaVersion)}}) {
                 keep.bindValue(0, key);
                 keep.bindValue(1, value);

@@ -49,11 +49,8 @@ public:
     //           the client's id and whose one column doc holds
     //           searchDocument() of the client
     static constexpr int SchemaVersion = 2;
-    // application_id: "Amul".
+    // application_id: "Amul"; a server book keeps it in book_info.
     static constexpr int ApplicationId = 0x416d756c;
-    // book_info's application_id on a server book. A server book that holds
-    // ApplicationId there is read as well.
-    static constexpr qint64 ServerApplicationId = 1097690476;
 
     explicit ClientBook(const QString &fileName = defaultFileName());
     // A file location is the same as the file's name (the default file when

@@ -94,17 +94,35 @@ private slots:
         }
     }
 
-    void aStoppedServerIsUnreachable()
+    // A server shut down, or killed as a machine losing power: unreachable,
+    // and reached again once it is started on the same folder.
+    void aServerThatIsGoneIsUnreachable_data()
     {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("killed") << true;
+    }
+    void aServerThatIsGoneIsUnreachable()
+    {
+        QFETCH(bool, killed);
         PostgresServer server;
         QVERIFY2(server.start(), qPrintable(server.error()));
-        server.stop();
+        if (killed)
+            server.kill();
+        else
+            server.stop();
         {
             QSqlDatabase db = openBookConnection(server.location(), QStringLiteral("gone"));
             QVERIFY(!db.isOpen());
             QVERIFY(isUnreachable(db.lastError()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("gone"));
+        QVERIFY2(server.restart(), qPrintable(server.error() + server.log()));
+        {
+            QSqlDatabase db = openBookConnection(server.location(), QStringLiteral("back"));
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("back"));
     }
 
 private:

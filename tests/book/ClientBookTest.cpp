@@ -887,7 +887,7 @@ private slots:
             QCOMPARE(m_server.value(QStringLiteral("SELECT string_agg(key || '=' || value, ' ' "
                                                    "ORDER BY key) FROM book_info"),
                                     m_database),
-                     QStringLiteral("application_id=1097690476 schema_version=2"));
+                     QStringLiteral("application_id=1097692524 schema_version=2"));
         }
         // Made by the desk user, who can read it.
         QVERIFY2(m_server.psql(QStringLiteral("SET ROLE desk; ") + sql, m_database),

@@ -162,9 +162,29 @@ public:
     // Killed at once (SIGKILL), as a machine that lost power.
     void kill()
     {
-        signalAll(SIGKILL);
+        const QList<pid_t> pids = serverProcesses();
+        for (pid_t pid : pids)
+            ::kill(pid, SIGKILL);
+        // Reparented to a process that may never reap them, the dead stay as
+        // zombies, which the next postmaster would take for a live server
+        // holding the data folder and the socket's lock file: wait until none
+        // runs, then remove both lock files as a reboot would.
+        for (int wait = 0; wait < 100; ++wait) {
+            bool running = false;
+            for (pid_t pid : pids) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+                if (stat.open(QIODevice::ReadOnly)) {
+                    const QByteArray line = stat.readAll();
+                    running = running || line.mid(line.lastIndexOf(')') + 2, 1) != "Z";
+                }
+            }
+            if (!running)
+                break;
+            QThread::msleep(50);
+        }
         m_started = false;
         QFile::remove(dataFolder() + QStringLiteral("/postmaster.pid"));
+        QFile::remove(m_folder.filePath(QStringLiteral(".s.PGSQL.%1.lock").arg(m_port)));
     }
     // Started again on the same folder and port after stop() or kill().
     bool restart()
