@@ -29,6 +29,7 @@ if ! ctest --test-dir build-test --output-on-failure --no-tests=error --timeout 
     --output-junit "$root/$results"; then
     failed+=(ctest)
 fi
+bash scripts/stop-test-servers.sh
 
 # A skipped test did not run: each one is named with what it said about why.
 # Under CI (CI=true) a skip is a failure.
