@@ -23,16 +23,6 @@ namespace {
 // gets through, batch by batch.
 constexpr int SendBatch = 25;
 
-PGconn *connectionOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    // Qt names the type by its typedef or by libpq's struct.
-    if (!handle.isValid() ||
-        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
-        return nullptr;
-    return *static_cast<PGconn *const *>(handle.constData());
-}
-
 // Ends a statement the server does not answer. libpq waits for an answer
 // for ever (a server stopped, a line that silently went away); shutting the
 // connection's socket down makes the waiting call fail at once, as a lost
@@ -232,7 +222,7 @@ private:
         try {
             if (!m_book)
                 m_book = std::make_unique<ClientBook>(m_location, m_password);
-            PGconn *connection = connectionOf(m_book->database());
+            PGconn *connection = libpqConnectionOf(m_book->database());
             m_watchdog.arm(connection ? PQsocket(connection) : -1);
             change(*m_book);
             m_watchdog.disarm();

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -167,6 +168,16 @@ QSqlDatabase openBookConnection(const BookLocation &location, const QString &con
     db.setConnectOptions(options.join(QLatin1Char(';')));
     db.open(server.user, password);
     return db;
+}
+
+pg_conn *libpqConnectionOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // Qt names the type by libpq's typedef or by its struct.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<pg_conn *const *>(handle.constData());
 }
 
 bool isUnreachable(const QSqlError &error)

@@ -74,6 +74,12 @@ constexpr int ServerWaitSeconds = 5;
 QSqlDatabase openBookConnection(const BookLocation &location, const QString &connectionName,
                                 const QString &password = {});
 
+// libpq's connection (PGconn) under a connection of Qt's PostgreSQL driver,
+// for what the driver does not pass on: the socket, cancelling a statement,
+// notifications. Null for a connection of any other driver.
+struct pg_conn;
+pg_conn *libpqConnectionOf(const QSqlDatabase &db);
+
 // True when a failed connection's error says the server could not be reached
 // or refused the login (down, network gone, wrong password, TLS refused),
 // as opposed to a book that is there but cannot be used.

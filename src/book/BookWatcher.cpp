@@ -75,12 +75,7 @@ private:
 
     bool listen(QSqlDatabase &db)
     {
-        const QVariant handle = db.driver()->handle();
-        // PGconn is libpq's name for struct pg_conn; Qt names the type either way.
-        if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 &&
-                                  qstrcmp(handle.typeName(), "pg_conn*") != 0))
-            return false;
-        m_connection = *static_cast<PGconn *const *>(handle.data());
+        m_connection = libpqConnectionOf(db);
         QSqlQuery query(db);
         if (!m_connection ||
             !query.exec(QStringLiteral("LISTEN ") +

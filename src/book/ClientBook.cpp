@@ -24,7 +24,7 @@
 #include <mutex>
 #include <thread>
 
-#include <dlfcn.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 
@@ -50,24 +50,11 @@ public:
     ServerWatch(const ServerWatch &) = delete;
     ServerWatch &operator=(const ServerWatch &) = delete;
 
-    // The socket of the driver's connection, through libpq, which the driver
-    // has loaded; -1 when it cannot be had.
+    // The socket of the driver's connection; -1 when it has none.
     static int socketOf(const QSqlDatabase &db)
     {
-        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        // Qt names the driver's PGconn by its struct's name.
-        if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 &&
-                                  qstrcmp(handle.typeName(), "PGconn*") != 0))
-            return -1;
-        void *libpq = dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
-        if (!libpq)
-            return -1;
-        using SocketOf = int (*)(const void *);
-        const auto socketOf = reinterpret_cast<SocketOf>(dlsym(libpq, "PQsocket"));
-        const int socket =
-            socketOf ? socketOf(*static_cast<void *const *>(handle.constData())) : -1;
-        dlclose(libpq);
-        return socket;
+        pg_conn *connection = libpqConnectionOf(db);
+        return connection ? PQsocket(connection) : -1;
     }
 
     void kick()

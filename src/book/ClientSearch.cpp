@@ -483,11 +483,7 @@ private:
                 closeBook();
                 return false;
             }
-            const QVariant handle = m_db.driver()->handle();
-            // Qt names the type after libpq's struct.
-            if (handle.isValid() && (qstrcmp(handle.typeName(), "PGconn*") == 0 ||
-                                     qstrcmp(handle.typeName(), "pg_conn*") == 0)) {
-                PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
+            if (PGconn *connection = libpqConnectionOf(m_db)) {
                 m_server = connection;
                 QMutexLocker lock(&m_mutex);
                 m_cancel = std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel);
