@@ -21,6 +21,7 @@
 #include <signal.h>
 
 #include "BookPassword.h"
+#include "PrivateSessionBus.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ private:
     }
 
     QTemporaryDir m_folder;
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     QProcess m_keyring;
     QTimer m_answerer;
     std::optional<QString> m_answer;
@@ -83,26 +84,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        const QString config = m_folder.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<busconfig><type>session</type>"
-                                  "<listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-                                  "<policy context=\"default\"><allow send_destination=\"*\"/>"
-                                  "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy>"
-                                  "</busconfig>")
-                       .arg(m_folder.path())
-                       .toUtf8());
-        file.close();
-        m_bus.start(QStringLiteral("dbus-daemon"),
-                    {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                     QStringLiteral("--print-address")});
-        QVERIFY2(m_bus.waitForStarted(), qPrintable(m_bus.errorString()));
-        while (!m_bus.canReadLine())
-            QVERIFY(m_bus.waitForReadyRead(10000));
-        const QByteArray address = m_bus.readLine().trimmed();
-        QVERIFY(address.startsWith("unix:"));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        const QString busProblem = m_bus.start(m_folder.path());
+        QVERIFY2(busProblem.isEmpty(), qPrintable(busProblem));
         // The keyring's files, and no desktop that would pick another backend.
         qputenv("HOME", m_folder.filePath(QStringLiteral("home")).toUtf8());
         qputenv("XDG_DATA_HOME", m_folder.filePath(QStringLiteral("home/data")).toUtf8());
@@ -117,12 +100,11 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (QProcess *process : {&m_keyring, &m_bus}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                process->waitForFinished(5000);
-            }
+        if (m_keyring.state() != QProcess::NotRunning) {
+            m_keyring.terminate();
+            m_keyring.waitForFinished(5000);
         }
+        m_bus.stop();
     }
 
     // Without a keyring the user is asked once per book and session, in a

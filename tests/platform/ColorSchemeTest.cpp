@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "ColorScheme.h"
+#include "PrivateSessionBus.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ class ColorSchemeTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_folder;
-    QProcess m_busDaemon;
+    PrivateSessionBus m_sessionBus;
     QString m_address;
     std::optional<QDBusConnection> m_portalBus;
     std::unique_ptr<StandInPortal> m_portal;
@@ -157,26 +158,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        const QString config = m_folder.filePath(QStringLiteral("bus.conf"));
-        QFile file(config);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("<busconfig><type>session</type>"
-                                  "<listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-                                  "<policy context=\"default\"><allow send_destination=\"*\"/>"
-                                  "<allow receive_sender=\"*\"/><allow own=\"*\"/></policy>"
-                                  "</busconfig>")
-                       .arg(m_folder.path())
-                       .toUtf8());
-        file.close();
-        m_busDaemon.start(QStringLiteral("dbus-daemon"),
-                          {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                           QStringLiteral("--print-address")});
-        QVERIFY2(m_busDaemon.waitForStarted(), qPrintable(m_busDaemon.errorString()));
-        while (!m_busDaemon.canReadLine())
-            QVERIFY(m_busDaemon.waitForReadyRead(10000));
-        m_address = QString::fromUtf8(m_busDaemon.readLine().trimmed());
-        QVERIFY(m_address.startsWith(QStringLiteral("unix:")));
-        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+        const QString busProblem = m_sessionBus.start(m_folder.path());
+        QVERIFY2(busProblem.isEmpty(), qPrintable(busProblem));
+        m_address = m_sessionBus.address();
         m_portalBus = QDBusConnection::connectToBus(m_address, QStringLiteral("portal"));
         QVERIFY(m_portalBus->isConnected());
         // The program's session bus is this one, not one Qt reached before.
@@ -190,8 +174,7 @@ private slots:
     void cleanupTestCase()
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-        m_busDaemon.kill();
-        m_busDaemon.waitForFinished();
+        m_sessionBus.stop();
     }
 
     void cleanup()
