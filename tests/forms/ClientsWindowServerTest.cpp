@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,28 @@ private:
     QElapsedTimer m_since;
     qint64 m_longest = 0;
 };
+
+// The calling thread's connections to a PostgreSQL server: one the window's
+// thread opened is the only way it could have waited on the server.
+QStringList connectionsOfThisThread()
+{
+    // A connection of another thread is refused with a warning.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("does not belong to the calling thread")))
+                previous(type, context, message);
+        });
+    QStringList names;
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid() && db.driverName() == QLatin1String("QPSQL"))
+            names << name;
+    }
+    qInstallMessageHandler(previous);
+    names.sort();
+    return names;
+}
 
 QStringList titlesOf(const QList<BookEntry> &entries)
 {
@@ -264,6 +287,8 @@ private slots:
     // another is saved: a call that waited on the server there would hold it
     // until the server answers again (up to the 5 s any wait is given).
     // Once it answers, everything asked for arrives, and the save lands once.
+    // Besides the timing, no connection to the server is ever opened on the
+    // window's thread.
     void neverWaitsOnTheServerOnTheWindowsThread()
     {
         QList<BookEntry> many;
@@ -271,6 +296,8 @@ private slots:
             many << amuletOn(QStringLiteral("Client %1").arg(i, 3, 10, QLatin1Char('0')),
                              1 + i % 28, QStringLiteral("Health"));
         m_deskOne->addAll(many);
+        // The window's book is opened by the window, not here.
+        m_deskOne = std::make_shared<ClientBook>(m_location, PostgresServer::deskPassword());
         constexpr auto Stopped = std::chrono::seconds(3);
         constexpr qint64 LongestGapMs = 2000;
         const auto stopTheServer = [this, Stopped](std::atomic<bool> &resumed) {
@@ -282,6 +309,9 @@ private slots:
             });
         };
 
+        // Desk 2's connection is the test's own.
+        m_deskTwo->count();
+        const QStringList connections = connectionsOfThisThread();
         std::atomic<bool> resumed = false;
         {
             Ticker ticker;
@@ -329,6 +359,7 @@ private slots:
         QTest::qWait(ClientPage::SavePauseMs * 2);
         QCOMPARE(m_deskTwo->client(first)->version, qint64(2));
         QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(connectionsOfThisThread(), connections);
     }
 
     void copiesThisComputersBookSkippingWhatIsThere()
