@@ -80,10 +80,36 @@ ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book,
     : QAbstractTableModel(parent), m_book(std::move(book)), m_books(std::move(books)),
       m_password(password), m_cache(std::make_unique<Cache>())
 {
+    // From now on: a server book's search starts once it is open.
+    m_searching = true;
     m_askTimer.setSingleShot(true);
     m_askTimer.setInterval(0);
     connect(&m_askTimer, &QTimer::timeout, this, &ClientListModel::askForRows);
-    m_searcher = std::make_unique<ClientSearch>(m_book->location(), password);
+    // Opens (and makes) the book before the search's own connection reads
+    // it: a file book here, where a book this program cannot use is refused
+    // with a BookError, a server book on its thread, whose failure is the
+    // search's.
+    m_books->run(
+        this, [](ClientBook &on) { on.database(); },
+        [this](BookAnswer<std::monostate> answer) {
+            if (!m_books->isServer()) {
+                answer.get();
+            } else if (answer.failed()) {
+                try {
+                    answer.get();
+                } catch (const std::exception &error) {
+                    m_searching = false;
+                    emit searchFailed(QString::fromUtf8(error.what()));
+                    return;
+                }
+            }
+            opened();
+        });
+}
+
+void ClientListModel::opened()
+{
+    m_searcher = std::make_unique<ClientSearch>(m_book->location(), m_password);
     connect(m_searcher.get(), &ClientSearch::found, this, &ClientListModel::take);
     connect(m_searcher.get(), &ClientSearch::failed, this,
             [this](int serial, const QString &message) {
@@ -92,30 +118,6 @@ ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book,
                 m_searching = false;
                 emit searchFailed(message);
             });
-    // Opens (and makes) the book before the search's own connection reads
-    // it: a file book here, a server book on its thread.
-    m_books->run(
-        this, [](ClientBook &on) { on.database(); },
-        [this](BookAnswer<std::monostate> answer) {
-            try {
-                answer.get();
-                opened({});
-            } catch (const BookError &error) {
-                if (!m_books->isServer())
-                    throw;
-                opened(QString::fromUtf8(error.what()));
-            }
-        });
-}
-
-void ClientListModel::opened(const QString &failure)
-{
-    if (!failure.isEmpty()) {
-        m_searching = false;
-        emit searchFailed(failure);
-        return;
-    }
-    m_open = true;
     refresh();
 }
 
@@ -145,7 +147,7 @@ void ClientListModel::refresh()
     m_cache->read.reset();
     m_searching = true;
     m_firstChunkIn = false;
-    if (!m_open)
+    if (!m_searcher)
         return;
     m_serial = m_searcher->search(m_search, ClientColumn(m_sortColumn), m_sortOrder);
     // A server book's rows are read again for the new search, and those

@@ -85,14 +85,14 @@ private:
     // for the current search.
     const Row &rowAsked(int row) const;
     void askForRows();
-    void opened(const QString &failure);
+    // The book is open: the search starts.
+    void opened();
 
     std::shared_ptr<ClientBook> m_book;
     std::shared_ptr<BookThread> m_books;
     const QString m_password;
+    // Made once the book is open.
     std::unique_ptr<ClientSearch> m_searcher;
-    // A server book searches once it is open.
-    bool m_open = false;
     QString m_search;
     int m_sortColumn = Latest;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
