@@ -343,6 +343,10 @@ private slots:
             m_window->page->notesEdit->setFocus();
             QTest::keyClicks(m_window->page->notesEdit, QStringLiteral("Typed while away"));
             m_window->page->saveDetails();
+            // Typed while that save is on its way: it follows it, on the
+            // version it gives.
+            QTest::keyClicks(m_window->page->notesEdit, QStringLiteral(", and more"));
+            m_window->page->saveDetails();
             m_window->list->selectRow(1);
             QCOMPARE(m_window->page->clientId(), second);
             m_window->list->scrollToBottom();
@@ -355,11 +359,39 @@ private slots:
                  qPrintable(m_window->page->nameLabel->text()));
         QTRY_COMPARE_WITH_TIMEOUT(model.data(last).toString(), lastName, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(m_deskTwo->client(first)->notes,
-                                  QStringLiteral("Typed while away"), 15000);
+                                  QStringLiteral("Typed while away, and more"), 15000);
         QTest::qWait(ClientPage::SavePauseMs * 2);
-        QCOMPARE(m_deskTwo->client(first)->version, qint64(2));
+        QCOMPARE(m_deskTwo->client(first)->version, qint64(3));
         QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(connectionsOfThisThread(), connections);
+    }
+
+    // The page shows the client asked for last: the answer for one asked
+    // for before is not shown, not even for a moment.
+    void aLaterClientWinsOverOneStillRead()
+    {
+        const qint64 asha = m_deskOne
+                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
+                                                                QStringLiteral("Health"))))
+                                ->clientId;
+        const qint64 kiran = m_deskOne
+                                 ->entry(m_deskOne->add(amuletOn(QStringLiteral("Kiran Shah"), 3,
+                                                                 QStringLiteral("Health"))))
+                                 ->clientId;
+        openClients();
+        waitForList({QStringLiteral("Kiran Shah"), QStringLiteral("Asha Rao")});
+        ClientPage &page = *m_window->page;
+        QStringList shown;
+        connect(page.amuletList->model(), &QAbstractItemModel::modelReset, this,
+                [&] { shown << page.nameLabel->text(); });
+        page.showClient(asha);
+        page.showClient(kiran);
+        QCOMPARE(page.clientId(), kiran);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isShown(), 15000);
+        QVERIFY2(page.nameLabel->text().startsWith(QLatin1String("Kiran Shah")),
+                 qPrintable(page.nameLabel->text()));
+        QVERIFY2(!shown.join(QLatin1Char('|')).contains(QLatin1String("Asha")),
+                 qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     void copiesThisComputersBookSkippingWhatIsThere()
