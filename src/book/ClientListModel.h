@@ -32,14 +32,16 @@ class ClientListModel : public QAbstractTableModel {
 public:
     enum Column { Name, BirthDate, Partner, Amulets, Latest, FollowUp, ColumnCount };
 
-    // Opens the book (a BookError when it cannot) and starts listing every
-    // client, latest amulet first. A book on a server is searched on a
-    // connection of the search's own, which logs in with the password.
+    // Opens the book and starts listing every client, latest amulet first.
+    // A file book that cannot be used throws a BookError here. A book on a
+    // server is opened on the BookThread and searched on a connection of the
+    // search's own, which logs in with the password; its failing to open is
+    // told by searchFailed().
     explicit ClientListModel(std::shared_ptr<ClientBook> book, QObject *parent = nullptr);
     ClientListModel(std::shared_ptr<ClientBook> book, const QString &password,
                     QObject *parent = nullptr);
-    // Reads rows through the window's BookThread (on `book`): a server book
-    // is opened there, and searched once it is open.
+    // Reads rows through the window's BookThread (on `book`), which the
+    // constructors above make for the model alone.
     ClientListModel(std::shared_ptr<ClientBook> book, std::shared_ptr<BookThread> books,
                     const QString &password, QObject *parent = nullptr);
     ~ClientListModel() override;

@@ -59,8 +59,10 @@ class ClientsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens the book: throws BookError when it cannot be used. A server
-    // book's password is for the connections of the window's own threads.
+    // Opens a file book: throws BookError when it cannot be used. A server
+    // book is opened off the window's thread, and one that cannot be used is
+    // shown in the error box; its password is for the connections of the
+    // window's own threads.
     ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book,
                   const QString &password = {});
     ~ClientsWindow() override;
