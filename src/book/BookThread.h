@@ -108,7 +108,9 @@ public:
     // Runs `job` on the book and calls `done` with its BookAnswer on this
     // object's thread, unless `context` (an object of this thread) is gone by
     // then. The job runs on another thread for a server book: it takes what
-    // it needs by value, never the window.
+    // it needs by value, never the window. For a server book `done` is called
+    // from the event loop, which no exception may cross: it shows its errors
+    // itself.
     template <typename Job, typename Done> void run(const QObject *context, Job job, Done done)
     {
         using Answer = BookAnswer<BookJobResult<Job>>;
