@@ -5,9 +5,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <optional>
 
 #include "BookError.h"
+#include "BookThread.h"
+#include "Client.h"
 #include "ClientBook.h"
 
 namespace {
@@ -29,12 +32,34 @@ struct ClientListModel::Row {
     qint64 amulets = 0;
     QDateTime latest;
     QDate followUp;
+    // The search a server book's row was read for.
+    int serial = 0;
 };
 
-// Rows by client id, and the look-up that reads one on the window's thread.
+ClientListModel::Row ClientListModel::shownOf(const Client &client)
+{
+    Row shown;
+    shown.name = client.name;
+    shown.born = dateAsTyped(client.day, client.month, client.year);
+    if (client.composite) {
+        shown.partner = client.partnerName;
+        const QString partnerBorn =
+            dateAsTyped(client.partnerDay, client.partnerMonth, client.partnerYear);
+        if (!partnerBorn.isEmpty())
+            shown.born += QStringLiteral(" + ") + partnerBorn;
+    }
+    shown.amulets = client.amulets;
+    shown.latest = client.latest;
+    shown.followUp = client.followUp;
+    return shown;
+}
+
+// Rows by client id, and the look-up that reads one on the window's thread
+// (a file book's), or the ids asked of the book's thread (a server book's).
 struct ClientListModel::Cache {
     QHash<qint64, Row> rows;
     std::optional<QSqlQuery> read;
+    QSet<qint64> asked;
     Row missing;
 };
 
@@ -45,11 +70,46 @@ ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book, QObject *pare
 
 ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book, const QString &password,
                                  QObject *parent)
-    : QAbstractTableModel(parent), m_book(std::move(book)), m_cache(std::make_unique<Cache>())
+    : ClientListModel(book, std::make_shared<BookThread>(book, password), password, parent)
 {
-    // Opens (and makes) the book before the search's own connection reads it.
-    m_book->database();
-    m_searcher = std::make_unique<ClientSearch>(m_book->location(), password);
+}
+
+ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book,
+                                 std::shared_ptr<BookThread> books, const QString &password,
+                                 QObject *parent)
+    : QAbstractTableModel(parent), m_book(std::move(book)), m_books(std::move(books)),
+      m_password(password), m_cache(std::make_unique<Cache>())
+{
+    // From now on: a server book's search starts once it is open.
+    m_searching = true;
+    m_askTimer.setSingleShot(true);
+    m_askTimer.setInterval(0);
+    connect(&m_askTimer, &QTimer::timeout, this, &ClientListModel::askForRows);
+    // Opens (and makes) the book before the search's own connection reads
+    // it: a file book here, where a book this program cannot use is refused
+    // with a BookError, a server book on its thread, whose failure is the
+    // search's.
+    m_books->run(
+        this, [](ClientBook &on) { on.database(); },
+        [this](BookAnswer<std::monostate> answer) {
+            if (!m_books->isServer()) {
+                answer.get();
+            } else if (answer.failed()) {
+                try {
+                    answer.get();
+                } catch (const std::exception &error) {
+                    m_searching = false;
+                    emit searchFailed(QString::fromUtf8(error.what()));
+                    return;
+                }
+            }
+            opened();
+        });
+}
+
+void ClientListModel::opened()
+{
+    m_searcher = std::make_unique<ClientSearch>(m_book->location(), m_password);
     connect(m_searcher.get(), &ClientSearch::found, this, &ClientListModel::take);
     connect(m_searcher.get(), &ClientSearch::failed, this,
             [this](int serial, const QString &message) {
@@ -85,9 +145,14 @@ void ClientListModel::refresh()
     // The look-up is prepared again on the book's connection as it is now
     // (the book may have been closed and reopened after a restore).
     m_cache->read.reset();
-    m_serial = m_searcher->search(m_search, ClientColumn(m_sortColumn), m_sortOrder);
     m_searching = true;
     m_firstChunkIn = false;
+    if (!m_searcher)
+        return;
+    m_serial = m_searcher->search(m_search, ClientColumn(m_sortColumn), m_sortOrder);
+    // A server book's rows are read again for the new search, and those
+    // asked for the old one are not taken.
+    m_cache->asked.clear();
 }
 
 void ClientListModel::take(int serial, const QList<qint64> &ids, bool last)
@@ -98,8 +163,11 @@ void ClientListModel::take(int serial, const QList<qint64> &ids, bool last)
         m_firstChunkIn = true;
         beginResetModel();
         m_ids = ids;
-        // A search follows a change: what the rows show is read again.
-        m_cache->rows.clear();
+        // A search follows a change: what the rows show is read again (a
+        // server book's show what they showed until then).
+        if (!m_books->isServer())
+            m_cache->rows.clear();
+        m_wanted.clear();
         endResetModel();
         emit firstRowsShown();
     } else if (!ids.isEmpty()) {
@@ -133,8 +201,83 @@ int ClientListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+const ClientListModel::Row &ClientListModel::rowAsked(int row) const
+{
+    const qint64 id = m_ids.value(row);
+    Cache &cache = *m_cache;
+    const auto cached = cache.rows.constFind(id);
+    const bool fresh = cached != cache.rows.cend() && cached->serial == m_serial;
+    if (!fresh && !cache.asked.contains(id)) {
+        m_wanted.insert(row);
+        m_askTimer.start();
+    }
+    return cached != cache.rows.cend() ? *cached : cache.missing;
+}
+
+// Every row the view asked for while it painted, and the rows around them,
+// in one job.
+void ClientListModel::askForRows()
+{
+    Cache &cache = *m_cache;
+    QList<qint64> ids;
+    int first = int(m_ids.size());
+    int last = -1;
+    for (const int wanted : std::as_const(m_wanted)) {
+        const int from = std::max(0, wanted - RowsAround / 2);
+        const int to = std::min(int(m_ids.size()) - 1, wanted + RowsAround / 2);
+        for (int row = from; row <= to; ++row) {
+            const qint64 id = m_ids.at(row);
+            const auto cached = cache.rows.constFind(id);
+            if (cache.asked.contains(id) ||
+                (cached != cache.rows.cend() && cached->serial == m_serial))
+                continue;
+            cache.asked.insert(id);
+            ids << id;
+            first = std::min(first, row);
+            last = std::max(last, row);
+        }
+    }
+    m_wanted.clear();
+    if (ids.isEmpty())
+        return;
+    if (cache.rows.size() + ids.size() > CachedRows)
+        cache.rows.clear();
+    const int serial = m_serial;
+    m_books->run(
+        this,
+        [ids](ClientBook &on) {
+            QList<std::optional<Client>> clients;
+            for (const qint64 id : ids)
+                clients << on.client(id);
+            return clients;
+        },
+        [this, ids, serial, first, last](BookAnswer<QList<std::optional<Client>>> answer) {
+            // Rows read for an earlier search may be older than it.
+            if (serial != m_serial)
+                return;
+            for (const qint64 id : ids)
+                m_cache->asked.remove(id);
+            // The window hears of a server that does not answer from its
+            // own calls; the rows are asked for again when shown again.
+            if (answer.failed())
+                return;
+            const QList<std::optional<Client>> &clients = answer.get();
+            for (qsizetype i = 0; i < ids.size(); ++i) {
+                // A client deleted since the search shows empty.
+                Row shown = clients.at(i) ? shownOf(*clients.at(i)) : Row{};
+                shown.serial = serial;
+                m_cache->rows.insert(ids.at(i), shown);
+            }
+            const int rows = int(m_ids.size());
+            if (first < rows)
+                emit dataChanged(index(first, 0), index(std::min(last, rows - 1), ColumnCount - 1));
+        });
+}
+
 const ClientListModel::Row &ClientListModel::rowAt(int row) const
 {
+    if (m_books->isServer())
+        return rowAsked(row);
     const qint64 id = m_ids.value(row);
     Cache &cache = *m_cache;
     const auto cached = cache.rows.constFind(id);

@@ -19,6 +19,7 @@
 #include "BookDates.h"
 #include "BookEntries.h"
 #include "BookError.h"
+#include "BookThread.h"
 #include "CardSheet.h"
 #include "ClientBook.h"
 #include "DefaultPrinter.h"
@@ -114,7 +115,12 @@ QString birthDate(const QString &day, const QString &month, const QString &year)
 } // namespace
 
 ClientPage::ClientPage(std::shared_ptr<ClientBook> book, QWidget *parent)
-    : QWidget(parent), m_book(std::move(book))
+    : ClientPage(std::make_shared<BookThread>(std::move(book)), parent)
+{
+}
+
+ClientPage::ClientPage(std::shared_ptr<BookThread> books, QWidget *parent)
+    : QWidget(parent), m_books(std::move(books))
 {
     setObjectName(QStringLiteral("clientPage"));
 
@@ -249,16 +255,52 @@ void ClientPage::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
+ClientPage::Loaded ClientPage::load(ClientBook &book, qint64 clientId)
+{
+    Loaded loaded;
+    loaded.client = book.client(clientId);
+    if (loaded.client)
+        loaded.amulets = book.amuletsOf(clientId);
+    return loaded;
+}
+
 void ClientPage::showClient(qint64 clientId)
 {
+    // Handed to the book before the reading below, so read back by it.
     runGuarded([this] { saveDetails(); });
-    std::optional<Client> client;
-    if (clientId != 0)
-        client = m_book->client(clientId);
-    const QList<BookEntry> amulets = client ? m_book->amuletsOf(client->id) : QList<BookEntry>();
-    m_clientId = client ? client->id : 0;
-    showDetails(client.value_or(Client{}));
-    m_amulets->setAmulets(amulets);
+    const int serial = ++m_loadSerial;
+    m_clientId = clientId;
+    if (clientId == 0) {
+        m_shownSerial = serial;
+        showLoaded({});
+        return;
+    }
+    m_books->run(
+        this, [clientId](ClientBook &on) { return load(on, clientId); },
+        [this, serial](BookAnswer<Loaded> answer) {
+            // A client asked for since wins.
+            if (serial != m_loadSerial)
+                return;
+            m_shownSerial = serial;
+            if (answer.failed()) {
+                // Asked for again when the list shows the client again.
+                m_clientId = 0;
+                showLoaded({});
+            }
+            runGuarded([&] { showLoaded(answer.get()); });
+        });
+    // Until the server's answer, nobody's details are there to be typed on.
+    if (m_shownSerial != serial) {
+        showDetails(Client{});
+        m_amulets->setAmulets({});
+    }
+}
+
+void ClientPage::showLoaded(const Loaded &loaded)
+{
+    m_clientId = loaded.client ? loaded.client->id : 0;
+    showDetails(loaded.client.value_or(Client{}));
+    m_amulets->setAmulets(loaded.amulets);
     amuletList->resizeColumnsToContents();
 }
 
@@ -266,14 +308,29 @@ void ClientPage::reload(bool keepSelection)
 {
     if (m_clientId == 0 || m_asking)
         return;
-    const std::optional<Client> client = m_book->client(m_clientId);
+    const qint64 clientId = m_clientId;
+    const int serial = m_loadSerial;
+    m_books->run(
+        this, [clientId](ClientBook &on) { return load(on, clientId); },
+        [this, serial, keepSelection](BookAnswer<Loaded> answer) {
+            // Another client is shown by now, or the page asks about a save.
+            if (serial != m_loadSerial || m_asking)
+                return;
+            runGuarded([&] { reloaded(answer.get(), keepSelection); });
+        });
+}
+
+void ClientPage::reloaded(const Loaded &loaded, bool keepSelection)
+{
+    const std::optional<Client> &client = loaded.client;
     if (!client) {
         // Deleted elsewhere: what was typed has nothing to go to.
         m_dirty = false;
+        m_nextSave.reset();
         showClient(0);
         return;
     }
-    if (m_dirty) {
+    if (m_dirty || m_saving) {
         m_client.amulets = client->amulets;
         m_client.latest = client->latest;
     } else if (client->phone != m_client.phone || client->email != m_client.email ||
@@ -284,7 +341,7 @@ void ClientPage::reload(bool keepSelection)
         m_client = *client;
     }
     const QList<qint64> selected = keepSelection ? selectedAmuletIds() : QList<qint64>();
-    const QList<BookEntry> amulets = m_book->amuletsOf(m_clientId);
+    const QList<BookEntry> &amulets = loaded.amulets;
     m_amulets->setAmulets(amulets);
     for (int row = 0; row < amulets.size(); ++row) {
         if (selected.contains(amulets.at(row).id))
@@ -436,28 +493,70 @@ void ClientPage::saveDetails()
 void ClientPage::save(bool mayAsk)
 {
     m_saveTimer.stop();
-    if (!m_dirty || m_clientId == 0 || m_asking)
+    if (!m_dirty || m_clientId == 0 || m_asking || m_client.id != m_clientId)
         return;
-    // A save the book refuses leaves the details marked unsaved: the next
-    // pause in typing, hiding the page or showing another client tries again.
     const Client typed = typedDetails();
-    try {
-        m_client = m_book->saveDetails(typed);
-    } catch (const BookConflict &conflict) {
-        if (!mayAsk)
-            throw;
-        if (!resolveConflict(typed, conflict.stored())) {
-            emit detailsSaved(m_clientId);
-            return;
-        }
-    }
     m_dirty = false;
-    emit detailsSaved(m_clientId);
+    // One save at a time, each on the version the one before gave.
+    if (m_saving) {
+        m_nextSave = typed;
+        return;
+    }
+    send(typed, mayAsk, false);
 }
 
-bool ClientPage::resolveConflict(const Client &typed, const Client &stored)
+void ClientPage::send(const Client &typed, bool mayAsk, bool overwrite)
 {
-    const QScopedValueRollback asking(m_asking, true);
+    m_saving = true;
+    m_books->run(
+        this, [typed, overwrite](ClientBook &on) { return on.saveDetails(typed, overwrite); },
+        [this, typed, mayAsk](BookAnswer<Client> answer) {
+            m_saving = false;
+            if (answer.failed())
+                saveFailed(typed, mayAsk, answer.error());
+            else
+                saved(typed, mayAsk, answer.get());
+        });
+}
+
+void ClientPage::saved(const Client &typed, bool mayAsk, const Client &stored)
+{
+    std::optional<Client> next = std::exchange(m_nextSave, std::nullopt);
+    if (typed.id == m_client.id)
+        m_client = stored;
+    if (next && next->id == stored.id) {
+        next->version = stored.version;
+        send(*next, mayAsk, false);
+    }
+    emit detailsSaved(typed.id);
+}
+
+void ClientPage::saveFailed(const Client &typed, bool mayAsk, const std::exception_ptr &error)
+{
+    // What was typed since is what the page shows, and what is asked about.
+    const Client latest = std::exchange(m_nextSave, std::nullopt).value_or(typed);
+    try {
+        std::rethrow_exception(error);
+    } catch (const BookConflict &conflict) {
+        if (mayAsk) {
+            resolveConflict(latest, conflict.stored());
+            return;
+        }
+        qWarning("%s", conflict.what());
+    } catch (const std::exception &failure) {
+        if (mayAsk)
+            showErrorBox(QString::fromUtf8(failure.what()));
+        else
+            qWarning("%s", failure.what());
+    }
+    // A save the book refuses leaves the details marked unsaved: the next
+    // pause in typing, hiding the page or showing another client tries again.
+    if (latest.id == m_clientId)
+        m_dirty = true;
+}
+
+void ClientPage::resolveConflict(const Client &typed, const Client &stored)
+{
     QMessageBox box(QMessageBox::Question, applicationTitle(),
                     tr("This client's details were changed at another desk after you opened "
                        "them."),
@@ -476,13 +575,17 @@ bool ClientPage::resolveConflict(const Client &typed, const Client &stored)
     // Nothing is overwritten unless the user says so.
     box.setDefaultButton(keep);
     box.setEscapeButton(keep);
-    box.exec();
-    if (box.clickedButton() == overwrite) {
-        m_client = m_book->saveDetails(typed, true);
-        return true;
+    {
+        const QScopedValueRollback asking(m_asking, true);
+        box.exec();
     }
-    showDetails(stored);
-    return false;
+    if (box.clickedButton() == overwrite) {
+        send(typed, true, true);
+        return;
+    }
+    if (typed.id == m_clientId)
+        showDetails(stored);
+    emit detailsSaved(typed.id);
 }
 
 std::optional<BookEntry> ClientPage::amuletToSend() const
@@ -580,10 +683,18 @@ void ClientPage::mailDone(qint64 clientId, const QString &fileName, const QDateT
     // to the notes as they stand.
     if (clientId == m_clientId)
         saveDetails();
-    const Client noted =
-        m_book->appendToNotes(clientId, tr("Sent %1 by e-mail on %2.")
-                                            .arg(QFileInfo(fileName).fileName(),
-                                                 QLocale().toString(sent, QLocale::ShortFormat)));
+    const QString line =
+        tr("Sent %1 by e-mail on %2.")
+            .arg(QFileInfo(fileName).fileName(), QLocale().toString(sent, QLocale::ShortFormat));
+    m_books->run(
+        this, [clientId, line](ClientBook &on) { return on.appendToNotes(clientId, line); },
+        [this, clientId](BookAnswer<Client> answer) {
+            runGuarded([&] { notesAppended(clientId, answer.get()); });
+        });
+}
+
+void ClientPage::notesAppended(qint64 clientId, const Client &noted)
+{
     if (clientId == m_clientId && noted.id == clientId) {
         {
             const QScopedValueRollback showing(m_showing, true);

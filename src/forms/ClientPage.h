@@ -10,6 +10,12 @@
 // client's record. On a book shared by several desks, a save that finds the
 // details changed at another desk since the page read them asks before it
 // overwrites them, and the other desk's details are shown in the question.
+//
+// The page reads and writes the book through a BookThread: a server book
+// never on the window's thread. A client shows when the book's answer
+// arrives (the page is empty and disabled until then), and the client asked
+// for last is the one shown; saves go one at a time, each on the version
+// the one before it gave, and what is typed meanwhile goes with the next.
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -24,6 +30,7 @@
 #include <QTimer>
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +39,7 @@
 #include "Client.h"
 #include "MailComposer.h"
 
+class BookThread;
 class ClientBook;
 class ClientAmuletsModel;
 
@@ -40,11 +48,18 @@ class ClientPage : public QWidget {
 
 public:
     explicit ClientPage(std::shared_ptr<ClientBook> book, QWidget *parent = nullptr);
+    // Reads and writes the book through the window's BookThread.
+    explicit ClientPage(std::shared_ptr<BookThread> books, QWidget *parent = nullptr);
     ~ClientPage() override;
 
-    // Shows the client (0: nobody, the page is empty and disabled).
+    // Shows the client (0: nobody, the page is empty and disabled) once the
+    // book answered; clientId() is the client asked for from now on.
     void showClient(qint64 clientId);
     qint64 clientId() const { return m_clientId; }
+    // True once the client asked for last is shown.
+    bool isShown() const { return m_shownSerial == m_loadSerial; }
+    // True while details are on their way to the book.
+    bool isSaving() const { return m_saving; }
     // Reads the client and their amulets again (after a change elsewhere).
     // Details typed and not saved yet stay on the page, with the version
     // they were typed on: their save asks when the book holds others now.
@@ -102,12 +117,23 @@ private:
         QString before; // the follow-up date as yyyy-MM-dd, empty for none
     };
 
+    // A client and their amulets, as the book's thread reads them.
+    struct Loaded {
+        std::optional<Client> client;
+        QList<BookEntry> amulets;
+    };
+    static Loaded load(ClientBook &book, qint64 clientId);
+    void showLoaded(const Loaded &loaded);
+    void reloaded(const Loaded &loaded, bool keepSelection);
     void showDetails(const Client &client);
     // The details were saved elsewhere since the page read them: the user
     // keeps those (shown on the page) or overwrites them with `typed`.
-    // True when `typed` was saved.
-    bool resolveConflict(const Client &typed, const Client &stored);
+    void resolveConflict(const Client &typed, const Client &stored);
     void save(bool mayAsk);
+    // Hands the details to the book; the answer comes to saved().
+    void send(const Client &typed, bool mayAsk, bool overwrite);
+    void saved(const Client &typed, bool mayAsk, const Client &stored);
+    void saveFailed(const Client &typed, bool mayAsk, const std::exception_ptr &error);
     void showAmulets();
     void showSelectionState();
     void detailEdited(Field field);
@@ -118,9 +144,16 @@ private:
     QString writeMailedPdf(const BookEntry &entry);
     void mailDone(qint64 clientId, const QString &fileName, const QDateTime &sent,
                   MailComposer::Outcome outcome, int exitCode);
+    void notesAppended(qint64 clientId, const Client &noted);
 
-    std::shared_ptr<ClientBook> m_book;
+    std::shared_ptr<BookThread> m_books;
     qint64 m_clientId = 0;
+    // showClient() counts its calls; the answer to the last one is shown.
+    int m_loadSerial = 0;
+    int m_shownSerial = 0;
+    bool m_saving = false;
+    // Typed while a save was on its way: it goes when that one is in.
+    std::optional<Client> m_nextSave;
     Client m_client;
     ClientAmuletsModel *m_amulets = nullptr;
     QTimer m_saveTimer;

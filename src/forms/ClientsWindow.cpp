@@ -57,8 +57,9 @@ struct JobCancelled {};
 // the import added.
 struct ImportCancelled {};
 
-// How often Import's progress dialog shows how far the import is.
-constexpr int ImportProgressMs = 100;
+// How often a progress box of Import or Copy to server shows how far the job
+// is.
+constexpr int ProgressMs = 100;
 
 // Thrown in Copy to server's thread when the user cancels: the server's book
 // takes back what the copy added.
@@ -72,14 +73,14 @@ constexpr int CopyBatch = 500;
 ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book,
                              const QString &password)
     : QWidget(&main.window, Qt::Window), m_main(main.window), m_document(main.document),
-      m_book(std::move(book)), m_password(password), m_localBookFile(ClientBook::defaultFileName())
+      m_book(std::move(book)), m_password(password),
+      m_books(std::make_shared<BookThread>(m_book, password)),
+      m_localBookFile(ClientBook::defaultFileName())
 {
     const bool server = m_book->location().isServer();
     // The list shows before the whole file is read for damage; the check
     // follows the first rows on another thread.
     m_book->setWholeCheckDeferred(true);
-    // A book this program cannot use is refused here, before any window.
-    m_book->database();
 
     setWindowTitle(tr("Clients"));
     setObjectName(QStringLiteral("clientsWindow"));
@@ -118,7 +119,7 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
     list->horizontalHeader()->setStretchLastSection(true);
     list->verticalHeader()->hide();
     list->setAccessibleName(tr("Clients"));
-    page = new ClientPage(m_book, this);
+    page = new ClientPage(m_books, this);
     splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(list);
     splitter->addWidget(page);
@@ -207,6 +208,9 @@ ClientsWindow::ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook>
         emit bookChecked(damage);
     });
 
+    // Opens the book: a file book this program cannot use is refused here,
+    // before any window; a server book is opened on its thread, and what
+    // goes wrong there is shown as the list's search failing.
     makeModel();
 
     resize(900, 480);
@@ -254,7 +258,7 @@ ClientsWindow::~ClientsWindow()
 
 void ClientsWindow::makeModel()
 {
-    m_model = std::make_unique<ClientListModel>(m_book, m_password);
+    m_model = std::make_unique<ClientListModel>(m_book, m_books, m_password);
     QItemSelectionModel *old = list->selectionModel();
     list->setModel(m_model.get());
     delete old;
@@ -523,15 +527,38 @@ QList<qint64> ClientsWindow::selectedClientIds() const
     return ids;
 }
 
-QList<qint64> ClientsWindow::newestAmuletsOf(const QList<qint64> &clientIds)
+void ClientsWindow::withNewestAmuletsOf(const QList<qint64> &clientIds,
+                                        std::function<void(const QList<qint64> &)> then)
 {
-    QList<qint64> ids;
-    for (const qint64 clientId : clientIds) {
-        const QList<BookEntry> amulets = m_book->amuletsOf(clientId);
-        if (!amulets.isEmpty())
-            ids << amulets.first().id;
-    }
-    return ids;
+    ask(
+        [clientIds](ClientBook &on) {
+            QList<qint64> ids;
+            for (const qint64 clientId : clientIds) {
+                const QList<BookEntry> amulets = on.amuletsOf(clientId);
+                if (!amulets.isEmpty())
+                    ids << amulets.first().id;
+            }
+            return ids;
+        },
+        std::move(then));
+}
+
+void ClientsWindow::withEntries(const QList<qint64> &ids,
+                                std::function<void(const ReadEntries &)> then)
+{
+    ask(
+        [ids](ClientBook &on) {
+            QHash<qint64, BookEntry> byId;
+            for (const BookEntry &entry : on.entries(ids))
+                byId.insert(entry.id, entry);
+            ReadEntries read;
+            for (const qint64 id : ids) {
+                const auto found = byId.constFind(id);
+                read << (found != byId.cend() ? std::optional<BookEntry>(*found) : std::nullopt);
+            }
+            return read;
+        },
+        std::move(then));
 }
 
 // The current client's newest amulet, when the current row is selected;
@@ -546,19 +573,22 @@ void ClientsWindow::openSelected()
         current.isValid() && list->selectionModel()->isRowSelected(current.row())
             ? m_model->clientId(current.row())
             : ids.first();
-    const QList<qint64> newest = newestAmuletsOf({clientId});
-    if (!newest.isEmpty())
-        openEntry(newest.first());
+    withNewestAmuletsOf({clientId}, [this](const QList<qint64> &newest) {
+        if (!newest.isEmpty())
+            openEntry(newest.first());
+    });
 }
 
 void ClientsWindow::openEntry(qint64 entryId)
 {
-    const std::optional<BookEntry> entry = m_book->entry(entryId);
-    if (!entry)
-        return;
-    m_main.activateWindow();
-    m_main.raise();
-    restoreEntry(m_document, *entry);
+    ask([entryId](ClientBook &on) { return on.entry(entryId); },
+        [this](const std::optional<BookEntry> &entry) {
+            if (!entry)
+                return;
+            m_main.activateWindow();
+            m_main.raise();
+            restoreEntry(m_document, *entry);
+        });
 }
 
 void ClientsWindow::deleteSelected()
@@ -566,50 +596,59 @@ void ClientsWindow::deleteSelected()
     const QList<qint64> ids = selectedClientIds();
     if (ids.isEmpty())
         return;
-    qint64 amulets = 0;
-    for (const qint64 id : ids) {
-        if (const std::optional<Client> client = m_book->client(id))
-            amulets += client->amulets;
-    }
-    QMessageBox box(
-        QMessageBox::Question, applicationTitle(),
-        tr("Delete %n clients from the client book for good?", nullptr, int(ids.size())) +
-            QLatin1Char(' ') + tr("Their %n amulets go with them.", nullptr, int(amulets)),
-        QMessageBox::Yes | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("ConfirmBox"));
-    box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    m_book->removeClients(ids);
-    reloadList();
+    ask(
+        [ids](ClientBook &on) {
+            qint64 amulets = 0;
+            for (const qint64 id : ids) {
+                if (const std::optional<Client> client = on.client(id))
+                    amulets += client->amulets;
+            }
+            return amulets;
+        },
+        [this, ids](qint64 amulets) {
+            QMessageBox box(
+                QMessageBox::Question, applicationTitle(),
+                tr("Delete %n clients from the client book for good?", nullptr, int(ids.size())) +
+                    QLatin1Char(' ') + tr("Their %n amulets go with them.", nullptr, int(amulets)),
+                QMessageBox::Yes | QMessageBox::Cancel, this);
+            box.setObjectName(QStringLiteral("ConfirmBox"));
+            box.setDefaultButton(QMessageBox::Cancel);
+            if (box.exec() != QMessageBox::Yes)
+                return;
+            ask([ids](ClientBook &on) { on.removeClients(ids); },
+                [this](std::monostate) { reloadList(); });
+        });
 }
 
 void ClientsWindow::deleteEntries(const QList<qint64> &entryIds)
 {
     if (entryIds.isEmpty())
         return;
-    const QList<BookEntry> entries = m_book->entries(entryIds);
-    QStringList names;
-    for (const BookEntry &entry : entries) {
-        const QString name =
-            entry.composite ? tr("%1 and %2").arg(entry.name, entry.partnerName) : entry.name;
-        if (!names.contains(name))
-            names << name;
-    }
-    QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
-    if (names.size() > NamedClients)
-        named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
-    QMessageBox box(
-        QMessageBox::Question, applicationTitle(),
-        tr("Delete %n entries of %1 from the client book for good?", nullptr, int(entries.size()))
-            .arg(named),
-        QMessageBox::Yes | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("ConfirmBox"));
-    box.setDefaultButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    m_book->remove(entryIds);
-    refresh();
+    ask([entryIds](ClientBook &on) { return on.entries(entryIds); },
+        [this, entryIds](const QList<BookEntry> &entries) {
+            QStringList names;
+            for (const BookEntry &entry : entries) {
+                const QString name = entry.composite
+                                         ? tr("%1 and %2").arg(entry.name, entry.partnerName)
+                                         : entry.name;
+                if (!names.contains(name))
+                    names << name;
+            }
+            QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
+            if (names.size() > NamedClients)
+                named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
+            QMessageBox box(QMessageBox::Question, applicationTitle(),
+                            tr("Delete %n entries of %1 from the client book for good?", nullptr,
+                               int(entries.size()))
+                                .arg(named),
+                            QMessageBox::Yes | QMessageBox::Cancel, this);
+            box.setObjectName(QStringLiteral("ConfirmBox"));
+            box.setDefaultButton(QMessageBox::Cancel);
+            if (box.exec() != QMessageBox::Yes)
+                return;
+            ask([entryIds](ClientBook &on) { on.remove(entryIds); },
+                [this](std::monostate) { refresh(); });
+        });
 }
 
 QString ClientsWindow::rememberedFolder() const
@@ -656,15 +695,23 @@ void ClientsWindow::exportEntries()
         return;
     // The selected clients' amulets, or every amulet when none is selected.
     const QList<qint64> clientIds = selectedClientIds();
-    QList<BookEntry> entries;
-    if (clientIds.isEmpty())
-        entries = m_book->entries();
-    for (const qint64 clientId : clientIds)
-        entries << m_book->amuletsOf(clientId);
-    // Names and birth dates of clients: the owner's only, like the book.
-    writeFileWhole(
-        fileName, [&](QIODevice &file) { BookCsv::write(file, entries); }, FileReaders::OwnerOnly);
-    rememberFolder(fileName);
+    ask(
+        [clientIds](ClientBook &on) {
+            QList<BookEntry> entries;
+            if (clientIds.isEmpty())
+                entries = on.entries();
+            for (const qint64 clientId : clientIds)
+                entries << on.amuletsOf(clientId);
+            return entries;
+        },
+        [this, fileName](const QList<BookEntry> &entries) {
+            // Names and birth dates of clients: the owner's only, like the
+            // book.
+            writeFileWhole(
+                fileName, [&](QIODevice &file) { BookCsv::write(file, entries); },
+                FileReaders::OwnerOnly);
+            rememberFolder(fileName);
+        });
 }
 
 // The file is read once, as a stream, in a thread of its own with a
@@ -692,24 +739,19 @@ void ClientsWindow::importEntries()
     const BookLocation location = m_book->location();
     const QString password = m_password;
     ImportReport report;
-    std::exception_ptr failure;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        try {
-            StreamInput input(fileName, &cancelled);
-            if (!input.open(QIODevice::ReadOnly))
-                throw std::runtime_error(
-                    tr("Cannot read %1: %2").arg(fileName, input.errorString()).toStdString());
-            ClientBook book(location, password);
-            report = importBookCsv(input, book, refusals, [&](qint64 rows) {
-                rowsRead = rows;
-                bytesRead = input.bytesRead();
-                if (cancelled)
-                    throw ImportCancelled{};
-            });
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }));
+    const auto import = [&] {
+        StreamInput input(fileName, &cancelled);
+        if (!input.open(QIODevice::ReadOnly))
+            throw std::runtime_error(
+                tr("Cannot read %1: %2").arg(fileName, input.errorString()).toStdString());
+        ClientBook book(location, password);
+        report = importBookCsv(input, book, refusals, [&](qint64 rows) {
+            rowsRead = rows;
+            bytesRead = input.bytesRead();
+            if (cancelled)
+                throw ImportCancelled{};
+        });
+    };
 
     // A plain file's share read; a pipe's end is not known beforehand.
     const QFileInfo file(fileName);
@@ -717,43 +759,12 @@ void ClientsWindow::importEntries()
     QProgressDialog progress(tr("Importing clients..."), tr("Cancel"), 0, totalBytes > 0 ? 1000 : 0,
                              this);
     progress.setObjectName(QStringLiteral("ImportProgress"));
-    progress.setWindowTitle(applicationTitle());
-    // Modal, so that nothing else starts while the import runs.
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setMinimumDuration(500);
-    if (m_progressHook)
-        m_progressHook(progress);
-    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
-    QTimer update;
-    update.setInterval(ImportProgressMs);
-    connect(&update, &QTimer::timeout, this, [&] {
-        // Also when cancel() was called rather than the button pressed.
-        if (progress.wasCanceled())
-            cancelled = true;
-        progress.setLabelText(tr("Importing clients... Rows read: %1").arg(rowsRead.load()));
-        if (totalBytes > 0)
-            progress.setValue(int(qMin<qint64>(1000, bytesRead.load() * 1000 / totalBytes)));
-    });
-    QEventLoop loop;
-    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    progress.setValue(0);
-    update.start();
-    loop.exec();
-    // The loop also ends when the program quits: the import then stops.
-    if (!worker->isFinished())
-        cancelled = true;
-    worker->wait();
-    update.stop();
-    progress.reset();
-
-    if (failure) {
-        if (cancelled)
-            return;
-        std::rethrow_exception(failure);
-    }
+    if (!runWithProgress(progress, cancelled, import, [&] {
+            progress.setLabelText(tr("Importing clients... Rows read: %1").arg(rowsRead.load()));
+            if (totalBytes > 0)
+                progress.setValue(int(qMin<qint64>(1000, bytesRead.load() * 1000 / totalBytes)));
+        }))
+        return;
     rememberFolder(fileName);
     refresh();
     QStringList lines{report.summary()};
@@ -795,19 +806,17 @@ void ClientsWindow::saveImportReport(const QString &summary, QIODevice &refusals
 
 // One entry's job goes by its client's name and title, as Save as PDF names
 // it in the main window; a job of several by what it holds.
-QString ClientsWindow::jobName(const QList<qint64> &ids, const QString &suffix)
+QString ClientsWindow::jobName(const ReadEntries &entries, const QString &suffix)
 {
-    if (ids.size() == 1) {
-        if (const std::optional<BookEntry> entry = m_book->entry(ids.first()))
-            return proposedSaveName(entry->name, entry->title, suffix);
-    }
+    if (entries.size() == 1 && entries.first())
+        return proposedSaveName(entries.first()->name, entries.first()->title, suffix);
     return proposedSaveName(QString(), tr("Client amulets"), suffix);
 }
 
-bool ClientsWindow::sendEntries(const QList<qint64> &ids,
+bool ClientsWindow::sendEntries(const ReadEntries &entries,
                                 const std::function<void(const CardSource &)> &send)
 {
-    QProgressDialog progress(tr("Making the cards..."), tr("Cancel"), 0, int(ids.size()), this);
+    QProgressDialog progress(tr("Making the cards..."), tr("Cancel"), 0, int(entries.size()), this);
     progress.setObjectName(QStringLiteral("CardsProgress"));
     progress.setWindowTitle(applicationTitle());
     // Modal, so that nothing else starts while it processes events.
@@ -818,17 +827,17 @@ bool ClientsWindow::sendEntries(const QList<qint64> &ids,
     if (m_progressHook)
         m_progressHook(progress);
 
-    const QString title = jobName(ids, QString());
+    const QString title = jobName(entries, QString());
     qsizetype next = 0;
     const CardSource cards = [&]() -> std::optional<CardTexts> {
         for (;;) {
             progress.setValue(int(next));
             if (progress.wasCanceled())
                 throw JobCancelled{};
-            if (next == ids.size())
+            if (next == entries.size())
                 return std::nullopt;
             // An entry deleted meanwhile is left out.
-            if (const std::optional<BookEntry> entry = m_book->entry(ids.at(next++)))
+            if (const std::optional<BookEntry> &entry = entries.at(next++))
                 return cardOfEntry(*entry, title);
         }
     };
@@ -845,51 +854,59 @@ bool ClientsWindow::sendEntries(const QList<qint64> &ids,
 // an earlier selection makes way for the new one.
 void ClientsWindow::printSelected()
 {
-    printEntries(newestAmuletsOf(selectedClientIds()));
+    withNewestAmuletsOf(selectedClientIds(),
+                        [this](const QList<qint64> &ids) { printEntries(ids); });
 }
 
 void ClientsWindow::saveSelectedAsPdf()
 {
-    saveEntriesAsPdf(newestAmuletsOf(selectedClientIds()));
+    withNewestAmuletsOf(selectedClientIds(),
+                        [this](const QList<qint64> &ids) { saveEntriesAsPdf(ids); });
 }
 
 void ClientsWindow::printEntries(const QList<qint64> &ids)
 {
     if (ids.isEmpty())
         return;
-    QList<CardTexts> cards;
-    if (!sendEntries(ids, [&](const CardSource &next) {
-            while (std::optional<CardTexts> card = next())
-                cards << *card;
-        }))
-        return;
-    if (m_printCardsDialog)
-        m_printCardsDialog->close();
-    m_printCardsDialog = new PrintCardsDialog(std::move(cards), jobName(ids, PdfSuffix), this);
-    m_printCardsDialog->setAttribute(Qt::WA_DeleteOnClose);
-    m_printCardsDialog->show();
+    withEntries(ids, [this](const ReadEntries &entries) {
+        QList<CardTexts> cards;
+        if (!sendEntries(entries, [&](const CardSource &next) {
+                while (std::optional<CardTexts> card = next())
+                    cards << *card;
+            }))
+            return;
+        if (m_printCardsDialog)
+            m_printCardsDialog->close();
+        m_printCardsDialog =
+            new PrintCardsDialog(std::move(cards), jobName(entries, PdfSuffix), this);
+        m_printCardsDialog->setAttribute(Qt::WA_DeleteOnClose);
+        m_printCardsDialog->show();
+    });
 }
 
 void ClientsWindow::saveEntriesAsPdf(const QList<qint64> &ids)
 {
     if (ids.isEmpty())
         return;
-    const QString proposal = QDir(rememberedFolder()).filePath(jobName(ids, PdfSuffix));
-    // ".pdf" alone would be a hidden file with no name.
-    const QString fileName = askAcceptableSaveName(
-        [&] {
-            return m_pdfDialog ? m_pdfDialog(proposal)
-                               : QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposal,
-                                                              tr("PDF files (*.pdf)"));
-        },
-        PdfSuffix, [this] { showMessage(tr("Please type a name for the file")); });
-    if (fileName.isEmpty())
-        return;
-    const SheetOptions options = PrintCardsDialog::rememberedOptions();
-    PdfPrintTarget target(fileName, CardSheet::jobPage(options, DefaultPrinter::pageLayout()));
-    if (sendEntries(ids,
-                    [&](const CardSource &cards) { Form3->writeCards(cards, options, target); }))
-        rememberFolder(fileName);
+    withEntries(ids, [this](const ReadEntries &entries) {
+        const QString proposal = QDir(rememberedFolder()).filePath(jobName(entries, PdfSuffix));
+        // ".pdf" alone would be a hidden file with no name.
+        const QString fileName = askAcceptableSaveName(
+            [&] {
+                return m_pdfDialog ? m_pdfDialog(proposal)
+                                   : QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposal,
+                                                                  tr("PDF files (*.pdf)"));
+            },
+            PdfSuffix, [this] { showMessage(tr("Please type a name for the file")); });
+        if (fileName.isEmpty())
+            return;
+        const SheetOptions options = PrintCardsDialog::rememberedOptions();
+        PdfPrintTarget target(fileName, CardSheet::jobPage(options, DefaultPrinter::pageLayout()));
+        if (sendEntries(entries, [&](const CardSource &cards) {
+                Form3->writeCards(cards, options, target);
+            }))
+            rememberFolder(fileName);
+    });
 }
 
 // A copy of the book as it is now, named by the day, where the user last
@@ -903,8 +920,8 @@ void ClientsWindow::backUpBook()
                     QStringLiteral(".sqlite"), tr("Client books (*.sqlite)"));
     if (fileName.isEmpty())
         return;
-    BookBackup::write(*m_book, fileName);
-    rememberFolder(fileName);
+    ask([fileName](ClientBook &on) { BookBackup::write(on, fileName); },
+        [this, fileName](std::monostate) { rememberFolder(fileName); });
 }
 
 // A file the book would refuse changes nothing; one it takes replaces the
@@ -987,37 +1004,55 @@ void ClientsWindow::copyToServer()
     std::atomic<bool> cancelled{false};
     std::atomic<qint64> sent{0};
     ClientBook::Added added;
-    std::exception_ptr failure;
     const QString password = m_password;
+    const auto copy = [&] {
+        ClientBook local(fileName);
+        // The file's own ids mean nothing on the server: each amulet goes to
+        // the server's client of its name and dates, oldest first, as they
+        // were made.
+        QList<BookEntry> entries = local.entries();
+        local.close();
+        std::reverse(entries.begin(), entries.end());
+        for (BookEntry &entry : entries) {
+            entry.id = 0;
+            entry.clientId = 0;
+        }
+        ClientBook remote(server, password);
+        added = remote.addNew([&](QList<BookEntry> &batch) {
+            if (cancelled)
+                throw CopyCancelled{};
+            batch = entries.mid(sent, CopyBatch);
+            sent += batch.size();
+            return sent < entries.size();
+        });
+    };
+
+    QProgressDialog progress(tr("Copying amulets to the server..."), tr("Cancel"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("CopyProgress"));
+    if (!runWithProgress(progress, cancelled, copy, [&] {
+            progress.setLabelText(tr("Copying amulets to the server... %1 read").arg(sent.load()));
+        }))
+        return;
+    refresh();
+    showMessage(
+        tr("%1 amulets copied, %2 already on the server.").arg(added.added).arg(added.alreadyKept));
+}
+
+bool ClientsWindow::runWithProgress(QProgressDialog &progress, std::atomic<bool> &cancelled,
+                                    const std::function<void()> &job,
+                                    const std::function<void()> &update)
+{
+    std::exception_ptr failure;
     std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
-            ClientBook local(fileName);
-            // The file's own ids mean nothing on the server: each amulet
-            // goes to the server's client of its name and dates, oldest
-            // first, as they were made.
-            QList<BookEntry> entries = local.entries();
-            local.close();
-            std::reverse(entries.begin(), entries.end());
-            for (BookEntry &entry : entries) {
-                entry.id = 0;
-                entry.clientId = 0;
-            }
-            ClientBook remote(server, password);
-            added = remote.addNew([&](QList<BookEntry> &batch) {
-                if (cancelled)
-                    throw CopyCancelled{};
-                batch = entries.mid(sent, CopyBatch);
-                sent += batch.size();
-                return sent < entries.size();
-            });
+            job();
         } catch (...) {
             failure = std::current_exception();
         }
     }));
 
-    QProgressDialog progress(tr("Copying amulets to the server..."), tr("Cancel"), 0, 0, this);
-    progress.setObjectName(QStringLiteral("CopyProgress"));
     progress.setWindowTitle(applicationTitle());
+    // Modal, so that nothing else starts while the job runs.
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
@@ -1025,31 +1060,31 @@ void ClientsWindow::copyToServer()
     if (m_progressHook)
         m_progressHook(progress);
     connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
-    QTimer update;
-    update.setInterval(ImportProgressMs);
-    connect(&update, &QTimer::timeout, this, [&] {
+    QTimer timer;
+    timer.setInterval(ProgressMs);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        // Also when cancel() was called rather than the button pressed.
         if (progress.wasCanceled())
             cancelled = true;
-        progress.setLabelText(tr("Copying amulets to the server... %1 read").arg(sent.load()));
+        update();
     });
     QEventLoop loop;
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     progress.setValue(0);
-    update.start();
+    timer.start();
     loop.exec();
+    // The loop also ends when the program quits: the job then stops.
     if (!worker->isFinished())
         cancelled = true;
     worker->wait();
-    update.stop();
+    timer.stop();
     progress.reset();
 
     if (failure) {
         if (cancelled)
-            return;
+            return false;
         std::rethrow_exception(failure);
     }
-    refresh();
-    showMessage(
-        tr("%1 amulets copied, %2 already on the server.").arg(added.added).arg(added.alreadyKept));
+    return true;
 }

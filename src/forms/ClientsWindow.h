@@ -25,7 +25,9 @@
 // while the server did not answer are listed above the list as waiting for
 // it; "Copy this computer's book to the server..." sends the file book's
 // amulets that the server does not hold yet. Restore and the whole-file
-// check are for a file book only.
+// check are for a file book only. The window, its list and the client's page
+// never wait on the server on the window's thread: their calls on the book go
+// through one BookThread, and each command goes on when its answer arrives.
 
 #include <QFutureWatcher>
 #include <QLabel>
@@ -38,15 +40,18 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "BookThread.h"
 #include "BookWatcher.h"
 #include "CardTexts.h"
 #include "ClientBook.h"
 #include "ClientListModel.h"
 #include "ClientPage.h"
+#include "Handlers.h"
 #include "MainSquare.h"
 #include "PrintCardsDialog.h"
 
@@ -54,8 +59,10 @@ class ClientsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens the book: throws BookError when it cannot be used. A server
-    // book's password is for the connections of the window's own threads.
+    // Opens a file book: throws BookError when it cannot be used. A server
+    // book is opened off the window's thread, and one that cannot be used is
+    // shown in the error box; its password is for the connections of the
+    // window's own threads.
     ClientsWindow(const MainSquare &main, std::shared_ptr<ClientBook> book,
                   const QString &password = {});
     ~ClientsWindow() override;
@@ -166,14 +173,34 @@ private:
     void reloadList();
     // Delete, Print and Save as PDF only while a client is selected.
     void showSelectionState();
+    // Runs `job` on the book (off the window's thread for a server book) and
+    // hands what it returned to `then`; an error the job threw is shown as
+    // every command's error is, and `then` is not called.
+    template <typename Job, typename Then> void ask(Job job, Then then)
+    {
+        m_books->run(this, std::move(job),
+                     [then](auto answer) mutable { runGuarded([&] { then(answer.get()); }); });
+    }
     // The newest amulet of each client, in the clients' order; a client
     // without one is left out.
-    QList<qint64> newestAmuletsOf(const QList<qint64> &clientIds);
-    QString jobName(const QList<qint64> &ids, const QString &suffix);
+    void withNewestAmuletsOf(const QList<qint64> &clientIds,
+                             std::function<void(const QList<qint64> &)> then);
+    // The entries of the ids, in their order; nullopt for one deleted.
+    using ReadEntries = QList<std::optional<BookEntry>>;
+    void withEntries(const QList<qint64> &ids, std::function<void(const ReadEntries &)> then);
+    static QString jobName(const ReadEntries &entries, const QString &suffix);
     // Hands `send` the entries' cards one by one under a progress dialog;
     // false when the user cancelled, which ends the job with nothing sent.
     using CardSource = std::function<std::optional<CardTexts>()>;
-    bool sendEntries(const QList<qint64> &ids, const std::function<void(const CardSource &)> &send);
+    bool sendEntries(const ReadEntries &entries,
+                     const std::function<void(const CardSource &)> &send);
+    // Runs `job` on a thread of its own under a window-modal progress box
+    // that `update` brings up to date every few tenths of a second. Cancel,
+    // or the program quitting while the job runs, sets `cancelled`, which the
+    // job reads. False when the job threw after it was cancelled; what it
+    // threw otherwise is thrown again here.
+    bool runWithProgress(QProgressDialog &progress, std::atomic<bool> &cancelled,
+                         const std::function<void()> &job, const std::function<void()> &update);
     QString rememberedFolder() const;
     QString askSaveName(const FileDialog &dialog, const QString &caption, const QString &baseName,
                         const QString &suffix, const QString &filter);
@@ -186,8 +213,9 @@ private:
     // Declared before the model, so that the model's searches end before the
     // book goes.
     std::shared_ptr<ClientBook> m_book;
-    std::unique_ptr<ClientListModel> m_model;
     const QString m_password;
+    std::shared_ptr<BookThread> m_books;
+    std::unique_ptr<ClientListModel> m_model;
     std::unique_ptr<BookWatcher> m_watcher;
     QString m_localBookFile;
     FileDialog m_exportDialog;

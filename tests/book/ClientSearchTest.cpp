@@ -570,7 +570,8 @@ private slots:
         const auto shown = [&](int row, int column) {
             return model.data(model.index(row, column)).toString();
         };
-        QCOMPARE(shown(0, ClientListModel::Name), QStringLiteral("Zoë Adams"));
+        // A server book's rows arrive after they were asked for.
+        QTRY_COMPARE(shown(0, ClientListModel::Name), QStringLiteral("Zoë Adams"));
         QCOMPARE(shown(0, ClientListModel::BirthDate), QStringLiteral("12/5/75 + 3/11/1980"));
         QCOMPARE(shown(0, ClientListModel::Partner), QStringLiteral("Jürgen"));
         QCOMPARE(shown(0, ClientListModel::Amulets), QStringLiteral("2"));
@@ -599,15 +600,50 @@ private slots:
         QTest::qWait(100);
         QCOMPARE(finished.size(), 3);
         QCOMPARE(model.rowCount(), 1);
-        QCOMPARE(shown(0, ClientListModel::Amulets), QStringLiteral("1"));
+        QTRY_COMPARE(shown(0, ClientListModel::Amulets), QStringLiteral("1"));
         book->add(entryOf({"Andrea", "1", "2", "1990"}, 5));
         book->add(entryOf({"Anna", "1", "2", "1990"}, 6));
         model.refresh();
         QTRY_COMPARE(finished.size(), 4);
         QCOMPARE(model.search(), QStringLiteral("an"));
         QCOMPARE(model.rowCount(), 2);
-        QCOMPARE(shown(0, ClientListModel::Name), QStringLiteral("Andrea"));
-        QCOMPARE(shown(1, ClientListModel::Amulets), QStringLiteral("2"));
+        QTRY_COMPARE(shown(0, ClientListModel::Name), QStringLiteral("Andrea"));
+        QTRY_COMPARE(shown(1, ClientListModel::Amulets), QStringLiteral("2"));
+    }
+
+    // A server book's row the view asks for shows empty, and arrives with
+    // the rows around it in one answer; none is read on the caller's thread.
+    void serverRowsArriveTogetherWithTheRowsAround()
+    {
+        const BookLocation location = newBook(true);
+        auto book = std::make_shared<ClientBook>(location, passwordFor(location));
+        QList<BookEntry> entries;
+        for (int i = 0; i < 100; ++i)
+            entries << entryOf({"Client", "1", "2", "1990"}, i);
+        for (int i = 0; i < 100; ++i)
+            entries[i].name = QStringLiteral("Client %1").arg(i, 3, 10, QLatin1Char('0'));
+        book->addAll(entries);
+        ClientListModel model(book, passwordFor(location));
+        QSignalSpy finished(&model, &ClientListModel::searchFinished);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(model.rowCount(), 100);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const auto shown = [&](int row) {
+            return model.data(model.index(row, ClientListModel::Name)).toString();
+        };
+        // Newest first.
+        QCOMPARE(shown(50), QString());
+        QTRY_COMPARE(changed.size(), 1);
+        const QModelIndex from = changed.first().at(0).toModelIndex();
+        const QModelIndex to = changed.first().at(1).toModelIndex();
+        QCOMPARE(from.row(), 50 - ClientListModel::RowsAround / 2);
+        QCOMPARE(to.row(), 50 + ClientListModel::RowsAround / 2);
+        QCOMPARE(to.column(), ClientListModel::ColumnCount - 1);
+        for (const int row : {from.row(), 50, to.row()})
+            QCOMPARE(shown(row),
+                     QStringLiteral("Client %1").arg(99 - row, 3, 10, QLatin1Char('0')));
+        QTest::qWait(100);
+        QCOMPARE(changed.size(), 1);
     }
 };
 

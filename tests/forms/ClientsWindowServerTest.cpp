@@ -1,10 +1,17 @@
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "BookOutbox.h"
 #include "ClientBook.h"
@@ -41,6 +48,48 @@ QStringList selectedNames(const ClientsWindow &clients)
         names << clients.model()
                      ->data(clients.model()->index(clients.model()->rowOf(id), 0))
                      .toString();
+    names.sort();
+    return names;
+}
+
+// Ticks every 20 ms on the window's thread and keeps the longest time
+// between two ticks: a call that waits on the server there stops it.
+class Ticker {
+public:
+    Ticker()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
+        m_since.start();
+        m_timer.start();
+    }
+    qint64 longestGapMs() const { return std::max(m_longest, m_since.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
+// The calling thread's connections to a PostgreSQL server: one the window's
+// thread opened is the only way it could have waited on the server.
+QStringList connectionsOfThisThread()
+{
+    // A connection of another thread is refused with a warning.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("does not belong to the calling thread")))
+                previous(type, context, message);
+        });
+    QStringList names;
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid() && db.driverName() == QLatin1String("QPSQL"))
+            names << name;
+    }
+    qInstallMessageHandler(previous);
     names.sort();
     return names;
 }
@@ -113,6 +162,8 @@ private slots:
 
     void cleanup()
     {
+        // A test that failed half-way leaves no server stopped for the next.
+        m_server.resume();
         delete m_window;
         m_deskOne.reset();
         m_deskTwo.reset();
@@ -139,7 +190,7 @@ private slots:
         m_window->list->selectionModel()->clearSelection();
         selectClients({ravi, asha});
         QCOMPARE(m_window->page->clientId(), asha);
-        QCOMPARE(m_window->page->amuletList->model()->rowCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->page->amuletList->model()->rowCount(), 1, 15000);
         m_window->page->amuletList->selectRow(0);
         const QList<qint64> health = m_window->page->selectedAmuletIds();
         QCOMPARE(health.size(), 1);
@@ -181,19 +232,7 @@ private slots:
         waitForList({QStringLiteral("Asha Rao")});
         selectClients({asha});
         QCOMPARE(m_window->page->clientId(), asha);
-        // Typed at desk 1 while desk 2 saves: no event is handled between.
-        m_window->page->notesEdit->setPlainText(QStringLiteral("Desk one's notes"));
-        Client other = *m_deskTwo->client(asha);
-        other.notes = QStringLiteral("Desk two's notes");
-        other.phone = QStringLiteral("+91 22 2222");
-        m_deskTwo->saveDetails(other);
-        m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 20, QStringLiteral("Wealth")));
-        // Reading the change keeps what desk 1 typed, and the version it was
-        // typed on.
-        m_window->refresh();
-        QCOMPARE(m_window->page->notesEdit->toPlainText(), QStringLiteral("Desk one's notes"));
-        QCOMPARE(m_window->page->amuletList->model()->rowCount(), 2);
-
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page->isShown(), 15000);
         QString detailed;
         boxes().setInspector([&](QMessageBox &box) {
             if (box.objectName() != QLatin1String("ConflictBox"))
@@ -205,7 +244,22 @@ private slots:
                     button->click();
             }
         });
+        // Typed at desk 1 while desk 2 saves: no event is handled between.
+        m_window->page->notesEdit->setPlainText(QStringLiteral("Desk one's notes"));
+        Client other = *m_deskTwo->client(asha);
+        other.notes = QStringLiteral("Desk two's notes");
+        other.phone = QStringLiteral("+91 22 2222");
+        m_deskTwo->saveDetails(other);
+        m_deskTwo->add(amuletOn(QStringLiteral("Asha Rao"), 20, QStringLiteral("Wealth")));
+        // Reading the change keeps what desk 1 typed, and the version it was
+        // typed on.
+        m_window->refresh();
+        QTRY_COMPARE_WITH_TIMEOUT(m_window->page->amuletList->model()->rowCount(), 2, 15000);
+        QCOMPARE(m_window->page->notesEdit->toPlainText(), QStringLiteral("Desk one's notes"));
+
+        // Saved now, or by the pause in typing while the change was read.
         m_window->page->saveDetails();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes().seen().isEmpty() && !m_window->page->isSaving(), 15000);
         QCOMPARE(boxes().take(),
                  QStringList{QStringLiteral("ConflictBox: This client's details were changed at "
                                             "another desk after you opened them.")});
@@ -215,7 +269,7 @@ private slots:
 
         const QString kept =
             overwrite ? QStringLiteral("Desk one's notes") : QStringLiteral("Desk two's notes");
-        QCOMPARE(m_deskTwo->client(asha)->notes, kept);
+        QTRY_COMPARE_WITH_TIMEOUT(m_deskTwo->client(asha)->notes, kept, 15000);
         QCOMPARE(m_window->page->notesEdit->toPlainText(), kept);
         // Overwriting saves the page as it shows, desk 2's phone included.
         QCOMPARE(m_window->page->phoneEdit->text(),
@@ -224,6 +278,120 @@ private slots:
         m_window->page->saveDetails();
         QTest::qWait(ClientPage::SavePauseMs * 2);
         QCOMPARE(m_deskTwo->client(asha)->notes, kept);
+        QVERIFY(boxes().take().isEmpty());
+    }
+
+    // With the server stopped (SIGSTOP) for three seconds, the window's
+    // thread keeps turning while the window opens, and again while the list
+    // scrolls to rows not read yet, a client is shown and what was typed for
+    // another is saved: a call that waited on the server there would hold it
+    // until the server answers again (up to the 5 s any wait is given).
+    // Once it answers, everything asked for arrives, and the save lands once.
+    // Besides the timing, no connection to the server is ever opened on the
+    // window's thread.
+    void neverWaitsOnTheServerOnTheWindowsThread()
+    {
+        QList<BookEntry> many;
+        for (int i = 0; i < 300; ++i)
+            many << amuletOn(QStringLiteral("Client %1").arg(i, 3, 10, QLatin1Char('0')),
+                             1 + i % 28, QStringLiteral("Health"));
+        m_deskOne->addAll(many);
+        // The window's book is opened by the window, not here.
+        m_deskOne = std::make_shared<ClientBook>(m_location, PostgresServer::deskPassword());
+        constexpr auto Stopped = std::chrono::seconds(3);
+        constexpr qint64 LongestGapMs = 2000;
+        const auto stopTheServer = [this, Stopped](std::atomic<bool> &resumed) {
+            m_server.suspend();
+            return std::jthread([this, Stopped, &resumed] {
+                std::this_thread::sleep_for(Stopped);
+                m_server.resume();
+                resumed = true;
+            });
+        };
+
+        // Desk 2's connection is the test's own.
+        m_deskTwo->count();
+        const QStringList connections = connectionsOfThisThread();
+        std::atomic<bool> resumed = false;
+        {
+            Ticker ticker;
+            const std::jthread resumer = stopTheServer(resumed);
+            m_window =
+                new ClientsWindow(Form1->mainSquare(), m_deskOne, PostgresServer::deskPassword());
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window));
+            QTRY_VERIFY_WITH_TIMEOUT(resumed, 15000);
+            QVERIFY2(ticker.longestGapMs() < LongestGapMs,
+                     qPrintable(QString::number(ticker.longestGapMs())));
+        }
+        ClientListModel &model = *m_window->model();
+        QTRY_COMPARE_WITH_TIMEOUT(model.rowCount(), 300, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->watcher()->isWatching(), 15000);
+        m_window->list->selectRow(0);
+        const qint64 first = m_window->currentClientId();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page->isShown(), 15000);
+        QCOMPARE(m_window->page->clientId(), first);
+        const qint64 second = model.clientId(1);
+        const QString secondName = m_deskTwo->client(second)->name;
+        const QModelIndex last = model.index(299, ClientListModel::Name);
+        const QString lastName = m_deskTwo->client(model.clientId(299))->name;
+
+        resumed = false;
+        {
+            Ticker ticker;
+            const std::jthread resumer = stopTheServer(resumed);
+            m_window->page->notesEdit->setFocus();
+            QTest::keyClicks(m_window->page->notesEdit, QStringLiteral("Typed while away"));
+            m_window->page->saveDetails();
+            // Typed while that save is on its way: it follows it, on the
+            // version it gives.
+            QTest::keyClicks(m_window->page->notesEdit, QStringLiteral(", and more"));
+            m_window->page->saveDetails();
+            m_window->list->selectRow(1);
+            QCOMPARE(m_window->page->clientId(), second);
+            m_window->list->scrollToBottom();
+            QTRY_VERIFY_WITH_TIMEOUT(resumed, 15000);
+            QVERIFY2(ticker.longestGapMs() < LongestGapMs,
+                     qPrintable(QString::number(ticker.longestGapMs())));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page->isShown(), 15000);
+        QVERIFY2(m_window->page->nameLabel->text().startsWith(secondName),
+                 qPrintable(m_window->page->nameLabel->text()));
+        QTRY_COMPARE_WITH_TIMEOUT(model.data(last).toString(), lastName, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_deskTwo->client(first)->notes,
+                                  QStringLiteral("Typed while away, and more"), 15000);
+        QTest::qWait(ClientPage::SavePauseMs * 2);
+        QCOMPARE(m_deskTwo->client(first)->version, qint64(3));
+        QCOMPARE(boxes().take(), QStringList());
+        QCOMPARE(connectionsOfThisThread(), connections);
+    }
+
+    // The page shows the client asked for last: the answer for one asked
+    // for before is not shown, not even for a moment.
+    void aLaterClientWinsOverOneStillRead()
+    {
+        const qint64 asha = m_deskOne
+                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
+                                                                QStringLiteral("Health"))))
+                                ->clientId;
+        const qint64 kiran = m_deskOne
+                                 ->entry(m_deskOne->add(amuletOn(QStringLiteral("Kiran Shah"), 3,
+                                                                 QStringLiteral("Health"))))
+                                 ->clientId;
+        openClients();
+        waitForList({QStringLiteral("Kiran Shah"), QStringLiteral("Asha Rao")});
+        ClientPage &page = *m_window->page;
+        QStringList shown;
+        connect(page.amuletList->model(), &QAbstractItemModel::modelReset, this,
+                [&] { shown << page.nameLabel->text(); });
+        page.showClient(asha);
+        page.showClient(kiran);
+        QCOMPARE(page.clientId(), kiran);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isShown(), 15000);
+        QVERIFY2(page.nameLabel->text().startsWith(QLatin1String("Kiran Shah")),
+                 qPrintable(page.nameLabel->text()));
+        QVERIFY2(!shown.join(QLatin1Char('|')).contains(QLatin1String("Asha")),
+                 qPrintable(shown.join(QLatin1Char('|'))));
     }
 
     void copiesThisComputersBookSkippingWhatIsThere()
