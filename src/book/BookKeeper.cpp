@@ -10,11 +10,11 @@
 #include <mutex>
 #include <thread>
 
-#include <libpq-fe.h>
 #include <sys/socket.h>
 
 #include "BookOutbox.h"
 #include "ClientBook.h"
+#include "Libpq.h"
 
 namespace {
 
@@ -108,6 +108,12 @@ private:
 // and failed. A server that could not be reached never asks for one.
 bool refusesLogin(const BookLocation &location, const QString &password)
 {
+    const Libpq *pq = nullptr;
+    try {
+        pq = &libpq();
+    } catch (const BookError &) {
+        return false;
+    }
     const BookServer &server = location.serverInfo();
     const QByteArray host = server.host.toUtf8();
     const QByteArray port = QByteArray::number(server.port);
@@ -121,10 +127,10 @@ bool refusesLogin(const BookLocation &location, const QString &password)
                             database.constData(), user.constData(),
                             secret.constData(),   location.isLocal() ? "prefer" : "require",
                             timeout.constData(),  nullptr};
-    PGconn *connection = PQconnectdbParams(keys, values, 0);
+    PGconn *connection = pq->connectdbParams(keys, values, 0);
     const bool refused =
-        PQstatus(connection) == CONNECTION_BAD && PQconnectionUsedPassword(connection);
-    PQfinish(connection);
+        pq->status(connection) == CONNECTION_BAD && pq->connectionUsedPassword(connection);
+    pq->finish(connection);
     return refused;
 }
 
@@ -223,7 +229,7 @@ private:
             if (!m_book)
                 m_book = std::make_unique<ClientBook>(m_location, m_password);
             PGconn *connection = libpqConnectionOf(m_book->database());
-            m_watchdog.arm(connection ? PQsocket(connection) : -1);
+            m_watchdog.arm(connection ? libpq().socket(connection) : -1);
             change(*m_book);
             m_watchdog.disarm();
             return Outcome::Done;

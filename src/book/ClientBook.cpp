@@ -24,11 +24,11 @@
 #include <mutex>
 #include <thread>
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 
 #include "BookDates.h"
+#include "Libpq.h"
 
 // Shuts a server connection's socket when a call has had no answer for
 // ServerWaitSeconds, so that libpq's wait ends and the statement fails as a
@@ -54,7 +54,7 @@ public:
     static int socketOf(const QSqlDatabase &db)
     {
         pg_conn *connection = libpqConnectionOf(db);
-        return connection ? PQsocket(connection) : -1;
+        return connection ? libpq().socket(connection) : -1;
     }
 
     void kick()

@@ -19,12 +19,12 @@
 #include <thread>
 #include <vector>
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 
 #include "BookDates.h"
 #include "ClientBook.h"
+#include "Libpq.h"
 
 namespace {
 
@@ -421,34 +421,34 @@ private:
             QString message;
             QByteArray state;
             beginWait(serial);
-            if (!PQsendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
-                                   nullptr, nullptr, 0) ||
-                !PQsetSingleRowMode(m_server)) {
-                message = QString::fromUtf8(PQerrorMessage(m_server));
+            if (!m_pq->sendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
+                                       nullptr, nullptr, 0) ||
+                !m_pq->setSingleRowMode(m_server)) {
+                message = QString::fromUtf8(m_pq->errorMessage(m_server));
             }
-            while (PGresult *result = PQgetResult(m_server)) {
-                switch (PQresultStatus(result)) {
+            while (PGresult *result = m_pq->getResult(m_server)) {
+                switch (m_pq->resultStatus(result)) {
                 case PGRES_SINGLE_TUPLE:
                     // A search no longer wanted is cancelled on the server;
                     // what it still sends is read and dropped.
                     if (wanted(serial)) {
                         m_lastSign.store(now(), std::memory_order_relaxed);
-                        row(std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10));
+                        row(std::strtoll(m_pq->getvalue(result, 0, 0), nullptr, 10));
                     }
                     break;
                 case PGRES_TUPLES_OK:
                     break;
                 default:
                     if (message.isEmpty()) {
-                        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
-                        state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+                        message = QString::fromUtf8(m_pq->resultErrorMessage(result)).trimmed();
+                        state = m_pq->resultErrorField(result, PG_DIAG_SQLSTATE);
                     }
                     break;
                 }
-                PQclear(result);
+                m_pq->clear(result);
             }
-            if (message.isEmpty() && PQstatus(m_server) == CONNECTION_BAD)
-                message = QString::fromUtf8(PQerrorMessage(m_server)).trimmed();
+            if (message.isEmpty() && m_pq->status(m_server) == CONNECTION_BAD)
+                message = QString::fromUtf8(m_pq->errorMessage(m_server)).trimmed();
             const bool cutOff = endWait();
             if (!wanted(serial)) {
                 if (cutOff)
@@ -484,10 +484,17 @@ private:
                 return false;
             }
             if (PGconn *connection = libpqConnectionOf(m_db)) {
+                try {
+                    m_pq = &libpq();
+                } catch (const BookError &error) {
+                    failWith(serial, QString::fromUtf8(error.what()));
+                    closeBook();
+                    return false;
+                }
                 m_server = connection;
                 QMutexLocker lock(&m_mutex);
-                m_cancel = std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel);
-                m_socket = PQsocket(connection);
+                m_cancel = std::shared_ptr<PGcancel>(m_pq->getCancel(connection), m_pq->freeCancel);
+                m_socket = m_pq->socket(connection);
             }
             return true;
         }
@@ -565,9 +572,9 @@ private:
             }
             if (!wanted(m_waitingFor) && !m_cancelSent && m_cancel) {
                 m_cancelSent = true;
-                std::thread([cancel = m_cancel] {
+                std::thread([cancel = m_cancel, request = m_pq->cancel] {
                     char reason[256];
-                    PQcancel(cancel.get(), reason, int(sizeof reason));
+                    request(cancel.get(), reason, int(sizeof reason));
                 }).detach();
             }
             const qint64 deadline =
@@ -624,8 +631,9 @@ private:
     const BookLocation m_location;
     const QString m_password;
     const QString m_connection;
-    QSqlDatabase m_db;          // the search thread's own
-    PGconn *m_server = nullptr; // m_db's libpq connection on a server
+    QSqlDatabase m_db;           // the search thread's own
+    PGconn *m_server = nullptr;  // m_db's libpq connection on a server
+    const Libpq *m_pq = nullptr; // set with m_server
     QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<Request> m_pending;
