@@ -18,87 +18,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <iterator>
-#include <mutex>
-#include <thread>
 
 #include <sqlite3.h>
-#include <sys/socket.h>
 
 #include "BookDates.h"
-#include "Libpq.h"
-
-// Shuts a server connection's socket when a call has had no answer for
-// ServerWaitSeconds, so that libpq's wait ends and the statement fails as a
-// lost connection. The server's statement_timeout covers a server that is
-// slow; this covers one that does not answer at all (stopped, or the network
-// gone without a word).
-class ServerWatch {
-public:
-    explicit ServerWatch(int socket) : m_socket(socket), m_thread([this] { watch(); }) {}
-    ~ServerWatch()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_changed.notify_one();
-        m_thread.join();
-    }
-    ServerWatch(const ServerWatch &) = delete;
-    ServerWatch &operator=(const ServerWatch &) = delete;
-
-    // The socket of the driver's connection; -1 when it has none.
-    static int socketOf(const QSqlDatabase &db)
-    {
-        pg_conn *connection = libpqConnectionOf(db);
-        return connection ? libpq().socket(connection) : -1;
-    }
-
-    void kick()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ServerWaitSeconds);
-        }
-        m_changed.notify_one();
-    }
-    void pause()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_deadline.reset();
-    }
-    bool fired() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_fired;
-    }
-
-private:
-    void watch()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_stop && !m_fired) {
-            if (!m_deadline) {
-                m_changed.wait(lock);
-            } else if (m_changed.wait_until(lock, *m_deadline) == std::cv_status::timeout &&
-                       m_deadline && std::chrono::steady_clock::now() >= *m_deadline) {
-                ::shutdown(m_socket, SHUT_RDWR);
-                m_fired = true;
-            }
-        }
-    }
-
-    const int m_socket;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::optional<std::chrono::steady_clock::time_point> m_deadline;
-    bool m_stop = false;
-    bool m_fired = false;
-    std::thread m_thread;
-};
+#include "ConnectionWatch.h"
 
 namespace {
 
@@ -766,6 +691,8 @@ ClientBook::ClientBook(const BookLocation &location, const QString &password)
     if (!location.isServer()) {
         m_fileName = location.fileName().isEmpty() ? defaultFileName() : location.fileName();
         m_location = BookLocation::file(m_fileName);
+    } else {
+        m_watch = std::make_unique<ConnectionWatch>();
     }
 }
 
@@ -1017,12 +944,9 @@ void ClientBook::openServer()
                                     .toStdString(),
                                 isUnreachable(db.lastError()));
             }
-            const int socket = ServerWatch::socketOf(db);
-            if (socket >= 0) {
-                m_watch = std::make_unique<ServerWatch>(socket);
-                if (m_watching > 0)
-                    m_watch->kick();
-            }
+            m_watch->watch(db);
+            if (m_watching > 0)
+                m_watch->kick();
             // No statement waits longer than a connection may: a server that
             // does not answer by then is taken as unreachable.
             QSqlQuery wait(db);
@@ -1031,7 +955,7 @@ void ClientBook::openServer()
                 cannotOpen(db, wait.lastError());
             bringServerUpToDate(db);
         } catch (...) {
-            m_watch.reset();
+            m_watch->unwatch();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_connectionName);
@@ -1520,6 +1444,12 @@ Client ClientBook::appendToNotes(qint64 clientId, const QString &line)
     return saved;
 }
 
+void ClientBook::cutNow()
+{
+    if (m_watch)
+        m_watch->cutNow();
+}
+
 ClientBook::Watching::Watching(ClientBook &book) : m_book(book)
 {
     if (++m_book.m_watching == 1 && m_book.m_watch)
@@ -1553,7 +1483,8 @@ void ClientBook::close()
     if (!m_open)
         return;
     // Before the socket's number can be given to another file.
-    m_watch.reset();
+    if (m_watch)
+        m_watch->unwatch();
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
     m_open = false;
