@@ -626,6 +626,37 @@ void addClients(QSqlDatabase &db, const MigrationRun &steps)
     runAll(orders);
 }
 
+// The statements that open a book, on the file and on the server: each
+// failure is thrown by `fail`, as the book's that cannot be opened.
+class OpeningStatements {
+public:
+    using Fail = std::function<void(const QSqlError &)>;
+    OpeningStatements(QSqlDatabase &db, Fail fail) : m_db(db), m_fail(std::move(fail)) {}
+
+    void run(QSqlQuery &query) const
+    {
+        if (!query.exec())
+            m_fail(query.lastError());
+    }
+    QSqlQuery execute(const QString &statement) const
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(statement))
+            m_fail(query.lastError());
+        return query;
+    }
+    // For the migrations, while this lives.
+    MigrationRun migrationRun() const
+    {
+        return {[this](QSqlQuery &query) { run(query); },
+                [this](const QString &statement) { execute(statement); }};
+    }
+
+private:
+    QSqlDatabase &m_db;
+    const Fail m_fail;
+};
+
 using Migration = void (*)(QSqlDatabase &, const MigrationRun &);
 // Migrations[v] brings a book of version v to version v + 1.
 constexpr Migration Migrations[] = {createFirstSchema, addClients};
@@ -893,40 +924,31 @@ bool ClientBook::checkOn(QSqlDatabase &db, bool wholeFile)
 
 void ClientBook::bringUpToDate(QSqlDatabase &db)
 {
-    const auto run = [&](QSqlQuery &query) {
-        if (!query.exec())
-            cannotOpen(db, query.lastError());
-    };
-    const auto execute = [&](const QString &statement) {
-        QSqlQuery query(db);
-        if (!query.exec(statement))
-            cannotOpen(db, query.lastError());
-        return query;
-    };
+    const OpeningStatements opening(db, [&](const QSqlError &error) { cannotOpen(db, error); });
     // IMMEDIATE: a second Amuletta starting at the same moment waits here,
     // then finds the book already made.
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    opening.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        QSqlQuery version = execute(QStringLiteral("PRAGMA user_version"));
+        QSqlQuery version = opening.execute(QStringLiteral("PRAGMA user_version"));
         const int from = version.next() ? version.value(0).toInt() : 0;
         version.finish();
         // Made newer by another program since the checks read it.
         if (from > SchemaVersion)
             cannotOpen(tr("it was made by a newer version of Amuletta"));
-        const MigrationRun steps{run, [&](const QString &statement) { execute(statement); }};
+        const MigrationRun steps = opening.migrationRun();
         for (int step = from; step < SchemaVersion; ++step)
             Migrations[step](db, steps);
         // For Import's look-up of entries already kept: a file may give
         // thousands of rows one time, which made_at alone would all visit.
         // Older versions of the program leave an index they do not know.
-        execute(QStringLiteral(
+        opening.execute(QStringLiteral(
             "CREATE INDEX IF NOT EXISTS entry_made_at_key ON entry (made_at, search_key)"));
         if (from < SchemaVersion) {
             // PRAGMA takes no bound values; both numbers are our own constants.
-            execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
-            execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+            opening.execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
+            opening.execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
         }
-        execute(QStringLiteral("COMMIT"));
+        opening.execute(QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
@@ -972,22 +994,13 @@ void ClientBook::openServer()
 // version are refused within a transaction that is taken back, unchanged.
 void ClientBook::bringServerUpToDate(QSqlDatabase &db)
 {
-    const auto run = [&](QSqlQuery &query) {
-        if (!query.exec())
-            cannotOpen(db, query.lastError());
-    };
-    const auto execute = [&](const QString &statement) {
-        QSqlQuery query(db);
-        if (!query.exec(statement))
-            cannotOpen(db, query.lastError());
-        return query;
-    };
-    execute(QStringLiteral("BEGIN"));
+    const OpeningStatements opening(db, [&](const QSqlError &error) { cannotOpen(db, error); });
+    opening.execute(QStringLiteral("BEGIN"));
     try {
         // A second desk making the book at the same moment waits here, then
         // finds it made.
-        execute(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(ApplicationId));
-        QSqlQuery found = execute(QStringLiteral(
+        opening.execute(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(ApplicationId));
+        QSqlQuery found = opening.execute(QStringLiteral(
             "SELECT to_regclass('book_info') IS NOT NULL, (SELECT count(*) FROM pg_class c "
             "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() "
             "AND c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S'))"));
@@ -999,7 +1012,7 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
         qint64 application = 0;
         int from = 0;
         if (hasInfo) {
-            QSqlQuery info = execute(QStringLiteral("SELECT key, value FROM book_info"));
+            QSqlQuery info = opening.execute(QStringLiteral("SELECT key, value FROM book_info"));
             while (info.next()) {
                 if (info.value(0).toString() == QLatin1String("application_id"))
                     application = info.value(1).toString().toLongLong();
@@ -1012,12 +1025,13 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
         if (from > SchemaVersion)
             cannotOpen(tr("it was made by a newer version of Amuletta"));
         if (from < SchemaVersion) {
-            execute(QStringLiteral("CREATE TABLE IF NOT EXISTS book_info (key TEXT PRIMARY KEY, "
-                                   "value TEXT NOT NULL)"));
-            const MigrationRun steps{run, [&](const QString &statement) { execute(statement); }};
+            opening.execute(
+                QStringLiteral("CREATE TABLE IF NOT EXISTS book_info (key TEXT PRIMARY KEY, "
+                               "value TEXT NOT NULL)"));
+            const MigrationRun steps = opening.migrationRun();
             for (int step = from; step < SchemaVersion; ++step)
                 Migrations[step](db, steps);
-            execute(QStringLiteral(
+            opening.execute(QStringLiteral(
                 "CREATE INDEX IF NOT EXISTS entry_made_at_key ON entry (made_at, search_key)"));
             QSqlQuery keep(db);
             if (!keep.prepare(QStringLiteral("INSERT INTO book_info (key, value) VALUES (?, ?) "
@@ -1029,10 +1043,10 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
                   std::pair{QStringLiteral("schema_version"), QString::number(SchemaVersion)}}) {
                 keep.bindValue(0, key);
                 keep.bindValue(1, value);
-                run(keep);
+                opening.run(keep);
             }
         }
-        execute(QStringLiteral("COMMIT"));
+        opening.execute(QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;

@@ -365,20 +365,8 @@ private:
                 }
                 error = query.lastError();
             }
-            const bool cutOff = endWait();
-            // A search stopped on purpose fails too; only its serial tells.
-            if (!wanted(serial)) {
-                if (cutOff)
-                    closeBook();
+            if (!endStatement(serial))
                 return false;
-            }
-            if (cutOff) {
-                closeBook();
-                failWith(serial, QCoreApplication::translate(
-                                     "ClientSearch", "The server did not answer within %n seconds.",
-                                     nullptr, ServerWaitSeconds));
-                return false;
-            }
             if (!error.isValid())
                 return true;
             if (onServer() && error.nativeErrorCode() == QLatin1String(QueryCanceled) &&
@@ -448,19 +436,8 @@ private:
             }
             if (message.isEmpty() && m_pq->status(m_server) == CONNECTION_BAD)
                 message = QString::fromUtf8(m_pq->errorMessage(m_server)).trimmed();
-            const bool cutOff = endWait();
-            if (!wanted(serial)) {
-                if (cutOff)
-                    closeBook();
+            if (!endStatement(serial))
                 return false;
-            }
-            if (cutOff) {
-                closeBook();
-                failWith(serial, QCoreApplication::translate(
-                                     "ClientSearch", "The server did not answer within %n seconds.",
-                                     nullptr, ServerWaitSeconds));
-                return false;
-            }
             if (message.isEmpty())
                 return true;
             if (state == QueryCanceled && attempt < 3)
@@ -533,13 +510,28 @@ private:
             m_watch.cancelStatement();
     }
 
-    // True when the watch cut the connection.
-    bool endWait()
+    // The statement of search `serial` came to its end. False when the
+    // search is over: no longer wanted (a search stopped on purpose fails
+    // too; only its serial tells), or cut off by the watch, which is told as
+    // its failure. A cut connection is closed; the next search opens another.
+    bool endStatement(int serial)
     {
-        if (!onServer())
+        bool cutOff = false;
+        if (onServer()) {
+            m_watch.pause();
+            cutOff = m_watch.fired();
+        }
+        if (cutOff)
+            closeBook();
+        if (!wanted(serial))
             return false;
-        m_watch.pause();
-        return m_watch.fired();
+        if (cutOff) {
+            failWith(serial, QCoreApplication::translate(
+                                 "ClientSearch", "The server did not answer within %n seconds.",
+                                 nullptr, ServerWaitSeconds));
+            return false;
+        }
+        return true;
     }
 
     // Queued to the owner's thread, where a search the owner no longer waits
