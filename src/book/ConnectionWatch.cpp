@@ -46,6 +46,7 @@ void ConnectionWatch::unwatch()
     const std::lock_guard lock(m_mutex);
     m_socket = -1;
     m_cancel.reset();
+    m_fired = false;
 }
 
 void ConnectionWatch::kick()

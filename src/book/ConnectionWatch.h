@@ -57,7 +57,7 @@ public:
     // thread of its own.
     void cancelStatement();
 
-    // The socket was shut since it was watched.
+    // The socket was shut since it was watched (until unwatch()).
     bool fired() const;
 
 private:
