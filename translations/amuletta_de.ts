@@ -1441,6 +1441,17 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
     </message>
 </context>
 <context>
+    <name>Libpq</name>
+    <message>
+        <source>it has no function %1</source>
+        <translation>ihr fehlt die Funktion %1</translation>
+    </message>
+    <message>
+        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <translation>PostgreSQLs Client-Bibliothek %1 kann nicht verwendet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>

@@ -1441,6 +1441,17 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
     </message>
 </context>
 <context>
+    <name>Libpq</name>
+    <message>
+        <source>it has no function %1</source>
+        <translation>इसमें फ़ंक्शन %1 नहीं है</translation>
+    </message>
+    <message>
+        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <translation>PostgreSQL की क्लाइंट लाइब्रेरी %1 का उपयोग नहीं किया जा सकता: %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>

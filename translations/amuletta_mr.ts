@@ -1441,6 +1441,17 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
     </message>
 </context>
 <context>
+    <name>Libpq</name>
+    <message>
+        <source>it has no function %1</source>
+        <translation>तिच्यात फंक्शन %1 नाही</translation>
+    </message>
+    <message>
+        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <translation>PostgreSQL ची क्लायंट लायब्ररी %1 वापरता येत नाही: %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>

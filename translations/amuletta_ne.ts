@@ -1441,6 +1441,17 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
     </message>
 </context>
 <context>
+    <name>Libpq</name>
+    <message>
+        <source>it has no function %1</source>
+        <translation>यसमा फंक्सन %1 छैन</translation>
+    </message>
+    <message>
+        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <translation>PostgreSQL को क्लाइन्ट लाइब्रेरी %1 प्रयोग गर्न सकिँदैन: %2</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>

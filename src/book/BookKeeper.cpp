@@ -5,109 +5,30 @@
 #include <QTimer>
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <mutex>
-#include <thread>
-
-#include <libpq-fe.h>
-#include <sys/socket.h>
 
 #include "BookOutbox.h"
 #include "ClientBook.h"
+#include "Libpq.h"
 
 namespace {
 
-// How many waiting entries go to the server in one change: each batch has a
-// whole ServerWaitSeconds of its own, so a long outbox on a slow line still
-// gets through, batch by batch.
+// How many waiting entries go to the server in one change: each batch leaves
+// the outbox once the server holds it, so a long outbox on a line that drops
+// now and then still gets through, batch by batch.
 constexpr int SendBatch = 25;
-
-// Ends a statement the server does not answer. libpq waits for an answer
-// for ever (a server stopped, a line that silently went away); shutting the
-// connection's socket down makes the waiting call fail at once, as a lost
-// connection does.
-class Watchdog {
-public:
-    Watchdog() : m_thread([this] { watch(); }) {}
-    ~Watchdog()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_quit = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-    Watchdog(const Watchdog &) = delete;
-    Watchdog &operator=(const Watchdog &) = delete;
-
-    // Watches the socket for ServerWaitSeconds from now (at once while
-    // stopping).
-    void arm(int socket)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_socket = socket;
-            m_cut = false;
-            m_deadline =
-                std::chrono::steady_clock::now() +
-                (m_stopping ? std::chrono::seconds(0) : std::chrono::seconds(ServerWaitSeconds));
-        }
-        m_changed.notify_all();
-    }
-    // Stops watching; true when the socket was cut.
-    bool disarm()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_socket = -1;
-        return m_cut;
-    }
-    // The keeper is going: cut what is waiting now, and whatever comes next.
-    void stop()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stopping = true;
-            m_deadline = std::chrono::steady_clock::now();
-        }
-        m_changed.notify_all();
-    }
-
-private:
-    void watch()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_quit) {
-            if (m_socket < 0) {
-                m_changed.wait(lock);
-                continue;
-            }
-            if (std::chrono::steady_clock::now() < m_deadline) {
-                m_changed.wait_until(lock, m_deadline);
-                continue;
-            }
-            ::shutdown(m_socket, SHUT_RDWR);
-            m_cut = true;
-            m_socket = -1;
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    int m_socket = -1;
-    bool m_cut = false;
-    bool m_stopping = false;
-    bool m_quit = false;
-    std::chrono::steady_clock::time_point m_deadline;
-    std::thread m_thread;
-};
 
 // Whether the server answered and refused the login: a connection of
 // libpq's own, as openBookConnection() makes it, that asked for a password
 // and failed. A server that could not be reached never asks for one.
 bool refusesLogin(const BookLocation &location, const QString &password)
 {
+    const Libpq *pq = nullptr;
+    try {
+        pq = &libpq();
+    } catch (const BookError &) {
+        return false;
+    }
     const BookServer &server = location.serverInfo();
     const QByteArray host = server.host.toUtf8();
     const QByteArray port = QByteArray::number(server.port);
@@ -121,10 +42,10 @@ bool refusesLogin(const BookLocation &location, const QString &password)
                             database.constData(), user.constData(),
                             secret.constData(),   location.isLocal() ? "prefer" : "require",
                             timeout.constData(),  nullptr};
-    PGconn *connection = PQconnectdbParams(keys, values, 0);
+    PGconn *connection = pq->connectdbParams(keys, values, 0);
     const bool refused =
-        PQstatus(connection) == CONNECTION_BAD && PQconnectionUsedPassword(connection);
-    PQfinish(connection);
+        pq->status(connection) == CONNECTION_BAD && pq->connectionUsedPassword(connection);
+    pq->finish(connection);
     return refused;
 }
 
@@ -180,15 +101,17 @@ public:
     // to the outbox, and a statement in progress is cut.
     void stopSoon()
     {
+        const std::lock_guard lock(m_bookMutex);
         m_stopping = true;
-        m_watchdog.stop();
+        if (m_book)
+            m_book->cutNow();
     }
 
     void finish()
     {
         delete m_retry;
         m_retry = nullptr;
-        m_book.reset();
+        dropBook();
         m_outbox.reset();
         QThread::currentThread()->quit();
     }
@@ -211,41 +134,40 @@ private:
             book.addAll(entries);
     }
 
-    // Runs one change on the server book, watched. Unreachable when the
-    // server could not be reached, refused the login, or did not answer in
-    // time; the connection is then dropped and made again next time.
+    // Runs one change on the server book, which cuts a statement the server
+    // does not answer. Unreachable when the server could not be reached,
+    // refused the login, or did not answer in time; the connection is then
+    // dropped and made again next time.
     Outcome write(const std::function<void(ClientBook &)> &change, QString *refusal)
     {
         QElapsedTimer elapsed;
         elapsed.start();
-        bool cut = false;
         try {
-            if (!m_book)
-                m_book = std::make_unique<ClientBook>(m_location, m_password);
-            PGconn *connection = libpqConnectionOf(m_book->database());
-            m_watchdog.arm(connection ? PQsocket(connection) : -1);
+            if (!m_book) {
+                auto book = std::make_unique<ClientBook>(m_location, m_password);
+                const std::lock_guard lock(m_bookMutex);
+                m_book = std::move(book);
+                if (m_stopping)
+                    m_book->cutNow();
+            }
             change(*m_book);
-            m_watchdog.disarm();
             return Outcome::Done;
         } catch (const BookError &error) {
-            cut = m_watchdog.disarm();
-            if (!cut && !error.unreachable()) {
+            if (!error.unreachable()) {
                 *refusal = QString::fromUtf8(error.what());
-                m_book.reset();
+                dropBook();
                 return Outcome::Refused;
             }
         } catch (const std::exception &error) {
-            cut = m_watchdog.disarm();
-            if (!cut) {
-                *refusal = QString::fromUtf8(error.what());
-                m_book.reset();
-                return Outcome::Refused;
-            }
+            *refusal = QString::fromUtf8(error.what());
+            dropBook();
+            return Outcome::Refused;
         }
-        m_book.reset();
+        dropBook();
         // A quick refusal is either no server at that address or a refused
-        // login; only the second needs the user.
-        if (!cut && !m_loginRefused && !m_stopping &&
+        // login; only the second needs the user. A statement cut after
+        // ServerWaitSeconds, or while stopping, is neither.
+        if (!m_loginRefused && !m_stopping &&
             elapsed.elapsed() < qint64(ServerWaitSeconds) * 1000 &&
             refusesLogin(m_location, m_password)) {
             m_loginRefused = true;
@@ -256,6 +178,14 @@ private:
             tell([](BookKeeper *keeper) { emit keeper->loginRefused(); });
         }
         return Outcome::Unreachable;
+    }
+
+    // Closed outside the lock: stopSoon() never waits for the server.
+    void dropBook()
+    {
+        std::unique_ptr<ClientBook> dropped;
+        const std::lock_guard lock(m_bookMutex);
+        dropped = std::move(m_book);
     }
 
     void keepWaiting(const QList<BookEntry> &entries)
@@ -354,10 +284,12 @@ private:
     BookKeeper *m_keeper;
     BookLocation m_location;
     QString m_password;
+    // Made and dropped on the worker's thread, under the mutex; stopSoon()
+    // cuts it from the keeper's.
+    std::mutex m_bookMutex;
     std::unique_ptr<ClientBook> m_book;
     std::unique_ptr<BookOutbox> m_outbox;
     QTimer *m_retry = nullptr;
-    Watchdog m_watchdog;
     std::atomic<bool> m_stopping = false;
     bool m_loginRefused = false;
     bool m_refusalTold = false;

@@ -6,7 +6,7 @@
 //
 // A server book is written on a thread of the keeper's own, with a
 // connection of its own. Every wait on the server ends within
-// ServerWaitSeconds: connecting has its timeout, and a watchdog cuts the
+// ServerWaitSeconds: connecting has its timeout, and the book's watch cuts the
 // connection under a statement the server does not answer in that time.
 // When the server cannot be reached, or refuses the login, the entries wait
 // in the server's BookOutbox and go to the server, in the order made and

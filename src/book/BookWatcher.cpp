@@ -6,9 +6,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <libpq-fe.h>
-
 #include <memory>
+
+#include "BookError.h"
+#include "Libpq.h"
 
 namespace {
 
@@ -81,7 +82,12 @@ private:
             !query.exec(QStringLiteral("LISTEN ") +
                         db.driver()->escapeIdentifier(Channel, QSqlDriver::TableName)))
             return false;
-        const int socket = PQsocket(m_connection);
+        try {
+            m_libpq = &libpq();
+        } catch (const BookError &) {
+            return false;
+        }
+        const int socket = m_libpq->socket(m_connection);
         if (socket < 0)
             return false;
         // The driver's own notifications would not say when the connection
@@ -97,15 +103,15 @@ private:
     {
         if (!m_connection)
             return;
-        const bool read = PQconsumeInput(m_connection) == 1;
+        const bool read = m_libpq->consumeInput(m_connection) == 1;
         bool any = false;
-        while (PGnotify *notify = PQnotifies(m_connection)) {
+        while (PGnotify *notify = m_libpq->notifies(m_connection)) {
             any = true;
-            PQfreemem(notify);
+            m_libpq->freemem(notify);
         }
         if (any)
             emit noticed();
-        if (!read || PQstatus(m_connection) != CONNECTION_OK)
+        if (!read || m_libpq->status(m_connection) != CONNECTION_OK)
             lost();
     }
 
@@ -158,6 +164,7 @@ private:
     QTimer m_poll{this};
     std::unique_ptr<QSocketNotifier> m_socket;
     PGconn *m_connection = nullptr;
+    const Libpq *m_libpq = nullptr;
     // data_version is never 0 once read.
     qint64 m_version = 0;
     bool m_wasLost = false;

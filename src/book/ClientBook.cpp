@@ -18,87 +18,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <iterator>
-#include <mutex>
-#include <thread>
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 
 #include "BookDates.h"
-
-// Shuts a server connection's socket when a call has had no answer for
-// ServerWaitSeconds, so that libpq's wait ends and the statement fails as a
-// lost connection. The server's statement_timeout covers a server that is
-// slow; this covers one that does not answer at all (stopped, or the network
-// gone without a word).
-class ServerWatch {
-public:
-    explicit ServerWatch(int socket) : m_socket(socket), m_thread([this] { watch(); }) {}
-    ~ServerWatch()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_changed.notify_one();
-        m_thread.join();
-    }
-    ServerWatch(const ServerWatch &) = delete;
-    ServerWatch &operator=(const ServerWatch &) = delete;
-
-    // The socket of the driver's connection; -1 when it has none.
-    static int socketOf(const QSqlDatabase &db)
-    {
-        pg_conn *connection = libpqConnectionOf(db);
-        return connection ? PQsocket(connection) : -1;
-    }
-
-    void kick()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ServerWaitSeconds);
-        }
-        m_changed.notify_one();
-    }
-    void pause()
-    {
-        const std::lock_guard lock(m_mutex);
-        m_deadline.reset();
-    }
-    bool fired() const
-    {
-        const std::lock_guard lock(m_mutex);
-        return m_fired;
-    }
-
-private:
-    void watch()
-    {
-        std::unique_lock lock(m_mutex);
-        while (!m_stop && !m_fired) {
-            if (!m_deadline) {
-                m_changed.wait(lock);
-            } else if (m_changed.wait_until(lock, *m_deadline) == std::cv_status::timeout &&
-                       m_deadline && std::chrono::steady_clock::now() >= *m_deadline) {
-                ::shutdown(m_socket, SHUT_RDWR);
-                m_fired = true;
-            }
-        }
-    }
-
-    const int m_socket;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::optional<std::chrono::steady_clock::time_point> m_deadline;
-    bool m_stop = false;
-    bool m_fired = false;
-    std::thread m_thread;
-};
+#include "ConnectionWatch.h"
 
 namespace {
 
@@ -701,6 +626,37 @@ void addClients(QSqlDatabase &db, const MigrationRun &steps)
     runAll(orders);
 }
 
+// The statements that open a book, on the file and on the server: each
+// failure is thrown by `fail`, as the book's that cannot be opened.
+class OpeningStatements {
+public:
+    using Fail = std::function<void(const QSqlError &)>;
+    OpeningStatements(QSqlDatabase &db, Fail fail) : m_db(db), m_fail(std::move(fail)) {}
+
+    void run(QSqlQuery &query) const
+    {
+        if (!query.exec())
+            m_fail(query.lastError());
+    }
+    QSqlQuery execute(const QString &statement) const
+    {
+        QSqlQuery query(m_db);
+        if (!query.exec(statement))
+            m_fail(query.lastError());
+        return query;
+    }
+    // For the migrations, while this lives.
+    MigrationRun migrationRun() const
+    {
+        return {[this](QSqlQuery &query) { run(query); },
+                [this](const QString &statement) { execute(statement); }};
+    }
+
+private:
+    QSqlDatabase &m_db;
+    const Fail m_fail;
+};
+
 using Migration = void (*)(QSqlDatabase &, const MigrationRun &);
 // Migrations[v] brings a book of version v to version v + 1.
 constexpr Migration Migrations[] = {createFirstSchema, addClients};
@@ -766,6 +722,8 @@ ClientBook::ClientBook(const BookLocation &location, const QString &password)
     if (!location.isServer()) {
         m_fileName = location.fileName().isEmpty() ? defaultFileName() : location.fileName();
         m_location = BookLocation::file(m_fileName);
+    } else {
+        m_watch = std::make_unique<ConnectionWatch>();
     }
 }
 
@@ -966,40 +924,31 @@ bool ClientBook::checkOn(QSqlDatabase &db, bool wholeFile)
 
 void ClientBook::bringUpToDate(QSqlDatabase &db)
 {
-    const auto run = [&](QSqlQuery &query) {
-        if (!query.exec())
-            cannotOpen(db, query.lastError());
-    };
-    const auto execute = [&](const QString &statement) {
-        QSqlQuery query(db);
-        if (!query.exec(statement))
-            cannotOpen(db, query.lastError());
-        return query;
-    };
+    const OpeningStatements opening(db, [&](const QSqlError &error) { cannotOpen(db, error); });
     // IMMEDIATE: a second Amuletta starting at the same moment waits here,
     // then finds the book already made.
-    execute(QStringLiteral("BEGIN IMMEDIATE"));
+    opening.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        QSqlQuery version = execute(QStringLiteral("PRAGMA user_version"));
+        QSqlQuery version = opening.execute(QStringLiteral("PRAGMA user_version"));
         const int from = version.next() ? version.value(0).toInt() : 0;
         version.finish();
         // Made newer by another program since the checks read it.
         if (from > SchemaVersion)
             cannotOpen(tr("it was made by a newer version of Amuletta"));
-        const MigrationRun steps{run, [&](const QString &statement) { execute(statement); }};
+        const MigrationRun steps = opening.migrationRun();
         for (int step = from; step < SchemaVersion; ++step)
             Migrations[step](db, steps);
         // For Import's look-up of entries already kept: a file may give
         // thousands of rows one time, which made_at alone would all visit.
         // Older versions of the program leave an index they do not know.
-        execute(QStringLiteral(
+        opening.execute(QStringLiteral(
             "CREATE INDEX IF NOT EXISTS entry_made_at_key ON entry (made_at, search_key)"));
         if (from < SchemaVersion) {
             // PRAGMA takes no bound values; both numbers are our own constants.
-            execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
-            execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
+            opening.execute(QStringLiteral("PRAGMA application_id = %1").arg(ApplicationId));
+            opening.execute(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
         }
-        execute(QStringLiteral("COMMIT"));
+        opening.execute(QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
@@ -1017,12 +966,9 @@ void ClientBook::openServer()
                                     .toStdString(),
                                 isUnreachable(db.lastError()));
             }
-            const int socket = ServerWatch::socketOf(db);
-            if (socket >= 0) {
-                m_watch = std::make_unique<ServerWatch>(socket);
-                if (m_watching > 0)
-                    m_watch->kick();
-            }
+            m_watch->watch(db);
+            if (m_watching > 0)
+                m_watch->kick();
             // No statement waits longer than a connection may: a server that
             // does not answer by then is taken as unreachable.
             QSqlQuery wait(db);
@@ -1031,7 +977,7 @@ void ClientBook::openServer()
                 cannotOpen(db, wait.lastError());
             bringServerUpToDate(db);
         } catch (...) {
-            m_watch.reset();
+            m_watch->unwatch();
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(m_connectionName);
@@ -1048,22 +994,13 @@ void ClientBook::openServer()
 // version are refused within a transaction that is taken back, unchanged.
 void ClientBook::bringServerUpToDate(QSqlDatabase &db)
 {
-    const auto run = [&](QSqlQuery &query) {
-        if (!query.exec())
-            cannotOpen(db, query.lastError());
-    };
-    const auto execute = [&](const QString &statement) {
-        QSqlQuery query(db);
-        if (!query.exec(statement))
-            cannotOpen(db, query.lastError());
-        return query;
-    };
-    execute(QStringLiteral("BEGIN"));
+    const OpeningStatements opening(db, [&](const QSqlError &error) { cannotOpen(db, error); });
+    opening.execute(QStringLiteral("BEGIN"));
     try {
         // A second desk making the book at the same moment waits here, then
         // finds it made.
-        execute(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(ApplicationId));
-        QSqlQuery found = execute(QStringLiteral(
+        opening.execute(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(ApplicationId));
+        QSqlQuery found = opening.execute(QStringLiteral(
             "SELECT to_regclass('book_info') IS NOT NULL, (SELECT count(*) FROM pg_class c "
             "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = current_schema() "
             "AND c.relkind IN ('r', 'p', 'v', 'm', 'f', 'S'))"));
@@ -1075,7 +1012,7 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
         qint64 application = 0;
         int from = 0;
         if (hasInfo) {
-            QSqlQuery info = execute(QStringLiteral("SELECT key, value FROM book_info"));
+            QSqlQuery info = opening.execute(QStringLiteral("SELECT key, value FROM book_info"));
             while (info.next()) {
                 if (info.value(0).toString() == QLatin1String("application_id"))
                     application = info.value(1).toString().toLongLong();
@@ -1088,12 +1025,13 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
         if (from > SchemaVersion)
             cannotOpen(tr("it was made by a newer version of Amuletta"));
         if (from < SchemaVersion) {
-            execute(QStringLiteral("CREATE TABLE IF NOT EXISTS book_info (key TEXT PRIMARY KEY, "
-                                   "value TEXT NOT NULL)"));
-            const MigrationRun steps{run, [&](const QString &statement) { execute(statement); }};
+            opening.execute(
+                QStringLiteral("CREATE TABLE IF NOT EXISTS book_info (key TEXT PRIMARY KEY, "
+                               "value TEXT NOT NULL)"));
+            const MigrationRun steps = opening.migrationRun();
             for (int step = from; step < SchemaVersion; ++step)
                 Migrations[step](db, steps);
-            execute(QStringLiteral(
+            opening.execute(QStringLiteral(
                 "CREATE INDEX IF NOT EXISTS entry_made_at_key ON entry (made_at, search_key)"));
             QSqlQuery keep(db);
             if (!keep.prepare(QStringLiteral("INSERT INTO book_info (key, value) VALUES (?, ?) "
@@ -1105,10 +1043,10 @@ void ClientBook::bringServerUpToDate(QSqlDatabase &db)
                   std::pair{QStringLiteral("schema_version"), QString::number(SchemaVersion)}}) {
                 keep.bindValue(0, key);
                 keep.bindValue(1, value);
-                run(keep);
+                opening.run(keep);
             }
         }
-        execute(QStringLiteral("COMMIT"));
+        opening.execute(QStringLiteral("COMMIT"));
     } catch (...) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         throw;
@@ -1520,6 +1458,12 @@ Client ClientBook::appendToNotes(qint64 clientId, const QString &line)
     return saved;
 }
 
+void ClientBook::cutNow()
+{
+    if (m_watch)
+        m_watch->cutNow();
+}
+
 ClientBook::Watching::Watching(ClientBook &book) : m_book(book)
 {
     if (++m_book.m_watching == 1 && m_book.m_watch)
@@ -1553,7 +1497,8 @@ void ClientBook::close()
     if (!m_open)
         return;
     // Before the socket's number can be given to another file.
-    m_watch.reset();
+    if (m_watch)
+        m_watch->unwatch();
     QSqlDatabase::database(m_connectionName, false).close();
     QSqlDatabase::removeDatabase(m_connectionName);
     m_open = false;

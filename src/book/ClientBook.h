@@ -30,7 +30,7 @@
 #include "BookLocation.h"
 #include "Client.h"
 
-class ServerWatch;
+class ConnectionWatch;
 
 class ClientBook {
 public:
@@ -126,6 +126,10 @@ public:
     // Closes the connection; the next call that needs the file opens and
     // checks it again (after a restore replaced the file).
     void close();
+    // A server book is being given up: the call waiting on the server now
+    // fails at once as unreachable, and so does every later one. Callable
+    // from any thread while the book lives.
+    void cutNow();
 
     // The whole file's check (PRAGMA quick_check) on a connection of its
     // own, read-only: callable from any thread while the book is in use.
@@ -190,7 +194,8 @@ private:
     QString m_connectionName;
     bool m_open = false;
     mutable bool m_lost = false;
-    std::unique_ptr<ServerWatch> m_watch;
+    // A server book's, for the book's life; null for a file.
+    std::unique_ptr<ConnectionWatch> m_watch;
     int m_watching = 0;
     bool m_deferWholeCheck = false;
 };

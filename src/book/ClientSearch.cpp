@@ -1,7 +1,6 @@
 #include "ClientSearch.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
@@ -12,19 +11,17 @@
 #include <QWaitCondition>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <vector>
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
-#include <sys/socket.h>
 
 #include "BookDates.h"
 #include "ClientBook.h"
+#include "ConnectionWatch.h"
+#include "Libpq.h"
 
 namespace {
 
@@ -224,7 +221,7 @@ ClientQuery clientFirstLook(const QString &typed, ClientColumn column, Qt::SortO
 
 // The searching thread. Requests wait in `pending`; only the newest is run,
 // and a running one stops at its next look at `wanted`. On a server book a
-// watch of its own looks after the statement running there: one no longer
+// ConnectionWatch looks after the statement running there: one no longer
 // wanted is cancelled on the server, and one that waited ServerWaitSeconds
 // without a row has its connection cut, which ends the wait at once.
 struct ClientSearch::Worker final : QThread {
@@ -237,27 +234,30 @@ struct ClientSearch::Worker final : QThread {
         : m_owner(owner), m_location(std::move(location)), m_password(std::move(password)),
           m_connection(QStringLiteral("amuletta-client-search-%1").arg(quintptr(this), 0, 16))
     {
-        if (m_location.isServer())
-            m_watch = std::thread([this] { watchServer(); });
     }
 
     void post(Request request)
     {
-        QMutexLocker lock(&m_mutex);
-        m_wanted = request.serial;
-        m_pending = std::move(request);
-        m_wake.wakeOne();
-        m_watchWake.wakeOne();
+        {
+            QMutexLocker lock(&m_mutex);
+            m_wanted = request.serial;
+            m_pending = std::move(request);
+            m_wake.wakeOne();
+        }
+        m_watch.cancelStatement();
     }
 
     void cancel()
     {
-        QMutexLocker lock(&m_mutex);
-        m_wanted = 0;
-        m_pending.reset();
-        m_watchWake.wakeOne();
+        {
+            QMutexLocker lock(&m_mutex);
+            m_wanted = 0;
+            m_pending.reset();
+        }
+        m_watch.cancelStatement();
     }
 
+    // Waits for no server: a statement in progress is cut.
     void stop()
     {
         {
@@ -266,11 +266,10 @@ struct ClientSearch::Worker final : QThread {
             m_wanted = 0;
             m_pending.reset();
             m_wake.wakeOne();
-            m_watchWake.wakeOne();
         }
+        m_watch.cancelStatement();
+        m_watch.cutNow();
         wait();
-        if (m_watch.joinable())
-            m_watch.join();
     }
 
     void run() override
@@ -358,7 +357,7 @@ private:
                             if (onServer()) {
                                 if (!wanted(serial))
                                     break;
-                                m_lastSign.store(now(), std::memory_order_relaxed);
+                                m_watch.kick();
                             }
                             row(query.value(0).toLongLong());
                         }
@@ -366,20 +365,8 @@ private:
                 }
                 error = query.lastError();
             }
-            const bool cutOff = endWait();
-            // A search stopped on purpose fails too; only its serial tells.
-            if (!wanted(serial)) {
-                if (cutOff)
-                    closeBook();
+            if (!endStatement(serial))
                 return false;
-            }
-            if (cutOff) {
-                closeBook();
-                failWith(serial, QCoreApplication::translate(
-                                     "ClientSearch", "The server did not answer within %n seconds.",
-                                     nullptr, ServerWaitSeconds));
-                return false;
-            }
             if (!error.isValid())
                 return true;
             if (onServer() && error.nativeErrorCode() == QLatin1String(QueryCanceled) &&
@@ -421,47 +408,36 @@ private:
             QString message;
             QByteArray state;
             beginWait(serial);
-            if (!PQsendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
-                                   nullptr, nullptr, 0) ||
-                !PQsetSingleRowMode(m_server)) {
-                message = QString::fromUtf8(PQerrorMessage(m_server));
+            if (!m_pq->sendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
+                                       nullptr, nullptr, 0) ||
+                !m_pq->setSingleRowMode(m_server)) {
+                message = QString::fromUtf8(m_pq->errorMessage(m_server));
             }
-            while (PGresult *result = PQgetResult(m_server)) {
-                switch (PQresultStatus(result)) {
+            while (PGresult *result = m_pq->getResult(m_server)) {
+                switch (m_pq->resultStatus(result)) {
                 case PGRES_SINGLE_TUPLE:
                     // A search no longer wanted is cancelled on the server;
                     // what it still sends is read and dropped.
                     if (wanted(serial)) {
-                        m_lastSign.store(now(), std::memory_order_relaxed);
-                        row(std::strtoll(PQgetvalue(result, 0, 0), nullptr, 10));
+                        m_watch.kick();
+                        row(std::strtoll(m_pq->getvalue(result, 0, 0), nullptr, 10));
                     }
                     break;
                 case PGRES_TUPLES_OK:
                     break;
                 default:
                     if (message.isEmpty()) {
-                        message = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
-                        state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+                        message = QString::fromUtf8(m_pq->resultErrorMessage(result)).trimmed();
+                        state = m_pq->resultErrorField(result, PG_DIAG_SQLSTATE);
                     }
                     break;
                 }
-                PQclear(result);
+                m_pq->clear(result);
             }
-            if (message.isEmpty() && PQstatus(m_server) == CONNECTION_BAD)
-                message = QString::fromUtf8(PQerrorMessage(m_server)).trimmed();
-            const bool cutOff = endWait();
-            if (!wanted(serial)) {
-                if (cutOff)
-                    closeBook();
+            if (message.isEmpty() && m_pq->status(m_server) == CONNECTION_BAD)
+                message = QString::fromUtf8(m_pq->errorMessage(m_server)).trimmed();
+            if (!endStatement(serial))
                 return false;
-            }
-            if (cutOff) {
-                closeBook();
-                failWith(serial, QCoreApplication::translate(
-                                     "ClientSearch", "The server did not answer within %n seconds.",
-                                     nullptr, ServerWaitSeconds));
-                return false;
-            }
             if (message.isEmpty())
                 return true;
             if (state == QueryCanceled && attempt < 3)
@@ -484,10 +460,15 @@ private:
                 return false;
             }
             if (PGconn *connection = libpqConnectionOf(m_db)) {
+                try {
+                    m_pq = &libpq();
+                    m_watch.watch(m_db);
+                } catch (const BookError &error) {
+                    failWith(serial, QString::fromUtf8(error.what()));
+                    closeBook();
+                    return false;
+                }
                 m_server = connection;
-                QMutexLocker lock(&m_mutex);
-                m_cancel = std::shared_ptr<PGcancel>(PQgetCancel(connection), PQfreeCancel);
-                m_socket = PQsocket(connection);
             }
             return true;
         }
@@ -509,11 +490,7 @@ private:
 
     void closeBook()
     {
-        {
-            QMutexLocker lock(&m_mutex);
-            m_cancel.reset();
-            m_socket = -1;
-        }
+        m_watch.unwatch();
         m_server = nullptr;
         if (m_db.isValid()) {
             m_db.close();
@@ -522,68 +499,39 @@ private:
         }
     }
 
-    static qint64 now()
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-
+    // A statement no longer wanted when it starts (a newer search came
+    // between the look at `wanted` and here) is cancelled as it runs.
     void beginWait(int serial)
     {
         if (!onServer())
             return;
-        m_lastSign.store(now(), std::memory_order_relaxed);
-        QMutexLocker lock(&m_mutex);
-        m_waitingFor = serial;
-        m_cancelSent = false;
-        m_cutOff = false;
-        m_watchWake.wakeOne();
+        m_watch.kick();
+        if (!wanted(serial))
+            m_watch.cancelStatement();
     }
 
-    // True when the watch cut the connection.
-    bool endWait()
+    // The statement of search `serial` came to its end. False when the
+    // search is over: no longer wanted (a search stopped on purpose fails
+    // too; only its serial tells), or cut off by the watch, which is told as
+    // its failure. A cut connection is closed; the next search opens another.
+    bool endStatement(int serial)
     {
-        if (!onServer())
-            return false;
-        QMutexLocker lock(&m_mutex);
-        m_waitingFor = 0;
-        return std::exchange(m_cutOff, false);
-    }
-
-    // The watch's thread: it never waits on the server itself. A cancel
-    // request goes out on a thread of its own, as it connects to the server.
-    void watchServer()
-    {
-        QMutexLocker lock(&m_mutex);
-        for (;;) {
-            if (m_waitingFor == 0) {
-                if (m_stopping)
-                    return;
-                m_watchWake.wait(&m_mutex);
-                continue;
-            }
-            if (!wanted(m_waitingFor) && !m_cancelSent && m_cancel) {
-                m_cancelSent = true;
-                std::thread([cancel = m_cancel] {
-                    char reason[256];
-                    PQcancel(cancel.get(), reason, int(sizeof reason));
-                }).detach();
-            }
-            const qint64 deadline =
-                m_lastSign.load(std::memory_order_relaxed) + ServerWaitSeconds * 1000;
-            const qint64 left = deadline - now();
-            // Stopping waits for no server.
-            if (left <= 0 || m_stopping) {
-                // The blocked read in the search thread ends at once.
-                if (m_socket >= 0)
-                    ::shutdown(m_socket, SHUT_RDWR);
-                m_cutOff = true;
-                m_waitingFor = 0;
-                continue;
-            }
-            m_watchWake.wait(&m_mutex, QDeadlineTimer(left));
+        bool cutOff = false;
+        if (onServer()) {
+            m_watch.pause();
+            cutOff = m_watch.fired();
         }
+        if (cutOff)
+            closeBook();
+        if (!wanted(serial))
+            return false;
+        if (cutOff) {
+            failWith(serial, QCoreApplication::translate(
+                                 "ClientSearch", "The server did not answer within %n seconds.",
+                                 nullptr, ServerWaitSeconds));
+            return false;
+        }
+        return true;
     }
 
     // Queued to the owner's thread, where a search the owner no longer waits
@@ -624,8 +572,9 @@ private:
     const BookLocation m_location;
     const QString m_password;
     const QString m_connection;
-    QSqlDatabase m_db;          // the search thread's own
-    PGconn *m_server = nullptr; // m_db's libpq connection on a server
+    QSqlDatabase m_db;           // the search thread's own
+    PGconn *m_server = nullptr;  // m_db's libpq connection on a server
+    const Libpq *m_pq = nullptr; // set with m_server
     QMutex m_mutex;
     QWaitCondition m_wake;
     std::optional<Request> m_pending;
@@ -633,15 +582,8 @@ private:
     std::atomic<int> m_wanted{0};
     int m_running = 0; // the search thread's own
 
-    // The server's watch; under m_mutex but m_lastSign.
-    std::thread m_watch;
-    QWaitCondition m_watchWake;
-    std::shared_ptr<PGcancel> m_cancel;
-    int m_socket = -1;
-    int m_waitingFor = 0;
-    bool m_cancelSent = false;
-    bool m_cutOff = false;
-    std::atomic<qint64> m_lastSign{0};
+    // The server's connection's; m_mutex is not needed for it.
+    ConnectionWatch m_watch;
 };
 
 ClientSearch::ClientSearch(const QString &bookFile, QObject *parent)

@@ -220,9 +220,9 @@ private slots:
         QCOMPARE(namesOn(book), QStringList());
     }
 
-    // Quitting while the server does not answer: the keeper goes within its
-    // bound, and what it was handed waits in the outbox for the next run,
-    // which sends it.
+    // Quitting while the server does not answer: the keeper cuts the
+    // statement at once, well before the wait's own bound would, and what it
+    // was handed waits in the outbox for the next run, which sends it.
     void quittingWhileTheServerHangsLosesNothing()
     {
         const BookLocation book = freshBook();
@@ -237,7 +237,7 @@ private slots:
         QElapsedTimer quitting;
         quitting.start();
         keeper.reset();
-        QVERIFY2(quitting.elapsed() < 3 * ServerWaitSeconds * 1000,
+        QVERIFY2(quitting.elapsed() < ServerWaitSeconds * 1000 / 2,
                  qPrintable(QString::number(quitting.elapsed())));
         QCOMPARE(namesOf(BookOutbox(book).waiting()),
                  (QStringList{QStringLiteral("Ben"), QStringLiteral("Chitra")}));

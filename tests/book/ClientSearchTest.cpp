@@ -497,6 +497,27 @@ private slots:
         QCOMPARE(runSearch(search, QStringLiteral("adams")).ids().size(), 1);
     }
 
+    // Closing the window while the server does not answer: the search's
+    // statement is cut at once, well before the wait's own bound would.
+    void goesAtOnceWhileTheServerHangs()
+    {
+        const BookLocation location = newBook(true);
+        ClientBook book(location, passwordFor(location));
+        book.add(sampleEntry(QStringLiteral("Zoë Adams")));
+        auto search = std::make_unique<ClientSearch>(location, passwordFor(location));
+        QCOMPARE(runSearch(*search, QStringLiteral("zoe")).ids().size(), 1);
+
+        m_server.suspend();
+        auto resume = qScopeGuard([this] { m_server.resume(); });
+        search->search(QStringLiteral("adams"), ClientColumn::Name, Qt::AscendingOrder);
+        QTest::qWait(500);
+        QElapsedTimer going;
+        going.start();
+        search.reset();
+        QVERIFY2(going.elapsed() < ServerWaitSeconds * 1000 / 2,
+                 qPrintable(QString::number(going.elapsed())));
+    }
+
     // Cancelled, a search on the server stops there too, not only in this
     // program: a search waiting for a lock ends at once.
     void cancelStopsTheStatementOnTheServer()
