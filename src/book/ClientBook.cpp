@@ -1376,6 +1376,38 @@ std::optional<Client> ClientBook::client(qint64 id)
     return clientOf(query);
 }
 
+QList<std::optional<Client>> ClientBook::clients(const QList<qint64> &ids)
+{
+    // Ids per statement: far below what either engine allows for bound values.
+    constexpr qsizetype IdsPerStatement = 500;
+    const Watching watching(*this);
+    QSqlDatabase db = database();
+    QHash<qint64, Client> found;
+    for (qsizetype start = 0; start < ids.size(); start += IdsPerStatement) {
+        const QList<qint64> part = ids.mid(start, IdsPerStatement);
+        QStringList marks(part.size(), QStringLiteral("?"));
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT %1 FROM client WHERE id IN (%2)")
+                          .arg(QLatin1String(ClientColumns), marks.join(QLatin1Char(','))));
+        for (qsizetype i = 0; i < part.size(); ++i)
+            query.bindValue(int(i), part.at(i));
+        if (!query.exec())
+            cannotRead(db, query.lastError());
+        while (query.next()) {
+            Client client = clientOf(query);
+            found.insert(client.id, std::move(client));
+        }
+    }
+    QList<std::optional<Client>> result;
+    result.reserve(ids.size());
+    for (const qint64 id : ids) {
+        const auto at = found.constFind(id);
+        result << (at == found.cend() ? std::nullopt : std::optional<Client>(*at));
+    }
+    return result;
+}
+
 QList<Client> ClientBook::clientsLike(const BookEntry &entry)
 {
     const Watching watching(*this);

@@ -106,6 +106,9 @@ public:
 
     // The clients.
     std::optional<Client> client(qint64 id);
+    // The clients with these ids, in the same order, in one statement per
+    // few hundred: nullopt where there is none (deleted meanwhile).
+    QList<std::optional<Client>> clients(const QList<qint64> &ids);
     // Clients with the same name and dates of birth as the entry, newest
     // amulet first: more than one lets the user choose.
     QList<Client> clientsLike(const BookEntry &entry);

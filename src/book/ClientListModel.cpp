@@ -244,13 +244,7 @@ void ClientListModel::askForRows()
         cache.rows.clear();
     const int serial = m_serial;
     m_books->run(
-        this,
-        [ids](ClientBook &on) {
-            QList<std::optional<Client>> clients;
-            for (const qint64 id : ids)
-                clients << on.client(id);
-            return clients;
-        },
+        this, [ids](ClientBook &on) { return on.clients(ids); },
         [this, ids, serial, first, last](BookAnswer<QList<std::optional<Client>>> answer) {
             // Rows read for an earlier search may be older than it.
             if (serial != m_serial)

@@ -606,18 +606,24 @@ void ClientsWindow::deleteSelected()
             return amulets;
         },
         [this, ids](qint64 amulets) {
-            QMessageBox box(
-                QMessageBox::Question, applicationTitle(),
-                tr("Delete %n clients from the client book for good?", nullptr, int(ids.size())) +
-                    QLatin1Char(' ') + tr("Their %n amulets go with them.", nullptr, int(amulets)),
-                QMessageBox::Yes | QMessageBox::Cancel, this);
-            box.setObjectName(QStringLiteral("ConfirmBox"));
-            box.setDefaultButton(QMessageBox::Cancel);
-            if (box.exec() != QMessageBox::Yes)
+            if (!confirmsDeletion(tr("Delete %n clients from the client book for good?", nullptr,
+                                     int(ids.size())) +
+                                  QLatin1Char(' ') +
+                                  tr("Their %n amulets go with them.", nullptr, int(amulets))))
                 return;
             ask([ids](ClientBook &on) { on.removeClients(ids); },
                 [this](std::monostate) { reloadList(); });
         });
+}
+
+// Asks before something is deleted for good; Cancel is the default.
+bool ClientsWindow::confirmsDeletion(const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), question,
+                    QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("ConfirmBox"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void ClientsWindow::deleteEntries(const QList<qint64> &entryIds)
@@ -637,14 +643,9 @@ void ClientsWindow::deleteEntries(const QList<qint64> &entryIds)
             QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
             if (names.size() > NamedClients)
                 named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
-            QMessageBox box(QMessageBox::Question, applicationTitle(),
-                            tr("Delete %n entries of %1 from the client book for good?", nullptr,
-                               int(entries.size()))
-                                .arg(named),
-                            QMessageBox::Yes | QMessageBox::Cancel, this);
-            box.setObjectName(QStringLiteral("ConfirmBox"));
-            box.setDefaultButton(QMessageBox::Cancel);
-            if (box.exec() != QMessageBox::Yes)
+            if (!confirmsDeletion(tr("Delete %n entries of %1 from the client book for good?",
+                                     nullptr, int(entries.size()))
+                                      .arg(named)))
                 return;
             ask([entryIds](ClientBook &on) { on.remove(entryIds); },
                 [this](std::monostate) { refresh(); });

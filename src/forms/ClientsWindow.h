@@ -152,6 +152,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool confirmsDeletion(const QString &question);
     void makeModel();
     void selectRow(int row);
     // After rows arrived: the client wanted current again, else the first

@@ -35,15 +35,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(watcher.isWatching(), 10000);
         QVERIFY(changed.isEmpty());
 
+        // When each changed() came, not when the test saw it: under load the
+        // test may look late.
         QElapsedTimer clock;
+        clock.start();
+        QList<qint64> told;
+        connect(&watcher, &BookWatcher::changed, this, [&] { told << clock.elapsed(); });
         QVERIFY2(notifyThrice(), qPrintable(m_server.error()));
         QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 1, 10000);
-        clock.start();
-        // More changes within the quiet time: one more changed(), after it.
+        // More changes within the quiet time: one more changed(), after it
+        // (a coarse timer may end up to 5% early).
         QVERIFY2(notifyThrice(), qPrintable(m_server.error()));
         QTRY_COMPARE_WITH_TIMEOUT(changed.size(), 2, 10000);
-        QVERIFY2(clock.elapsed() >= BookWatcher::QuietMs - 100,
-                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.at(1) - told.at(0) >= BookWatcher::QuietMs - 100,
+                 qPrintable(QString::number(told.at(1) - told.at(0))));
         QTest::qWait(BookWatcher::QuietMs + 500);
         QCOMPARE(changed.size(), 2);
     }

@@ -248,6 +248,14 @@ private slots:
         QCOMPARE(amulets.at(0).id, b);
         QCOMPARE(amulets.at(1).id, a);
         QCOMPARE(book.clientsLike(sameDay).size(), 1);
+
+        // Several at once, in the order asked, a missing one as none.
+        const qint64 couples = book.entry(d)->clientId;
+        const QList<std::optional<Client>> some = book.clients({couples, -1, zoe, couples});
+        QCOMPARE(some.size(), 4);
+        QVERIFY(some.at(0) && some.at(3) && some.at(2) && !some.at(1));
+        QCOMPARE(some.at(0)->partnerName, couple.partnerName);
+        QVERIFY(*some.at(2) == *client);
     }
 
     // Details are saved as given and counted; deleting a client's last
