@@ -244,6 +244,10 @@ ClientPage::~ClientPage()
     // asks now: details changed at another desk stay as they are.
     try {
         save(false);
+        // The book's thread still runs what it was handed, in order: after
+        // the saves on their way.
+        m_saving = false;
+        appendWaitingNotes();
     } catch (const std::exception &error) {
         qWarning("%s", error.what());
     }
@@ -528,6 +532,7 @@ void ClientPage::saved(const Client &typed, bool mayAsk, const Client &stored)
         next->version = stored.version;
         send(*next, mayAsk, false);
     }
+    appendWaitingNotes();
     emit detailsSaved(typed.id);
 }
 
@@ -540,6 +545,7 @@ void ClientPage::saveFailed(const Client &typed, bool mayAsk, const std::excepti
     } catch (const BookConflict &conflict) {
         if (mayAsk) {
             resolveConflict(latest, conflict.stored());
+            appendWaitingNotes();
             return;
         }
         qWarning("%s", conflict.what());
@@ -553,6 +559,7 @@ void ClientPage::saveFailed(const Client &typed, bool mayAsk, const std::excepti
     // pause in typing, hiding the page or showing another client tries again.
     if (latest.id == m_clientId)
         m_dirty = true;
+    appendWaitingNotes();
 }
 
 void ClientPage::resolveConflict(const Client &typed, const Client &stored)
@@ -686,11 +693,31 @@ void ClientPage::mailDone(qint64 clientId, const QString &fileName, const QDateT
     const QString line =
         tr("Sent %1 by e-mail on %2.")
             .arg(QFileInfo(fileName).fileName(), QLocale().toString(sent, QLocale::ShortFormat));
+    appendToNotes(clientId, line);
+}
+
+// A line added between a save and the one typed after it would give that
+// one a version it never saw, and the user a question about their own
+// notes: the line goes after the saves on their way.
+void ClientPage::appendToNotes(qint64 clientId, const QString &line)
+{
+    if (m_saving) {
+        m_waitingNotes.append({clientId, line});
+        return;
+    }
     m_books->run(
         this, [clientId, line](ClientBook &on) { return on.appendToNotes(clientId, line); },
         [this, clientId](BookAnswer<Client> answer) {
             runGuarded([&] { notesAppended(clientId, answer.get()); });
         });
+}
+
+void ClientPage::appendWaitingNotes()
+{
+    while (!m_saving && !m_waitingNotes.isEmpty()) {
+        const auto [clientId, line] = m_waitingNotes.takeFirst();
+        appendToNotes(clientId, line);
+    }
 }
 
 void ClientPage::notesAppended(qint64 clientId, const Client &noted)

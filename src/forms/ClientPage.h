@@ -144,6 +144,8 @@ private:
     QString writeMailedPdf(const BookEntry &entry);
     void mailDone(qint64 clientId, const QString &fileName, const QDateTime &sent,
                   MailComposer::Outcome outcome, int exitCode);
+    void appendToNotes(qint64 clientId, const QString &line);
+    void appendWaitingNotes();
     void notesAppended(qint64 clientId, const Client &noted);
 
     std::shared_ptr<BookThread> m_books;
@@ -154,6 +156,8 @@ private:
     bool m_saving = false;
     // Typed while a save was on its way: it goes when that one is in.
     std::optional<Client> m_nextSave;
+    // Lines for a client's notes that wait until no save is on its way.
+    QList<std::pair<qint64, QString>> m_waitingNotes;
     Client m_client;
     ClientAmuletsModel *m_amulets = nullptr;
     QTimer m_saveTimer;

@@ -594,25 +594,33 @@ void ClientsWindow::openEntry(qint64 entryId)
 void ClientsWindow::deleteSelected()
 {
     const QList<qint64> ids = selectedClientIds();
-    if (ids.isEmpty())
+    if (ids.isEmpty() || m_deleteAsked)
         return;
-    ask(
+    // One question at a time: Delete pressed again while the book is read
+    // for the first one asks nothing more.
+    m_deleteAsked = true;
+    m_books->run(
+        this,
         [ids](ClientBook &on) {
             qint64 amulets = 0;
-            for (const qint64 id : ids) {
-                if (const std::optional<Client> client = on.client(id))
+            for (const std::optional<Client> &client : on.clients(ids)) {
+                if (client)
                     amulets += client->amulets;
             }
             return amulets;
         },
-        [this, ids](qint64 amulets) {
-            if (!confirmsDeletion(tr("Delete %n clients from the client book for good?", nullptr,
-                                     int(ids.size())) +
-                                  QLatin1Char(' ') +
-                                  tr("Their %n amulets go with them.", nullptr, int(amulets))))
-                return;
-            ask([ids](ClientBook &on) { on.removeClients(ids); },
-                [this](std::monostate) { reloadList(); });
+        [this, ids](BookAnswer<qint64> answer) {
+            m_deleteAsked = false;
+            runGuarded([&] {
+                const qint64 amulets = answer.get();
+                if (!confirmsDeletion(tr("Delete %n clients from the client book for good?",
+                                         nullptr, int(ids.size())) +
+                                      QLatin1Char(' ') +
+                                      tr("Their %n amulets go with them.", nullptr, int(amulets))))
+                    return;
+                ask([ids](ClientBook &on) { on.removeClients(ids); },
+                    [this](std::monostate) { reloadList(); });
+            });
         });
 }
 
@@ -628,27 +636,33 @@ bool ClientsWindow::confirmsDeletion(const QString &question)
 
 void ClientsWindow::deleteEntries(const QList<qint64> &entryIds)
 {
-    if (entryIds.isEmpty())
+    if (entryIds.isEmpty() || m_deleteAsked)
         return;
-    ask([entryIds](ClientBook &on) { return on.entries(entryIds); },
-        [this, entryIds](const QList<BookEntry> &entries) {
-            QStringList names;
-            for (const BookEntry &entry : entries) {
-                const QString name = entry.composite
-                                         ? tr("%1 and %2").arg(entry.name, entry.partnerName)
-                                         : entry.name;
-                if (!names.contains(name))
-                    names << name;
-            }
-            QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
-            if (names.size() > NamedClients)
-                named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
-            if (!confirmsDeletion(tr("Delete %n entries of %1 from the client book for good?",
-                                     nullptr, int(entries.size()))
-                                      .arg(named)))
-                return;
-            ask([entryIds](ClientBook &on) { on.remove(entryIds); },
-                [this](std::monostate) { refresh(); });
+    m_deleteAsked = true;
+    m_books->run(
+        this, [entryIds](ClientBook &on) { return on.entries(entryIds); },
+        [this, entryIds](BookAnswer<QList<BookEntry>> answer) {
+            m_deleteAsked = false;
+            runGuarded([&] {
+                const QList<BookEntry> &entries = answer.get();
+                QStringList names;
+                for (const BookEntry &entry : entries) {
+                    const QString name = entry.composite
+                                             ? tr("%1 and %2").arg(entry.name, entry.partnerName)
+                                             : entry.name;
+                    if (!names.contains(name))
+                        names << name;
+                }
+                QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
+                if (names.size() > NamedClients)
+                    named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
+                if (!confirmsDeletion(tr("Delete %n entries of %1 from the client book for good?",
+                                         nullptr, int(entries.size()))
+                                          .arg(named)))
+                    return;
+                ask([entryIds](ClientBook &on) { on.remove(entryIds); },
+                    [this](std::monostate) { refresh(); });
+            });
         });
 }
 

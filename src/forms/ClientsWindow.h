@@ -153,6 +153,8 @@ protected:
 
 private:
     bool confirmsDeletion(const QString &question);
+    // A Delete's question is being read from the book.
+    bool m_deleteAsked = false;
     void makeModel();
     void selectRow(int row);
     // After rows arrived: the client wanted current again, else the first

@@ -1,9 +1,12 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -364,6 +367,73 @@ private slots:
         QCOMPARE(m_deskTwo->client(first)->version, qint64(3));
         QCOMPARE(boxes().take(), QStringList());
         QCOMPARE(connectionsOfThisThread(), connections);
+    }
+
+    // The line "Sent … by e-mail" goes after the saves on their way: added
+    // between a save and the one typed after it, it would make the user's
+    // own later save look like another desk's change.
+    void mailNoteWaitsForTheSavesOnTheirWay()
+    {
+        const qint64 asha = m_deskOne
+                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
+                                                                QStringLiteral("Health"))))
+                                ->clientId;
+        openClients();
+        waitForList({QStringLiteral("Asha Rao")});
+        ClientPage &page = *m_window->page;
+        m_window->list->selectRow(0);
+        QCOMPARE(page.clientId(), asha);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isShown(), 15000);
+        // A mail program that opens at once.
+        QTemporaryDir bin;
+        QVERIFY(
+            QFile::link(QStringLiteral("/bin/true"), bin.filePath(QStringLiteral("xdg-email"))));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+        const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
+
+        // The server stops answering with a save on its way, more typed after
+        // it, and the mail sent; well within the 5 s a wait is given.
+        m_server.suspend();
+        auto resume = qScopeGuard([this] { m_server.resume(); });
+        page.notesEdit->setFocus();
+        QTest::keyClicks(page.notesEdit, QStringLiteral("Typed"));
+        page.saveDetails();
+        QTest::keyClicks(page.notesEdit, QStringLiteral(", then more"));
+        page.saveDetails();
+        page.mailButton->click();
+        QTest::qWait(1500);
+        resume.dismiss();
+        m_server.resume();
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_deskTwo->client(asha)->notes.contains(QLatin1String("e-mail")),
+                                 15000);
+        const QString notes = m_deskTwo->client(asha)->notes;
+        QVERIFY2(notes.startsWith(QLatin1String("Typed, then more\nSent ")), qPrintable(notes));
+        QCOMPARE(m_deskTwo->client(asha)->version, qint64(4));
+        QTRY_COMPARE_WITH_TIMEOUT(page.notesEdit->toPlainText(), notes, 15000);
+        QCOMPARE(boxes().take(), QStringList());
+    }
+
+    // Delete pressed again while the book is read for the first question
+    // (the server slow to answer) asks once, not twice.
+    void deleteAsksOnceWhileTheBookIsRead()
+    {
+        m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2, QStringLiteral("Health")));
+        openClients();
+        waitForList({QStringLiteral("Asha Rao")});
+        m_window->list->selectRow(0);
+        m_server.suspend();
+        auto resume = qScopeGuard([this] { m_server.resume(); });
+        QTest::keyClick(m_window->list, Qt::Key_Delete);
+        QTest::keyClick(m_window->list, Qt::Key_Delete);
+        resume.dismiss();
+        m_server.resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!boxes().seen().isEmpty(), 15000);
+        QTest::qWait(500);
+        QCOMPARE(boxes().take(),
+                 QStringList{QStringLiteral("ConfirmBox: Delete 1 client from the client book for "
+                                            "good? Their 1 amulet goes with them.")});
     }
 
     // The page shows the client asked for last: the answer for one asked
