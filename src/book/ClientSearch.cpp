@@ -341,8 +341,11 @@ private:
         if (m_server)
             return runOnServer(serial, statement, row);
         // A cancel meant for the statement before may reach the server after
-        // it ended and stop this one: it is run again.
+        // it ended and stop this one: it is run again, and the rows handed
+        // on before the cancel are skipped (the order is total: ties go by id).
+        qint64 handed = 0;
         for (int attempt = 0;; ++attempt) {
+            qint64 seen = 0;
             QSqlError error;
             // Preparing and letting go of a statement talk to a server too.
             beginWait(serial);
@@ -359,7 +362,10 @@ private:
                                     break;
                                 m_watch.kick();
                             }
-                            row(query.value(0).toLongLong());
+                            if (++seen > handed) {
+                                handed = seen;
+                                row(query.value(0).toLongLong());
+                            }
                         }
                     }
                 }
@@ -404,7 +410,10 @@ private:
             texts.push_back(value.toString().toUtf8());
         for (const QByteArray &text : texts)
             values.push_back(text.constData());
+        // Run again after a stray cancel, as in run().
+        qint64 handed = 0;
         for (int attempt = 0;; ++attempt) {
+            qint64 seen = 0;
             QString message;
             QByteArray state;
             beginWait(serial);
@@ -420,7 +429,10 @@ private:
                     // what it still sends is read and dropped.
                     if (wanted(serial)) {
                         m_watch.kick();
-                        row(std::strtoll(m_pq->getvalue(result, 0, 0), nullptr, 10));
+                        if (++seen > handed) {
+                            handed = seen;
+                            row(std::strtoll(m_pq->getvalue(result, 0, 0), nullptr, 10));
+                        }
                     }
                     break;
                 case PGRES_TUPLES_OK:

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
 
 #include "BookFixtures.h"
@@ -551,6 +552,85 @@ private slots:
             QCOMPARE(failed.size(), 0);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+
+    // A statement cancelled on the server after some of its rows came (a
+    // cancel meant for the search before arrives late) is run again, and
+    // the rows already handed on are not handed on twice.
+    void statementCancelledMidwayIsRunAgainWithoutRepeats()
+    {
+        const BookLocation location = newBook(true);
+        ClientBook(location, passwordFor(location)).add(sampleEntry(QStringLiteral("Zoë Adams")));
+        const QString database = location.serverInfo().database;
+        constexpr int Clients = 300000;
+        QVERIFY2(m_server.psql(
+                     QStringLiteral("INSERT INTO client (name, day, month, year, composite, "
+                                    "partner, partner_day, partner_month, partner_year, name_key, "
+                                    "partner_key, birth_sort, partner_birth_sort, latest) SELECT "
+                                    "'Client ' || n, '1', '1', '1980', 0, '', '', '', '', "
+                                    "'client ' || n, '', 19800101, 0, lpad(n::text, 7, '0') "
+                                    "FROM generate_series(1, %1) AS n")
+                         .arg(Clients),
+                     database),
+                 qPrintable(m_server.error()));
+        const QList<qint64> expected =
+            idsOf(location, clientQuery({}, ClientColumn::Latest, Qt::DescendingOrder,
+                                        BookLocation::Engine::Server));
+        QCOMPARE(expected.size(), Clients + 1);
+
+        QSqlDatabase admin =
+            openBookConnection(m_server.location(database), QStringLiteral("admin"));
+        auto closeAdmin = qScopeGuard([&admin] {
+            admin = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+        });
+        QVERIFY2(admin.isOpen(), qPrintable(admin.lastError().text()));
+        // The search's backend while it is sending the list's rows.
+        const auto searching = [&admin] {
+            QSqlQuery query(admin);
+            query.exec(QStringLiteral(
+                "SELECT pid FROM pg_stat_activity WHERE datname = current_database() AND "
+                "application_name = 'Amuletta' AND state = 'active' AND query LIKE "
+                "'SELECT id FROM client ORDER BY%'"));
+            return query.next() ? pid_t(query.value(0).toInt()) : pid_t(0);
+        };
+
+        ClientSearch search(location, passwordFor(location));
+        QList<qint64> ids;
+        bool last = false;
+        bool cancelled = false;
+        QString premise;
+        const int serial = search.search(QString(), ClientColumn::Latest, Qt::DescendingOrder);
+        connect(&search, &ClientSearch::found, this,
+                [&](int from, const QList<qint64> &chunk, bool isLast) {
+                    if (from != serial)
+                        return;
+                    ids += chunk;
+                    last = last || isLast;
+                    if (cancelled || isLast)
+                        return;
+                    cancelled = true;
+                    // Held still while it is asked, so that the cancel finds
+                    // the statement running.
+                    const pid_t backend = searching();
+                    if (backend == 0 || ::kill(backend, SIGSTOP) != 0) {
+                        premise = QStringLiteral("no statement running after the first rows");
+                        return;
+                    }
+                    if (searching() != backend)
+                        premise = QStringLiteral("the statement ended before it was cancelled");
+                    QSqlQuery cancel(admin);
+                    if (!cancel.exec(QStringLiteral("SELECT pg_cancel_backend(%1)").arg(backend)))
+                        premise = cancel.lastError().text();
+                    ::kill(backend, SIGCONT);
+                });
+        QSignalSpy failed(&search, &ClientSearch::failed);
+        QTRY_VERIFY_WITH_TIMEOUT(last || !failed.isEmpty(), 60000);
+        QVERIFY2(premise.isEmpty(), qPrintable(premise));
+        QVERIFY(cancelled);
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(ids.size(), expected.size());
+        QVERIFY(ids == expected);
     }
 
     // The list shows the clients found with their texts, says when the first
