@@ -244,8 +244,25 @@ ClientPage::~ClientPage()
     // asks now: details changed at another desk stay as they are.
     try {
         save(false);
-        // The book's thread still runs what it was handed, in order: after
-        // the saves on their way.
+        // The book's thread still runs what it was handed, in order: what
+        // was typed after the save on its way follows it there, on the
+        // version it gave, and only when the book took it.
+        if (m_saving && m_nextSave) {
+            m_books->run(
+                this,
+                [next = *m_nextSave, given = m_lastSave](ClientBook &on) {
+                    if (!*given || (*given)->id != next.id)
+                        return;
+                    Client typed = next;
+                    typed.version = (*given)->version;
+                    try {
+                        on.saveDetails(typed, false);
+                    } catch (const std::exception &error) {
+                        qWarning("%s", error.what());
+                    }
+                },
+                [](const BookAnswer<std::monostate> &) {});
+        }
         m_saving = false;
         appendWaitingNotes();
     } catch (const std::exception &error) {
@@ -512,8 +529,14 @@ void ClientPage::save(bool mayAsk)
 void ClientPage::send(const Client &typed, bool mayAsk, bool overwrite)
 {
     m_saving = true;
+    auto given = std::make_shared<std::optional<Client>>();
+    m_lastSave = given;
     m_books->run(
-        this, [typed, overwrite](ClientBook &on) { return on.saveDetails(typed, overwrite); },
+        this,
+        [typed, overwrite, given](ClientBook &on) {
+            *given = on.saveDetails(typed, overwrite);
+            return **given;
+        },
         [this, typed, mayAsk](BookAnswer<Client> answer) {
             m_saving = false;
             if (answer.failed())

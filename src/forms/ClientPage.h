@@ -156,6 +156,9 @@ private:
     bool m_saving = false;
     // Typed while a save was on its way: it goes when that one is in.
     std::optional<Client> m_nextSave;
+    // What the last save handed to the book gave, once the book's thread
+    // ran it (read there only, by a save that follows it as the page goes).
+    std::shared_ptr<std::optional<Client>> m_lastSave;
     // Lines for a client's notes that wait until no save is on its way.
     QList<std::pair<qint64, QString>> m_waitingNotes;
     Client m_client;

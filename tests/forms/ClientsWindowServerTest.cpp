@@ -123,6 +123,14 @@ private:
     QPointer<ClientsWindow> m_window;
     int m_databases = 0;
 
+    // Desk 1 makes an amulet "Health" for the person on that day of March;
+    // the client it went to.
+    qint64 clientWithAmulet(const QString &name, int day)
+    {
+        return m_deskOne->entry(m_deskOne->add(amuletOn(name, day, QStringLiteral("Health"))))
+            ->clientId;
+    }
+
     void openClients()
     {
         m_window =
@@ -177,14 +185,8 @@ private slots:
     // and the client on the page stay.
     void followsChangesAtAnotherDesk()
     {
-        const qint64 asha = m_deskOne
-                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
-                                                                QStringLiteral("Health"))))
-                                ->clientId;
-        const qint64 ravi = m_deskOne
-                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Ravi Rao"), 3,
-                                                                QStringLiteral("Health"))))
-                                ->clientId;
+        const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
+        const qint64 ravi = clientWithAmulet(QStringLiteral("Ravi Rao"), 3);
         m_deskOne->add(amuletOn(QStringLiteral("Kiran Shah"), 4, QStringLiteral("Health")));
         openClients();
         QSignalSpy checked(m_window.data(), &ClientsWindow::bookChecked);
@@ -227,10 +229,7 @@ private slots:
     void saveAsksBeforeOverwritingAnotherDesk()
     {
         QFETCH(bool, overwrite);
-        const qint64 asha = m_deskOne
-                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
-                                                                QStringLiteral("Health"))))
-                                ->clientId;
+        const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
         openClients();
         waitForList({QStringLiteral("Asha Rao")});
         selectClients({asha});
@@ -374,10 +373,7 @@ private slots:
     // own later save look like another desk's change.
     void mailNoteWaitsForTheSavesOnTheirWay()
     {
-        const qint64 asha = m_deskOne
-                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
-                                                                QStringLiteral("Health"))))
-                                ->clientId;
+        const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
         openClients();
         waitForList({QStringLiteral("Asha Rao")});
         ClientPage &page = *m_window->page;
@@ -415,6 +411,39 @@ private slots:
         QCOMPARE(boxes().take(), QStringList());
     }
 
+    // The window closed with a save on its way and more typed after it:
+    // what was typed follows that save once the server answers.
+    void typedAfterASaveOnItsWayIsKeptWhenTheWindowCloses()
+    {
+        const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
+        openClients();
+        waitForList({QStringLiteral("Asha Rao")});
+        ClientPage &page = *m_window->page;
+        m_window->list->selectRow(0);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isShown(), 15000);
+
+        m_server.suspend();
+        auto resume = qScopeGuard([this] { m_server.resume(); });
+        page.notesEdit->setFocus();
+        QTest::keyClicks(page.notesEdit, QStringLiteral("Typed"));
+        page.saveDetails();
+        QTest::keyClicks(page.notesEdit, QStringLiteral(", then more"));
+        // Closing waits for the saves handed over; the server answers again
+        // well within the 5 s a wait is given.
+        std::thread answerAgain([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            m_server.resume();
+        });
+        delete m_window;
+        answerAgain.join();
+        resume.dismiss();
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_deskTwo->client(asha)->notes,
+                                  QStringLiteral("Typed, then more"), 15000);
+        QCOMPARE(m_deskTwo->client(asha)->version, qint64(3));
+        QCOMPARE(boxes().take(), QStringList());
+    }
+
     // Delete pressed again while the book is read for the first question
     // (the server slow to answer) asks once, not twice.
     void deleteAsksOnceWhileTheBookIsRead()
@@ -440,14 +469,8 @@ private slots:
     // for before is not shown, not even for a moment.
     void aLaterClientWinsOverOneStillRead()
     {
-        const qint64 asha = m_deskOne
-                                ->entry(m_deskOne->add(amuletOn(QStringLiteral("Asha Rao"), 2,
-                                                                QStringLiteral("Health"))))
-                                ->clientId;
-        const qint64 kiran = m_deskOne
-                                 ->entry(m_deskOne->add(amuletOn(QStringLiteral("Kiran Shah"), 3,
-                                                                 QStringLiteral("Health"))))
-                                 ->clientId;
+        const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
+        const qint64 kiran = clientWithAmulet(QStringLiteral("Kiran Shah"), 3);
         openClients();
         waitForList({QStringLiteral("Kiran Shah"), QStringLiteral("Asha Rao")});
         ClientPage &page = *m_window->page;
