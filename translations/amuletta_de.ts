@@ -8,7 +8,7 @@
         <translation>Die CSV-Eingabe ist leer: Die erste Zeile muss die Spalten benennen.</translation>
     </message>
     <message>
-        <source>The CSV input has no column "%1".</source>
+        <source>The CSV input has no column &quot;%1&quot;.</source>
         <translation>Die CSV-Eingabe hat keine Spalte „%1“.</translation>
     </message>
 </context>
@@ -58,8 +58,9 @@
         <translation>der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <source>a book on a server is restored by the server's administrator, not from a desk</source>
-        <translation>ein Buch auf einem Server stellt dessen Administrator wieder her, nicht ein Arbeitsplatz</translation></message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>ein Buch auf einem Server stellt dessen Administrator wieder her, nicht ein Arbeitsplatz</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -107,7 +108,7 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>Der Bericht des Imports kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
@@ -188,7 +189,7 @@
         <translation>&amp;Passwort:</translation>
     </message>
     <message>
-        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop's keyring.</source>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
         <translation>Es wird nur einmal gefragt, bis Amuletta geschlossen wird. Die Einstellungen bewahren es im Schlüsselbund der Arbeitsumgebung auf.</translation>
     </message>
 </context>
@@ -246,7 +247,7 @@
         <translation>Bitte schreiben Sie das Datum als Tag/Monat/Jahr, zum Beispiel 12/5/1975.</translation>
     </message>
     <message>
-        <source>Please write the partner's date as day/month/year, for example 1/1/1980.</source>
+        <source>Please write the partner&apos;s date as day/month/year, for example 1/1/1980.</source>
         <translation>Bitte schreiben Sie das Datum des Partners als Tag/Monat/Jahr, zum Beispiel 1/1/1980.</translation>
     </message>
     <message>
@@ -254,7 +255,7 @@
         <translation>Der Name darf höchstens %1 Zeichen haben.</translation>
     </message>
     <message>
-        <source>The partner's name may have at most %1 characters.</source>
+        <source>The partner&apos;s name may have at most %1 characters.</source>
         <translation>Der Name des Partners darf höchstens %1 Zeichen haben.</translation>
     </message>
     <message>
@@ -508,7 +509,7 @@
         <translation>%1, geboren am %2</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the e-mail's attachment: %1</source>
+        <source>Cannot make a folder for the e-mail&apos;s attachment: %1</source>
         <translation>Kein Ordner für den Anhang der E-Mail anlegbar: %1</translation>
     </message>
     <message>
@@ -520,7 +521,7 @@
         <translation>%1 für %2</translation>
     </message>
     <message>
-        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop's default.</source>
+        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop&apos;s default.</source>
         <translation>E-Mail braucht xdg-email (Paket xdg-utils) und ein als Standard des Desktops eingestelltes Mailprogramm.</translation>
     </message>
     <message>
@@ -532,11 +533,11 @@
         <translation>%1 am %2 per E-Mail gesendet.</translation>
     </message>
     <message>
-        <source>This client's details were changed at another desk after you opened them.</source>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
         <translation>Die Angaben dieses Kunden wurden an einem anderen Platz geändert, nachdem Sie sie geöffnet haben.</translation>
     </message>
     <message>
-        <source>Keep the other desk's version, or overwrite it with yours?</source>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
         <translation>Die Fassung des anderen Platzes behalten oder mit Ihrer überschreiben?</translation>
     </message>
     <message>
@@ -556,7 +557,7 @@
         <translation>Notizen:</translation>
     </message>
     <message>
-        <source>&amp;Keep the other desk's version</source>
+        <source>&amp;Keep the other desk&apos;s version</source>
         <translation>Fassung des anderen Platzes &amp;behalten</translation>
     </message>
     <message>
@@ -571,7 +572,8 @@
         <translation>
             <numerusform>Der Server hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
             <numerusform>Der Server hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
-        </translation></message>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -658,19 +660,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
-    </message>
-    <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>Der Bericht des Imports kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
@@ -735,7 +725,7 @@
 %2</translation>
     </message>
     <message>
-        <source>No clients match "%1".</source>
+        <source>No clients match &quot;%1&quot;.</source>
         <translation>Keine Kunden passen zu „%1“.</translation>
     </message>
     <message numerus="yes">
@@ -785,7 +775,7 @@
         <translation>Amulette, die auf den Server warten</translation>
     </message>
     <message>
-        <source>&amp;Copy this computer's book to the server...</source>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
         <translation>Buch dieses &amp;Computers auf den Server kopieren...</translation>
     </message>
     <message numerus="yes">
@@ -811,7 +801,7 @@
         <translation>Auf diesem Computer gibt es kein Kundenbuch zum Kopieren (%1).</translation>
     </message>
     <message>
-        <source>Copy every amulet of the client book on this computer (%1) to the server's book %2? Amulets the server holds already are not copied again.</source>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
         <translation>Jedes Amulett des Kundenbuchs auf diesem Computer (%1) in das Buch des Servers %2 kopieren? Amulette, die der Server schon hat, werden nicht noch einmal kopiert.</translation>
     </message>
     <message>
@@ -860,9 +850,9 @@ Without options it opens its window. With --pdf or --print it makes amulets with
   Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
   Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
   Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file's first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
 Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt's standard options, such as -platform and -style, are accepted too.</source>
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
         <translation>Erstellt Yantra-Amulette: magische Quadrate aus vier mal vier Feldern nach einem Namen und Geburtsdatum oder nach zweien.
 Ohne Optionen öffnet das Programm sein Fenster. Mit --pdf oder --print erstellt es Amulette ohne Fenster:
   Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
@@ -882,19 +872,19 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <translation>Das Amulett auf dem Standarddrucker drucken.</translation>
     </message>
     <message>
-        <source>The person's name.</source>
+        <source>The person&apos;s name.</source>
         <translation>Der Name der Person.</translation>
     </message>
     <message>
-        <source>The person's birth date.</source>
+        <source>The person&apos;s birth date.</source>
         <translation>Das Geburtsdatum der Person.</translation>
     </message>
     <message>
-        <source>The partner's name (a composite amulet).</source>
+        <source>The partner&apos;s name (a composite amulet).</source>
         <translation>Der Name des Partners (ein gemeinsames Amulett).</translation>
     </message>
     <message>
-        <source>The partner's birth date.</source>
+        <source>The partner&apos;s birth date.</source>
         <translation>Das Geburtsdatum des Partners.</translation>
     </message>
     <message>
@@ -914,8 +904,8 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <translation>Mit --batch: eine PDF-Datei je Zeile in diesen Ordner schreiben.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>Unerwartetes Argument '%1'.</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Say where the amulets go: --pdf FILE, --print or, with --batch, --pdf-dir DIR.</source>
@@ -974,7 +964,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <translation>; %1; %2 x %3 mm; %4 x %5</translation>
     </message>
     <message>
-        <source>; the printer's paper</source>
+        <source>; the printer&apos;s paper</source>
         <translation>; das Papier des Druckers</translation>
     </message>
     <message>
@@ -998,7 +988,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <translation>Exemplare jeder Karte (1 bis 1000).</translation>
     </message>
     <message>
-        <source>Print the practitioner's details on the back of each sheet, for two-sided printing.</source>
+        <source>Print the practitioner&apos;s details on the back of each sheet, for two-sided printing.</source>
         <translation>Die Angaben des Praktizierenden auf die Rückseite jedes Bogens drucken, für beidseitigen Druck.</translation>
     </message>
     <message>
@@ -1014,8 +1004,8 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
         <translation>--pdf-dir macht ein Amulett je Datei; --stock, --layout, --start, --copies und --back passen nicht dazu.</translation>
     </message>
     <message>
-        <source>There is no card stock '%1'; --list-stocks lists them.</source>
-        <translation>Es gibt keinen Kartenbogen '%1'; --list-stocks listet sie auf.</translation>
+        <source>There is no card stock &apos;%1&apos;; --list-stocks lists them.</source>
+        <translation>Es gibt keinen Kartenbogen &apos;%1&apos;; --list-stocks listet sie auf.</translation>
     </message>
     <message>
         <source>--layout takes sheet or wallet.</source>
@@ -1052,7 +1042,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
-A server book's password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop's keyring; it is never given on the command line.</source>
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
         <translation>Die Amulette werden im Kundenbuch festgehalten, das die Einstellungen wählen, oder für diesen Aufruf in dem, das --book nennt:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
 Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen AMULETTA_BOOK_PASSWORD gelesen, sonst aus dem Schlüsselbund der Arbeitsumgebung; auf der Befehlszeile wird es nie angegeben.</translation>
@@ -1062,8 +1052,8 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Das Kundenbuch dieses Aufrufs: eine SQLite-Datei oder ein Server als postgresql://user@host[:port]/database.</translation>
     </message>
     <message>
-        <source>--book cannot use '%1': %2.</source>
-        <translation>--book kann '%1' nicht verwenden: %2.</translation>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book kann &apos;%1&apos; nicht verwenden: %2.</translation>
     </message>
     <message>
         <source>Give only one of --book and --no-book.</source>
@@ -1284,7 +1274,7 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Datumswurzel von %1</translation>
     </message>
     <message>
-        <source>Each box is the sum of both people's values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
+        <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
         <translation>Jedes Feld ist die Summe der Werte beider Personen: Feld 1 die Monate, %1 + %2 = %3; Feld 2 die Tage, %4 + %5 = %6; Feld 3 die Jahre, %7 + %8 = %9.</translation>
     </message>
     <message>
@@ -1312,7 +1302,7 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Die Felder 5 bis 16 ergeben sich mit keinem der beiden Versatzschritte aus den Feldern 1 bis 4.</translation>
     </message>
     <message>
-        <source>Magic sum and "Added"</source>
+        <source>Magic sum and &quot;Added&quot;</source>
         <translation>Magische Summe und „Summe“</translation>
     </message>
     <message>
@@ -1320,7 +1310,7 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Die Felder 1 bis 4 ergeben zusammen %1 = %2, die magische Summe.</translation>
     </message>
     <message>
-        <source>"Added" is the magic sum with 9 taken away while it is above 9: %1.</source>
+        <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
         <translation>„Summe“ ist die magische Summe, von der 9 abgezogen wird, solange sie über 9 liegt: %1.</translation>
     </message>
     <message numerus="yes">
@@ -1432,8 +1422,8 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Bitte geben Sie ein gültiges Geburtsjahr des Partners ein.</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' ist kein gültiger ganzzahliger Wert</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ist kein gültiger ganzzahliger Wert</translation>
     </message>
     <message>
         <source>Please enter number, or press cancel.</source>
@@ -1447,7 +1437,7 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>ihr fehlt die Funktion %1</translation>
     </message>
     <message>
-        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <source>Cannot use PostgreSQL&apos;s client library %1: %2</source>
         <translation>PostgreSQLs Client-Bibliothek %1 kann nicht verwendet werden: %2</translation>
     </message>
 </context>
@@ -1463,6 +1453,21 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
     <message>
         <source>Cannot write %1: the PDF writer did not start</source>
         <translation>%1 kann nicht geschrieben werden: Die PDF-Ausgabe wurde nicht gestartet</translation>
+    </message>
+</context>
+<context>
+    <name>PdfSaveName</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
     </message>
 </context>
 <context>
@@ -1560,7 +1565,7 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Name oder Adresse, oder ein Socket-Ordner</translation>
     </message>
     <message>
-        <source>Kept in the desktop's keyring</source>
+        <source>Kept in the desktop&apos;s keyring</source>
         <translation>Im Schlüsselbund der Arbeitsumgebung aufbewahrt</translation>
     </message>
     <message>
@@ -1588,7 +1593,7 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Passw&amp;ort:</translation>
     </message>
     <message>
-        <source>The client book on a server needs the server's host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
         <translation>Das Kundenbuch auf einem Server braucht den Host des Servers, die Datenbank und den Benutzer. Füllen Sie sie aus, oder wählen Sie das Kundenbuch auf diesem Rechner.</translation>
     </message>
 </context>
@@ -1659,18 +1664,6 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Karten: %1, Seiten: %2</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
-    </message>
-    <message>
         <source>Calibrate printer...</source>
         <translation>Drucker kalibrieren...</translation>
     </message>
@@ -1702,11 +1695,11 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Kalibrierblatt: Vorderseite</translation>
     </message>
     <message>
-        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper's edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
+        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper&apos;s edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
         <translation>Messen Sie auf dieser Seite wie auf der Vorderseite: Die Ecken der L-Marken gehören 10 mm und 20 mm innerhalb der Papierkanten. Geben Sie ein, wie weit sie rechts und unterhalb davon liegen, als Versatz der Rückseite (negativ nach links und oben).</translation>
     </message>
     <message>
-        <source>With a ruler, measure from the paper's edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
+        <source>With a ruler, measure from the paper&apos;s edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
         <translation>Messen Sie mit einem Lineal von den Papierkanten bis zu den Ecken der L-Marken: Sie gehören 10 mm und 20 mm nach innen. Geben Sie ein, wie weit sie rechts und unterhalb davon liegen, als Versatz (negativ nach links und oben), und die Länge jeder 100-mm-Linie in Prozent von 100 mm als Maßstab.</translation>
     </message>
     <message>
@@ -1822,19 +1815,19 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Geburtsjahr</translation>
     </message>
     <message>
-        <source>The partner's name</source>
+        <source>The partner&apos;s name</source>
         <translation>Der Name des Partners</translation>
     </message>
     <message>
-        <source>The partner's day of birth</source>
+        <source>The partner&apos;s day of birth</source>
         <translation>Der Tag des Geburtsdatums des Partners</translation>
     </message>
     <message>
-        <source>The partner's month of birth</source>
+        <source>The partner&apos;s month of birth</source>
         <translation>Der Geburtsmonat des Partners</translation>
     </message>
     <message>
-        <source>The partner's year of birth</source>
+        <source>The partner&apos;s year of birth</source>
         <translation>Das Geburtsjahr des Partners</translation>
     </message>
     <message>

@@ -8,8 +8,8 @@
         <translation>CSV इनपुट खाली है: इसकी पहली पंक्ति में स्तंभों के नाम होने चाहिए।</translation>
     </message>
     <message>
-        <source>The CSV input has no column "%1".</source>
-        <translation>CSV इनपुट में "%1" स्तंभ नहीं है।</translation>
+        <source>The CSV input has no column &quot;%1&quot;.</source>
+        <translation>CSV इनपुट में &quot;%1&quot; स्तंभ नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -58,8 +58,9 @@
         <translation>फ़ोल्डर %1 बनाया नहीं जा सकता</translation>
     </message>
     <message>
-        <source>a book on a server is restored by the server's administrator, not from a desk</source>
-        <translation>सर्वर पर रखी पुस्तिका को सर्वर का व्यवस्थापक पुनर्स्थापित करता है, कोई डेस्क नहीं</translation></message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>सर्वर पर रखी पुस्तिका को सर्वर का व्यवस्थापक पुनर्स्थापित करता है, कोई डेस्क नहीं</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -107,7 +108,7 @@
         <translation>पंक्ति %1: %2</translation>
     </message>
     <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयात की रिपोर्ट लिखी नहीं जा सकती: %1</translation>
     </message>
 </context>
@@ -188,7 +189,7 @@
         <translation>पासवर्ड (&amp;P):</translation>
     </message>
     <message>
-        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop's keyring.</source>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
         <translation>Amuletta बंद होने तक यह केवल एक बार पूछा जाता है। प्राथमिकताएँ इसे डेस्कटॉप की कीरिंग में रखती हैं।</translation>
     </message>
 </context>
@@ -246,7 +247,7 @@
         <translation>कृपया तिथि दिन/महीना/वर्ष के रूप में लिखें, उदाहरण के लिए 12/5/1975.</translation>
     </message>
     <message>
-        <source>Please write the partner's date as day/month/year, for example 1/1/1980.</source>
+        <source>Please write the partner&apos;s date as day/month/year, for example 1/1/1980.</source>
         <translation>कृपया साथी की तिथि दिन/महीना/वर्ष के रूप में लिखें, उदाहरण के लिए 1/1/1980.</translation>
     </message>
     <message>
@@ -254,7 +255,7 @@
         <translation>नाम में अधिक से अधिक %1 अक्षर हो सकते हैं.</translation>
     </message>
     <message>
-        <source>The partner's name may have at most %1 characters.</source>
+        <source>The partner&apos;s name may have at most %1 characters.</source>
         <translation>साथी के नाम में अधिक से अधिक %1 अक्षर हो सकते हैं.</translation>
     </message>
     <message>
@@ -508,7 +509,7 @@
         <translation>%1, जन्म %2</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the e-mail's attachment: %1</source>
+        <source>Cannot make a folder for the e-mail&apos;s attachment: %1</source>
         <translation>ई-मेल के अनुलग्नक के लिए फ़ोल्डर नहीं बन सका: %1</translation>
     </message>
     <message>
@@ -520,7 +521,7 @@
         <translation>%2 के लिए %1</translation>
     </message>
     <message>
-        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop's default.</source>
+        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop&apos;s default.</source>
         <translation>ई-मेल के लिए xdg-email (पैकेज xdg-utils) और डेस्कटॉप के डिफ़ॉल्ट के रूप में सेट मेल प्रोग्राम चाहिए।</translation>
     </message>
     <message>
@@ -532,11 +533,11 @@
         <translation>%1 को %2 पर ई-मेल से भेजा गया।</translation>
     </message>
     <message>
-        <source>This client's details were changed at another desk after you opened them.</source>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
         <translation>इस ग्राहक का विवरण आपके खोलने के बाद किसी दूसरी डेस्क पर बदला गया।</translation>
     </message>
     <message>
-        <source>Keep the other desk's version, or overwrite it with yours?</source>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
         <translation>दूसरी डेस्क का संस्करण रखें, या उसे अपने संस्करण से बदल दें?</translation>
     </message>
     <message>
@@ -556,7 +557,7 @@
         <translation>टिप्पणियाँ:</translation>
     </message>
     <message>
-        <source>&amp;Keep the other desk's version</source>
+        <source>&amp;Keep the other desk&apos;s version</source>
         <translation>दूसरी डेस्क का संस्करण रखें (&amp;K)</translation>
     </message>
     <message>
@@ -571,7 +572,8 @@
         <translation>
             <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
             <numerusform>सर्वर ने %n सेकंड के भीतर उत्तर नहीं दिया।</numerusform>
-        </translation></message>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -658,19 +660,7 @@
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>PDF के रूप में सहेजें</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फ़ाइलें (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
-    </message>
-    <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयात की रिपोर्ट लिखी नहीं जा सकती: %1</translation>
     </message>
     <message>
@@ -735,8 +725,8 @@
 %2</translation>
     </message>
     <message>
-        <source>No clients match "%1".</source>
-        <translation>"%1" से कोई ग्राहक मेल नहीं खाता।</translation>
+        <source>No clients match &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; से कोई ग्राहक मेल नहीं खाता।</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n clients from the client book for good?</source>
@@ -785,7 +775,7 @@
         <translation>सर्वर की प्रतीक्षा में ताबीज़</translation>
     </message>
     <message>
-        <source>&amp;Copy this computer's book to the server...</source>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
         <translation>इस कंप्यूटर की पुस्तिका सर्वर पर कॉपी करें (&amp;C)...</translation>
     </message>
     <message numerus="yes">
@@ -811,7 +801,7 @@
         <translation>इस कंप्यूटर पर कॉपी करने के लिए कोई ग्राहक पुस्तिका नहीं है (%1)।</translation>
     </message>
     <message>
-        <source>Copy every amulet of the client book on this computer (%1) to the server's book %2? Amulets the server holds already are not copied again.</source>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
         <translation>इस कंप्यूटर की ग्राहक पुस्तिका (%1) का हर ताबीज़ सर्वर की पुस्तिका %2 में कॉपी करें? जो ताबीज़ सर्वर पर पहले से हैं, वे दोबारा कॉपी नहीं होंगे।</translation>
     </message>
     <message>
@@ -860,9 +850,9 @@ Without options it opens its window. With --pdf or --print it makes amulets with
   Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
   Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
   Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file's first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
 Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt's standard options, such as -platform and -style, are accepted too.</source>
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
         <translation>यंत्र ताबीज़ बनाता है: एक नाम और जन्मतिथि से, या दो से, चार-गुणा-चार के जादुई वर्ग।
 विकल्पों के बिना यह अपनी विंडो खोलता है। --pdf या --print के साथ यह बिना विंडो के ताबीज़ बनाता है:
   Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
@@ -882,19 +872,19 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <translation>ताबीज़ को डिफ़ॉल्ट प्रिंटर पर प्रिंट करें।</translation>
     </message>
     <message>
-        <source>The person's name.</source>
+        <source>The person&apos;s name.</source>
         <translation>व्यक्ति का नाम।</translation>
     </message>
     <message>
-        <source>The person's birth date.</source>
+        <source>The person&apos;s birth date.</source>
         <translation>व्यक्ति की जन्मतिथि।</translation>
     </message>
     <message>
-        <source>The partner's name (a composite amulet).</source>
+        <source>The partner&apos;s name (a composite amulet).</source>
         <translation>साथी का नाम (संयुक्त ताबीज़)।</translation>
     </message>
     <message>
-        <source>The partner's birth date.</source>
+        <source>The partner&apos;s birth date.</source>
         <translation>साथी की जन्मतिथि।</translation>
     </message>
     <message>
@@ -914,8 +904,8 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <translation>--batch के साथ: हर पंक्ति के लिए एक PDF फ़ाइल इस फ़ोल्डर में लिखें।</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>अनपेक्षित आर्गुमेंट '%1'।</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>अनपेक्षित आर्गुमेंट &apos;%1&apos;।</translation>
     </message>
     <message>
         <source>Say where the amulets go: --pdf FILE, --print or, with --batch, --pdf-dir DIR.</source>
@@ -974,7 +964,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <translation>; %1; %2 x %3 मिमी; %4 x %5</translation>
     </message>
     <message>
-        <source>; the printer's paper</source>
+        <source>; the printer&apos;s paper</source>
         <translation>; प्रिंटर का काग़ज़</translation>
     </message>
     <message>
@@ -998,7 +988,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <translation>हर कार्ड की प्रतियाँ (1 से 1000)।</translation>
     </message>
     <message>
-        <source>Print the practitioner's details on the back of each sheet, for two-sided printing.</source>
+        <source>Print the practitioner&apos;s details on the back of each sheet, for two-sided printing.</source>
         <translation>दो-तरफ़ा छपाई के लिए हर शीट के पीछे साधक का विवरण छापें।</translation>
     </message>
     <message>
@@ -1014,8 +1004,8 @@ Qt के मानक विकल्प, जैसे -platform और -style,
         <translation>--pdf-dir हर फ़ाइल में एक ताबीज़ बनाता है; --stock, --layout, --start, --copies और --back इसके साथ नहीं चलते।</translation>
     </message>
     <message>
-        <source>There is no card stock '%1'; --list-stocks lists them.</source>
-        <translation>'%1' नाम की कोई कार्ड शीट नहीं है; --list-stocks उनकी सूची देता है।</translation>
+        <source>There is no card stock &apos;%1&apos;; --list-stocks lists them.</source>
+        <translation>&apos;%1&apos; नाम की कोई कार्ड शीट नहीं है; --list-stocks उनकी सूची देता है।</translation>
     </message>
     <message>
         <source>--layout takes sheet or wallet.</source>
@@ -1052,7 +1042,7 @@ Qt के मानक विकल्प, जैसे -platform और -style,
     <message>
         <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
-A server book's password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop's keyring; it is never given on the command line.</source>
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
         <translation>ताबीज़ उस ग्राहक पुस्तिका में रखे जाते हैं जिसे प्राथमिकताओं में चुना गया है, या इस बार के लिए उसमें जिसे --book बताता है:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
 सर्वर पर रखी पुस्तिका का पासवर्ड परिवेश चर AMULETTA_BOOK_PASSWORD से, नहीं तो डेस्कटॉप की कीरिंग से पढ़ा जाता है; इसे कमांड लाइन पर कभी नहीं दिया जाता।</translation>
@@ -1062,8 +1052,8 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>इस बार की ग्राहक पुस्तिका: एक SQLite फ़ाइल, या postgresql://user@host[:port]/database के रूप में एक सर्वर।</translation>
     </message>
     <message>
-        <source>--book cannot use '%1': %2.</source>
-        <translation>--book '%1' का उपयोग नहीं कर सकता: %2।</translation>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book &apos;%1&apos; का उपयोग नहीं कर सकता: %2।</translation>
     </message>
     <message>
         <source>Give only one of --book and --no-book.</source>
@@ -1284,7 +1274,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>%1 का तिथि मूलांक</translation>
     </message>
     <message>
-        <source>Each box is the sum of both people's values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
+        <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
         <translation>हर खाना दोनों व्यक्तियों के मानों का योग है: खाना 1 महीनों का, %1 + %2 = %3; खाना 2 दिनों का, %4 + %5 = %6; खाना 3 वर्षों का, %7 + %8 = %9।</translation>
     </message>
     <message>
@@ -1312,16 +1302,16 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>खाने 5 से 16 किसी भी अंतर-चरण से खाने 1 से 4 से नहीं निकलते।</translation>
     </message>
     <message>
-        <source>Magic sum and "Added"</source>
-        <translation>जादुई योग और "योग"</translation>
+        <source>Magic sum and &quot;Added&quot;</source>
+        <translation>जादुई योग और &quot;योग&quot;</translation>
     </message>
     <message>
         <source>Boxes 1 to 4 add up to %1 = %2, the magic sum.</source>
         <translation>खाने 1 से 4 का योग %1 = %2 है, यही जादुई योग है।</translation>
     </message>
     <message>
-        <source>"Added" is the magic sum with 9 taken away while it is above 9: %1.</source>
-        <translation>"योग" जादुई योग है, जिसमें से 9 तब तक घटाया जाता है जब तक वह 9 से बड़ा है: %1।</translation>
+        <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
+        <translation>&quot;योग&quot; जादुई योग है, जिसमें से 9 तब तक घटाया जाता है जब तक वह 9 से बड़ा है: %1।</translation>
     </message>
     <message numerus="yes">
         <source>These numbers stand in more than one box: %1.</source>
@@ -1432,8 +1422,8 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>कृपया साथी के जन्म का मान्य वर्ष दर्ज करें।</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' मान्य पूर्णांक मान नहीं है</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; मान्य पूर्णांक मान नहीं है</translation>
     </message>
     <message>
         <source>Please enter number, or press cancel.</source>
@@ -1447,7 +1437,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>इसमें फ़ंक्शन %1 नहीं है</translation>
     </message>
     <message>
-        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <source>Cannot use PostgreSQL&apos;s client library %1: %2</source>
         <translation>PostgreSQL की क्लाइंट लाइब्रेरी %1 का उपयोग नहीं किया जा सकता: %2</translation>
     </message>
 </context>
@@ -1463,6 +1453,21 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
     <message>
         <source>Cannot write %1: the PDF writer did not start</source>
         <translation>%1 लिखा नहीं जा सकता: PDF लेखक शुरू नहीं हुआ</translation>
+    </message>
+</context>
+<context>
+    <name>PdfSaveName</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF के रूप में सहेजें</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फ़ाइलें (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
     </message>
 </context>
 <context>
@@ -1560,7 +1565,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>नाम या पता, या सॉकेट फ़ोल्डर</translation>
     </message>
     <message>
-        <source>Kept in the desktop's keyring</source>
+        <source>Kept in the desktop&apos;s keyring</source>
         <translation>डेस्कटॉप की कीरिंग में रखा जाता है</translation>
     </message>
     <message>
@@ -1588,7 +1593,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>पासवर्ड (&amp;W):</translation>
     </message>
     <message>
-        <source>The client book on a server needs the server's host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
         <translation>सर्वर पर रखी ग्राहक पुस्तिका के लिए सर्वर का होस्ट, डेटाबेस और उपयोगकर्ता चाहिए। इन्हें भरें, या इसी कंप्यूटर की पुस्तिका चुनें।</translation>
     </message>
 </context>
@@ -1659,18 +1664,6 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>कार्ड: %1, पेज: %2</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>PDF के रूप में सहेजें</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फ़ाइलें (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
-    </message>
-    <message>
         <source>Calibrate printer...</source>
         <translation>प्रिंटर कैलिब्रेट करें...</translation>
     </message>
@@ -1702,11 +1695,11 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>कैलिब्रेशन शीट: सामने का भाग</translation>
     </message>
     <message>
-        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper's edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
+        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper&apos;s edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
         <translation>इस तरफ़ सामने की तरह नापें: L निशानों के कोने काग़ज़ के किनारों से 10 मिमी और 20 मिमी अंदर होने चाहिए। वे कितने दाएँ और नीचे हैं, यह पिछले भाग के खिसकाव के रूप में लिखें (बाएँ और ऊपर ऋणात्मक)।</translation>
     </message>
     <message>
-        <source>With a ruler, measure from the paper's edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
+        <source>With a ruler, measure from the paper&apos;s edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
         <translation>रूलर से काग़ज़ के किनारों से L निशानों के कोनों तक नापें: वे 10 मिमी और 20 मिमी अंदर होने चाहिए। वे कितने दाएँ और नीचे हैं, यह खिसकाव के रूप में लिखें (बाएँ और ऊपर ऋणात्मक), और हर 100 मिमी रेखा की लंबाई 100 मिमी के प्रतिशत के रूप में पैमाने में लिखें।</translation>
     </message>
     <message>
@@ -1822,19 +1815,19 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>जन्म का वर्ष</translation>
     </message>
     <message>
-        <source>The partner's name</source>
+        <source>The partner&apos;s name</source>
         <translation>साथी का नाम</translation>
     </message>
     <message>
-        <source>The partner's day of birth</source>
+        <source>The partner&apos;s day of birth</source>
         <translation>साथी के जन्म का दिन</translation>
     </message>
     <message>
-        <source>The partner's month of birth</source>
+        <source>The partner&apos;s month of birth</source>
         <translation>साथी के जन्म का महीना</translation>
     </message>
     <message>
-        <source>The partner's year of birth</source>
+        <source>The partner&apos;s year of birth</source>
         <translation>साथी के जन्म का वर्ष</translation>
     </message>
     <message>

@@ -8,8 +8,8 @@
         <translation>CSV इनपुट रिकामे आहे: त्याच्या पहिल्या ओळीत स्तंभांची नावे असली पाहिजेत.</translation>
     </message>
     <message>
-        <source>The CSV input has no column "%1".</source>
-        <translation>CSV इनपुटमध्ये "%1" हा स्तंभ नाही.</translation>
+        <source>The CSV input has no column &quot;%1&quot;.</source>
+        <translation>CSV इनपुटमध्ये &quot;%1&quot; हा स्तंभ नाही.</translation>
     </message>
 </context>
 <context>
@@ -58,8 +58,9 @@
         <translation>फोल्डर %1 बनवता येत नाही</translation>
     </message>
     <message>
-        <source>a book on a server is restored by the server's administrator, not from a desk</source>
-        <translation>सर्व्हरवरील पुस्तिका सर्व्हरचा प्रशासक पुनर्संचयित करतो, डेस्कवरून नाही</translation></message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>सर्व्हरवरील पुस्तिका सर्व्हरचा प्रशासक पुनर्संचयित करतो, डेस्कवरून नाही</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -107,7 +108,7 @@
         <translation>ओळ %1: %2</translation>
     </message>
     <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयातीचा अहवाल लिहिता येत नाही: %1</translation>
     </message>
 </context>
@@ -188,7 +189,7 @@
         <translation>पासवर्ड (&amp;P):</translation>
     </message>
     <message>
-        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop's keyring.</source>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
         <translation>Amuletta बंद होईपर्यंत तो एकदाच विचारला जातो. प्राधान्ये तो डेस्कटॉपच्या कीरिंगमध्ये ठेवतात.</translation>
     </message>
 </context>
@@ -246,7 +247,7 @@
         <translation>कृपया तारीख दिवस/महिना/वर्ष अशी लिहा, उदाहरणार्थ 12/5/1975.</translation>
     </message>
     <message>
-        <source>Please write the partner's date as day/month/year, for example 1/1/1980.</source>
+        <source>Please write the partner&apos;s date as day/month/year, for example 1/1/1980.</source>
         <translation>कृपया जोडीदाराची तारीख दिवस/महिना/वर्ष अशी लिहा, उदाहरणार्थ 1/1/1980.</translation>
     </message>
     <message>
@@ -254,7 +255,7 @@
         <translation>नावात जास्तीत जास्त %1 अक्षरे असू शकतात.</translation>
     </message>
     <message>
-        <source>The partner's name may have at most %1 characters.</source>
+        <source>The partner&apos;s name may have at most %1 characters.</source>
         <translation>जोडीदाराच्या नावात जास्तीत जास्त %1 अक्षरे असू शकतात.</translation>
     </message>
     <message>
@@ -508,7 +509,7 @@
         <translation>%1, जन्म %2</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the e-mail's attachment: %1</source>
+        <source>Cannot make a folder for the e-mail&apos;s attachment: %1</source>
         <translation>ई-मेलच्या जोडणीसाठी फोल्डर बनवता आले नाही: %1</translation>
     </message>
     <message>
@@ -520,7 +521,7 @@
         <translation>%2 साठी %1</translation>
     </message>
     <message>
-        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop's default.</source>
+        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop&apos;s default.</source>
         <translation>ई-मेलसाठी xdg-email (पॅकेज xdg-utils) आणि डेस्कटॉपचा डीफॉल्ट म्हणून निवडलेला मेल प्रोग्राम लागतो.</translation>
     </message>
     <message>
@@ -532,11 +533,11 @@
         <translation>%2 रोजी %1 ई-मेलने पाठवले.</translation>
     </message>
     <message>
-        <source>This client's details were changed at another desk after you opened them.</source>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
         <translation>तुम्ही उघडल्यानंतर या ग्राहकाचा तपशील दुसऱ्या डेस्कवर बदलला गेला.</translation>
     </message>
     <message>
-        <source>Keep the other desk's version, or overwrite it with yours?</source>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
         <translation>दुसऱ्या डेस्कची आवृत्ती ठेवायची, की तिच्यावर तुमची आवृत्ती लिहायची?</translation>
     </message>
     <message>
@@ -556,7 +557,7 @@
         <translation>टिपा:</translation>
     </message>
     <message>
-        <source>&amp;Keep the other desk's version</source>
+        <source>&amp;Keep the other desk&apos;s version</source>
         <translation>दुसऱ्या डेस्कची आवृत्ती ठेवा (&amp;K)</translation>
     </message>
     <message>
@@ -571,7 +572,8 @@
         <translation>
             <numerusform>सर्व्हरने %n सेकंदात उत्तर दिले नाही.</numerusform>
             <numerusform>सर्व्हरने %n सेकंदांत उत्तर दिले नाही.</numerusform>
-        </translation></message>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -641,8 +643,8 @@
 %2</translation>
     </message>
     <message>
-        <source>No clients match "%1".</source>
-        <translation>"%1" शी कोणताही ग्राहक जुळत नाही.</translation>
+        <source>No clients match &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; शी कोणताही ग्राहक जुळत नाही.</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n clients from the client book for good?</source>
@@ -693,7 +695,7 @@
         <translation>CSV फायली (*.csv);;सर्व फायली (*)</translation>
     </message>
     <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयातीचा अहवाल लिहिता येत नाही: %1</translation>
     </message>
     <message>
@@ -741,18 +743,6 @@
         <translation>कार्डे बनवत आहे...</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>PDF म्हणून जतन करा</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फायली (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फाइलसाठी नाव लिहा</translation>
-    </message>
-    <message>
         <source>Back up client book</source>
         <translation>ग्राहक पुस्तिकेचा बॅकअप घ्या</translation>
     </message>
@@ -785,7 +775,7 @@
         <translation>सर्व्हरची वाट पाहणारे ताईत</translation>
     </message>
     <message>
-        <source>&amp;Copy this computer's book to the server...</source>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
         <translation>या संगणकाची पुस्तिका सर्व्हरवर कॉपी करा (&amp;C)...</translation>
     </message>
     <message numerus="yes">
@@ -811,7 +801,7 @@
         <translation>या संगणकावर कॉपी करण्यासाठी कोणतीही ग्राहक पुस्तिका नाही (%1).</translation>
     </message>
     <message>
-        <source>Copy every amulet of the client book on this computer (%1) to the server's book %2? Amulets the server holds already are not copied again.</source>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
         <translation>या संगणकावरील ग्राहक पुस्तिकेचा (%1) प्रत्येक ताईत सर्व्हरच्या पुस्तिकेत %2 कॉपी करायचा? सर्व्हरकडे आधीच असलेले ताईत पुन्हा कॉपी होणार नाहीत.</translation>
     </message>
     <message>
@@ -870,7 +860,7 @@
         <translation>; %1; %2 x %3 मिमी; %4 x %5</translation>
     </message>
     <message>
-        <source>; the printer's paper</source>
+        <source>; the printer&apos;s paper</source>
         <translation>; प्रिंटरचा कागद</translation>
     </message>
     <message>
@@ -880,9 +870,9 @@ Without options it opens its window. With --pdf or --print it makes amulets with
   Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
   Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
   Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file's first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
 Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt's standard options, such as -platform and -style, are accepted too.</source>
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
         <translation>यंत्र ताईत बनवतो: एक नाव आणि जन्मतारीख यांवरून, किंवा अशा दोहोंवरून, चार-गुणिले-चार जादुई चौरस.
 पर्यायांशिवाय तो आपली विंडो उघडतो. --pdf किंवा --print सह तो विंडोशिवाय ताईत बनवतो:
   Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
@@ -902,19 +892,19 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
         <translation>ताईत डीफॉल्ट प्रिंटरवर प्रिंट करा.</translation>
     </message>
     <message>
-        <source>The person's name.</source>
+        <source>The person&apos;s name.</source>
         <translation>व्यक्तीचे नाव.</translation>
     </message>
     <message>
-        <source>The person's birth date.</source>
+        <source>The person&apos;s birth date.</source>
         <translation>व्यक्तीची जन्मतारीख.</translation>
     </message>
     <message>
-        <source>The partner's name (a composite amulet).</source>
+        <source>The partner&apos;s name (a composite amulet).</source>
         <translation>जोडीदाराचे नाव (संयुक्त ताईत).</translation>
     </message>
     <message>
-        <source>The partner's birth date.</source>
+        <source>The partner&apos;s birth date.</source>
         <translation>जोडीदाराची जन्मतारीख.</translation>
     </message>
     <message>
@@ -954,7 +944,7 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
         <translation>प्रत्येक कार्डाच्या प्रती (1 ते 1000).</translation>
     </message>
     <message>
-        <source>Print the practitioner's details on the back of each sheet, for two-sided printing.</source>
+        <source>Print the practitioner&apos;s details on the back of each sheet, for two-sided printing.</source>
         <translation>दोन्ही बाजूंच्या छपाईसाठी प्रत्येक शीटच्या मागे साधकाचा तपशील छापा.</translation>
     </message>
     <message>
@@ -970,8 +960,8 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
         <translation>ग्राहक पुस्तिकेचा बॅकअप लिहा आणि थांबा.</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>अनपेक्षित आर्ग्युमेंट '%1'.</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>अनपेक्षित आर्ग्युमेंट &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>--backup goes alone.</source>
@@ -1034,8 +1024,8 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
         <translation>--pdf-dir प्रत्येक फाइलमध्ये एक ताईत बनवतो; --stock, --layout, --start, --copies आणि --back त्याच्यासोबत चालत नाहीत.</translation>
     </message>
     <message>
-        <source>There is no card stock '%1'; --list-stocks lists them.</source>
-        <translation>'%1' नावाची कार्ड शीट नाही; --list-stocks त्यांची यादी देतो.</translation>
+        <source>There is no card stock &apos;%1&apos;; --list-stocks lists them.</source>
+        <translation>&apos;%1&apos; नावाची कार्ड शीट नाही; --list-stocks त्यांची यादी देतो.</translation>
     </message>
     <message>
         <source>--layout takes sheet or wallet.</source>
@@ -1052,7 +1042,7 @@ Qt चे मानक पर्याय, जसे -platform आणि -style,
     <message>
         <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
-A server book's password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop's keyring; it is never given on the command line.</source>
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
         <translation>ताईत प्राधान्यांमध्ये निवडलेल्या ग्राहक पुस्तिकेत ठेवले जातात, किंवा या वेळेसाठी --book ज्या पुस्तिकेचे नाव देते तिच्यात:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
 सर्व्हरवरील पुस्तिकेचा पासवर्ड AMULETTA_BOOK_PASSWORD या पर्यावरण चलातून, नाहीतर डेस्कटॉपच्या कीरिंगमधून वाचला जातो; तो कमांड लाइनवर कधीच दिला जात नाही.</translation>
@@ -1062,8 +1052,8 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>या वेळेची ग्राहक पुस्तिका: एक SQLite फाइल, किंवा postgresql://user@host[:port]/database या रूपात एक सर्व्हर.</translation>
     </message>
     <message>
-        <source>--book cannot use '%1': %2.</source>
-        <translation>--book '%1' वापरू शकत नाही: %2.</translation>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book &apos;%1&apos; वापरू शकत नाही: %2.</translation>
     </message>
     <message>
         <source>Give only one of --book and --no-book.</source>
@@ -1284,7 +1274,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>%1 चा तारीख-मूलांक</translation>
     </message>
     <message>
-        <source>Each box is the sum of both people's values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
+        <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
         <translation>प्रत्येक घर म्हणजे दोन्ही व्यक्तींच्या मूल्यांची बेरीज: घर 1 महिन्यांची, %1 + %2 = %3; घर 2 दिवसांची, %4 + %5 = %6; घर 3 वर्षांची, %7 + %8 = %9.</translation>
     </message>
     <message>
@@ -1312,16 +1302,16 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>घरे 5 ते 16 कोणत्याही अंतर-पायरीने घरे 1 ते 4 पासून मिळत नाहीत.</translation>
     </message>
     <message>
-        <source>Magic sum and "Added"</source>
-        <translation>जादुई बेरीज आणि "बेरीज"</translation>
+        <source>Magic sum and &quot;Added&quot;</source>
+        <translation>जादुई बेरीज आणि &quot;बेरीज&quot;</translation>
     </message>
     <message>
         <source>Boxes 1 to 4 add up to %1 = %2, the magic sum.</source>
         <translation>घरे 1 ते 4 यांची बेरीज %1 = %2 आहे, हीच जादुई बेरीज.</translation>
     </message>
     <message>
-        <source>"Added" is the magic sum with 9 taken away while it is above 9: %1.</source>
-        <translation>"बेरीज" म्हणजे जादुई बेरीज, ती 9 पेक्षा मोठी असेपर्यंत तिच्यातून 9 वजा करून: %1.</translation>
+        <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
+        <translation>&quot;बेरीज&quot; म्हणजे जादुई बेरीज, ती 9 पेक्षा मोठी असेपर्यंत तिच्यातून 9 वजा करून: %1.</translation>
     </message>
     <message numerus="yes">
         <source>These numbers stand in more than one box: %1.</source>
@@ -1432,8 +1422,8 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>कृपया जोडीदाराच्या जन्माचे वैध वर्ष भरा.</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' हे वैध पूर्णांक मूल्य नाही</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; हे वैध पूर्णांक मूल्य नाही</translation>
     </message>
     <message>
         <source>Please enter number, or press cancel.</source>
@@ -1447,7 +1437,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>तिच्यात फंक्शन %1 नाही</translation>
     </message>
     <message>
-        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <source>Cannot use PostgreSQL&apos;s client library %1: %2</source>
         <translation>PostgreSQL ची क्लायंट लायब्ररी %1 वापरता येत नाही: %2</translation>
     </message>
 </context>
@@ -1463,6 +1453,21 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
     <message>
         <source>Cannot write %1: the PDF writer did not start</source>
         <translation>%1 लिहिता येत नाही: PDF लेखक सुरू झाला नाही</translation>
+    </message>
+</context>
+<context>
+    <name>PdfSaveName</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF म्हणून जतन करा</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फायली (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>कृपया फाइलसाठी नाव लिहा</translation>
     </message>
 </context>
 <context>
@@ -1560,7 +1565,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>नाव किंवा पत्ता, किंवा सॉकेट फोल्डर</translation>
     </message>
     <message>
-        <source>Kept in the desktop's keyring</source>
+        <source>Kept in the desktop&apos;s keyring</source>
         <translation>डेस्कटॉपच्या कीरिंगमध्ये ठेवला जातो</translation>
     </message>
     <message>
@@ -1588,7 +1593,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>पासवर्ड (&amp;W):</translation>
     </message>
     <message>
-        <source>The client book on a server needs the server's host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
         <translation>सर्व्हरवरील ग्राहक पुस्तिकेसाठी सर्व्हरचा होस्ट, डेटाबेस आणि वापरकर्ता हवे. ते भरा, किंवा याच संगणकावरील पुस्तिका निवडा.</translation>
     </message>
 </context>
@@ -1674,18 +1679,6 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <source>&amp;Printer:</source>
         <translation>प्रिंटर (&amp;P):</translation>
     </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>PDF म्हणून जतन करा</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फायली (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फाइलसाठी नाव लिहा</translation>
-    </message>
 </context>
 <context>
     <name>PrinterCalibrationSheet</name>
@@ -1702,11 +1695,11 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>कॅलिब्रेशन शीट: पुढची बाजू</translation>
     </message>
     <message>
-        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper's edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
+        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper&apos;s edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
         <translation>या बाजूला पुढच्या बाजूसारखेच मोजा: L खुणांचे कोपरे कागदाच्या कडांपासून 10 मिमी आणि 20 मिमी आत असायला हवेत. ते किती उजवीकडे आणि खाली आहेत ते मागच्या बाजूचे सरकाव म्हणून लिहा (डावीकडे आणि वर ऋण).</translation>
     </message>
     <message>
-        <source>With a ruler, measure from the paper's edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
+        <source>With a ruler, measure from the paper&apos;s edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
         <translation>पट्टीने कागदाच्या कडांपासून L खुणांच्या कोपऱ्यांपर्यंत मोजा: ते 10 मिमी आणि 20 मिमी आत असायला हवेत. ते किती उजवीकडे आणि खाली आहेत ते सरकाव म्हणून लिहा (डावीकडे आणि वर ऋण), आणि प्रत्येक 100 मिमी रेषेची लांबी, 100 मिमीच्या टक्केवारीत, प्रमाण म्हणून लिहा.</translation>
     </message>
     <message>
@@ -1822,19 +1815,19 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>जन्माचे वर्ष</translation>
     </message>
     <message>
-        <source>The partner's name</source>
+        <source>The partner&apos;s name</source>
         <translation>जोडीदाराचे नाव</translation>
     </message>
     <message>
-        <source>The partner's day of birth</source>
+        <source>The partner&apos;s day of birth</source>
         <translation>जोडीदाराच्या जन्माचा दिवस</translation>
     </message>
     <message>
-        <source>The partner's month of birth</source>
+        <source>The partner&apos;s month of birth</source>
         <translation>जोडीदाराच्या जन्माचा महिना</translation>
     </message>
     <message>
-        <source>The partner's year of birth</source>
+        <source>The partner&apos;s year of birth</source>
         <translation>जोडीदाराच्या जन्माचे वर्ष</translation>
     </message>
     <message>

@@ -8,8 +8,8 @@
         <translation>CSV इनपुट खाली छ: यसको पहिलो पङ्क्तिले स्तम्भहरूको नाम दिनुपर्छ।</translation>
     </message>
     <message>
-        <source>The CSV input has no column "%1".</source>
-        <translation>CSV इनपुटमा "%1" स्तम्भ छैन।</translation>
+        <source>The CSV input has no column &quot;%1&quot;.</source>
+        <translation>CSV इनपुटमा &quot;%1&quot; स्तम्भ छैन।</translation>
     </message>
 </context>
 <context>
@@ -58,8 +58,9 @@
         <translation>फोल्डर %1 बनाउन सकिँदैन</translation>
     </message>
     <message>
-        <source>a book on a server is restored by the server's administrator, not from a desk</source>
-        <translation>सर्भरमा रहेको पुस्तिका सर्भरको प्रशासकले पुनर्स्थापना गर्छ, डेस्कबाट होइन</translation></message>
+        <source>a book on a server is restored by the server&apos;s administrator, not from a desk</source>
+        <translation>सर्भरमा रहेको पुस्तिका सर्भरको प्रशासकले पुनर्स्थापना गर्छ, डेस्कबाट होइन</translation>
+    </message>
 </context>
 <context>
     <name>BookCsv</name>
@@ -107,7 +108,7 @@
         <translation>पङ्क्ति %1: %2</translation>
     </message>
     <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयातको प्रतिवेदन लेख्न सकिँदैन: %1</translation>
     </message>
 </context>
@@ -188,7 +189,7 @@
         <translation>पासवर्ड (&amp;P):</translation>
     </message>
     <message>
-        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop's keyring.</source>
+        <source>It is asked once until Amuletta is closed. Preferences keeps it in the desktop&apos;s keyring.</source>
         <translation>Amuletta बन्द नहुँदासम्म यो एक पटक मात्र सोधिन्छ। प्राथमिकताहरूले यसलाई डेस्कटपको किरिङमा राख्छन्।</translation>
     </message>
 </context>
@@ -246,7 +247,7 @@
         <translation>कृपया मिति दिन/महिना/वर्षको रूपमा लेख्नुहोस्, उदाहरणका लागि 12/5/1975।</translation>
     </message>
     <message>
-        <source>Please write the partner's date as day/month/year, for example 1/1/1980.</source>
+        <source>Please write the partner&apos;s date as day/month/year, for example 1/1/1980.</source>
         <translation>कृपया जोडीदारको मिति दिन/महिना/वर्षको रूपमा लेख्नुहोस्, उदाहरणका लागि 1/1/1980।</translation>
     </message>
     <message>
@@ -254,7 +255,7 @@
         <translation>नाममा बढीमा %1 अक्षर हुन सक्छन्।</translation>
     </message>
     <message>
-        <source>The partner's name may have at most %1 characters.</source>
+        <source>The partner&apos;s name may have at most %1 characters.</source>
         <translation>जोडीदारको नाममा बढीमा %1 अक्षर हुन सक्छन्।</translation>
     </message>
     <message>
@@ -508,7 +509,7 @@
         <translation>%1, जन्म %2</translation>
     </message>
     <message>
-        <source>Cannot make a folder for the e-mail's attachment: %1</source>
+        <source>Cannot make a folder for the e-mail&apos;s attachment: %1</source>
         <translation>इमेलको संलग्नकका लागि फोल्डर बनाउन सकिएन: %1</translation>
     </message>
     <message>
@@ -520,7 +521,7 @@
         <translation>%2 का लागि %1</translation>
     </message>
     <message>
-        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop's default.</source>
+        <source>E-mail needs xdg-email (package xdg-utils) and a mail program set as the desktop&apos;s default.</source>
         <translation>इमेलका लागि xdg-email (प्याकेज xdg-utils) र डेस्कटपको पूर्वनिर्धारितको रूपमा सेट गरिएको मेल प्रोग्राम चाहिन्छ।</translation>
     </message>
     <message>
@@ -532,11 +533,11 @@
         <translation>%1 %2 मा इमेलबाट पठाइयो।</translation>
     </message>
     <message>
-        <source>This client's details were changed at another desk after you opened them.</source>
+        <source>This client&apos;s details were changed at another desk after you opened them.</source>
         <translation>तपाईंले खोलेपछि यो ग्राहकको विवरण अर्को डेस्कमा बदलियो।</translation>
     </message>
     <message>
-        <source>Keep the other desk's version, or overwrite it with yours?</source>
+        <source>Keep the other desk&apos;s version, or overwrite it with yours?</source>
         <translation>अर्को डेस्कको संस्करण राख्ने, कि त्यसलाई आफ्नो संस्करणले बदल्ने?</translation>
     </message>
     <message>
@@ -556,7 +557,7 @@
         <translation>टिप्पणीहरू:</translation>
     </message>
     <message>
-        <source>&amp;Keep the other desk's version</source>
+        <source>&amp;Keep the other desk&apos;s version</source>
         <translation>अर्को डेस्कको संस्करण राख्नुहोस् (&amp;K)</translation>
     </message>
     <message>
@@ -571,7 +572,8 @@
         <translation>
             <numerusform>सर्भरले %n सेकेन्डभित्र जवाफ दिएन।</numerusform>
             <numerusform>सर्भरले %n सेकेन्डभित्र जवाफ दिएन।</numerusform>
-        </translation></message>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ClientsWindow</name>
@@ -641,8 +643,8 @@
 %2</translation>
     </message>
     <message>
-        <source>No clients match "%1".</source>
-        <translation>"%1" सँग कुनै ग्राहक मेल खाँदैन।</translation>
+        <source>No clients match &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; सँग कुनै ग्राहक मेल खाँदैन।</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n clients from the client book for good?</source>
@@ -693,7 +695,7 @@
         <translation>CSV फाइलहरू (*.csv);;सबै फाइलहरू (*)</translation>
     </message>
     <message>
-        <source>The import's report cannot be written: %1</source>
+        <source>The import&apos;s report cannot be written: %1</source>
         <translation>आयातको प्रतिवेदन लेख्न सकिँदैन: %1</translation>
     </message>
     <message>
@@ -741,18 +743,6 @@
         <translation>कार्डहरू बनाइँदै छ...</translation>
     </message>
     <message>
-        <source>Save as PDF</source>
-        <translation>PDF को रूपमा सुरक्षित गर्नुहोस्</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फाइलहरू (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फाइलका लागि नाम लेख्नुहोस्</translation>
-    </message>
-    <message>
         <source>Back up client book</source>
         <translation>ग्राहक पुस्तिकाको ब्याकअप लिनुहोस्</translation>
     </message>
@@ -785,7 +775,7 @@
         <translation>सर्भरको पर्खाइमा रहेका ताबिजहरू</translation>
     </message>
     <message>
-        <source>&amp;Copy this computer's book to the server...</source>
+        <source>&amp;Copy this computer&apos;s book to the server...</source>
         <translation>यो कम्प्युटरको पुस्तिका सर्भरमा कपी गर्नुहोस् (&amp;C)...</translation>
     </message>
     <message numerus="yes">
@@ -811,7 +801,7 @@
         <translation>यो कम्प्युटरमा कपी गर्न कुनै ग्राहक पुस्तिका छैन (%1)।</translation>
     </message>
     <message>
-        <source>Copy every amulet of the client book on this computer (%1) to the server's book %2? Amulets the server holds already are not copied again.</source>
+        <source>Copy every amulet of the client book on this computer (%1) to the server&apos;s book %2? Amulets the server holds already are not copied again.</source>
         <translation>यो कम्प्युटरको ग्राहक पुस्तिका (%1) का हरेक ताबिज सर्भरको पुस्तिका %2 मा कपी गर्ने? सर्भरमा पहिल्यै भएका ताबिजहरू फेरि कपी हुँदैनन्।</translation>
     </message>
     <message>
@@ -870,7 +860,7 @@
         <translation>; %1; %2 x %3 मिमि; %4 x %5</translation>
     </message>
     <message>
-        <source>; the printer's paper</source>
+        <source>; the printer&apos;s paper</source>
         <translation>; प्रिन्टरको कागज</translation>
     </message>
     <message>
@@ -880,9 +870,9 @@ Without options it opens its window. With --pdf or --print it makes amulets with
   Amuletta --print --name Anna --date 12/5/1975 --partner Ben --partner-date 1/1/1980
   Amuletta --batch clients.csv --pdf cards.pdf --cards-per-page fit
   Amuletta --batch - --pdf-dir amulets &lt; clients.csv
-The CSV file's first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
+The CSV file&apos;s first row names its columns: name and date (D/M/Y) are required; partner, partner_date, box4 and title are optional.
 Exit status: 0 done, 1 wrong options, 2 an input refused, 3 a file or the printer failed.
-Qt's standard options, such as -platform and -style, are accepted too.</source>
+Qt&apos;s standard options, such as -platform and -style, are accepted too.</source>
         <translation>यन्त्र ताबिजहरू बनाउँछ: एउटा नाम र जन्म मितिबाट, वा दुईवटाबाट, चार-गुणा-चारका जादुई वर्गहरू।
 विकल्पहरूबिना यसले आफ्नो विन्डो खोल्छ। --pdf वा --print सँग यसले विन्डोबिना ताबिजहरू बनाउँछ:
   Amuletta --pdf Anna.pdf --name Anna --date 12/5/1975
@@ -902,19 +892,19 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
         <translation>ताबिजलाई पूर्वनिर्धारित प्रिन्टरमा प्रिन्ट गर्नुहोस्।</translation>
     </message>
     <message>
-        <source>The person's name.</source>
+        <source>The person&apos;s name.</source>
         <translation>व्यक्तिको नाम।</translation>
     </message>
     <message>
-        <source>The person's birth date.</source>
+        <source>The person&apos;s birth date.</source>
         <translation>व्यक्तिको जन्म मिति।</translation>
     </message>
     <message>
-        <source>The partner's name (a composite amulet).</source>
+        <source>The partner&apos;s name (a composite amulet).</source>
         <translation>जोडीदारको नाम (संयुक्त ताबिज)।</translation>
     </message>
     <message>
-        <source>The partner's birth date.</source>
+        <source>The partner&apos;s birth date.</source>
         <translation>जोडीदारको जन्म मिति।</translation>
     </message>
     <message>
@@ -954,7 +944,7 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
         <translation>प्रत्येक कार्डका प्रतिहरू (1 देखि 1000 सम्म)।</translation>
     </message>
     <message>
-        <source>Print the practitioner's details on the back of each sheet, for two-sided printing.</source>
+        <source>Print the practitioner&apos;s details on the back of each sheet, for two-sided printing.</source>
         <translation>दुवैतर्फ प्रिन्टका लागि प्रत्येक पानाको पछाडि साधकको विवरण प्रिन्ट गर्नुहोस्।</translation>
     </message>
     <message>
@@ -970,8 +960,8 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
         <translation>ग्राहक पुस्तिकाको ब्याकअप लेख्नुहोस् र अन्त्य गर्नुहोस्।</translation>
     </message>
     <message>
-        <source>Unexpected argument '%1'.</source>
-        <translation>अनपेक्षित आर्गुमेन्ट '%1'।</translation>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>अनपेक्षित आर्गुमेन्ट &apos;%1&apos;।</translation>
     </message>
     <message>
         <source>--backup goes alone.</source>
@@ -1034,8 +1024,8 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
         <translation>--pdf-dir ले प्रत्येक फाइलमा एउटा ताबिज बनाउँछ; --stock, --layout, --start, --copies र --back यससँग चल्दैनन्।</translation>
     </message>
     <message>
-        <source>There is no card stock '%1'; --list-stocks lists them.</source>
-        <translation>'%1' नामको कुनै कार्ड पाना छैन; --list-stocks ले तिनको सूची दिन्छ।</translation>
+        <source>There is no card stock &apos;%1&apos;; --list-stocks lists them.</source>
+        <translation>&apos;%1&apos; नामको कुनै कार्ड पाना छैन; --list-stocks ले तिनको सूची दिन्छ।</translation>
     </message>
     <message>
         <source>--layout takes sheet or wallet.</source>
@@ -1052,7 +1042,7 @@ Qt का मानक विकल्पहरू, जस्तै -platform �
     <message>
         <source>The amulets are kept in the client book Preferences chose, or in the one --book names for this run:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
-A server book's password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop's keyring; it is never given on the command line.</source>
+A server book&apos;s password is read from the environment variable AMULETTA_BOOK_PASSWORD, else from the desktop&apos;s keyring; it is never given on the command line.</source>
         <translation>ताबिजहरू प्राथमिकताहरूमा छानिएको ग्राहक पुस्तिकामा राखिन्छन्, वा यस पटकका लागि --book ले नाम दिएकोमा:
   Amuletta --book postgresql://desk@books.example.org/clients --pdf Anna.pdf --name Anna --date 12/5/1975
 सर्भरमा रहेको पुस्तिकाको पासवर्ड AMULETTA_BOOK_PASSWORD वातावरण चरबाट, नभए डेस्कटपको किरिङबाट पढिन्छ; यसलाई कमान्ड लाइनमा कहिल्यै दिइँदैन।</translation>
@@ -1062,8 +1052,8 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>यस पटकको ग्राहक पुस्तिका: एउटा SQLite फाइल, वा postgresql://user@host[:port]/database रूपमा एउटा सर्भर।</translation>
     </message>
     <message>
-        <source>--book cannot use '%1': %2.</source>
-        <translation>--book ले '%1' प्रयोग गर्न सक्दैन: %2।</translation>
+        <source>--book cannot use &apos;%1&apos;: %2.</source>
+        <translation>--book ले &apos;%1&apos; प्रयोग गर्न सक्दैन: %2।</translation>
     </message>
     <message>
         <source>Give only one of --book and --no-book.</source>
@@ -1284,7 +1274,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>%1 को मिति मूलाङ्क</translation>
     </message>
     <message>
-        <source>Each box is the sum of both people's values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
+        <source>Each box is the sum of both people&apos;s values: box 1 the months, %1 + %2 = %3; box 2 the days, %4 + %5 = %6; box 3 the years, %7 + %8 = %9.</source>
         <translation>प्रत्येक कोठा दुवै व्यक्तिका मानहरूको योगफल हो: कोठा 1 महिनाहरूको, %1 + %2 = %3; कोठा 2 दिनहरूको, %4 + %5 = %6; कोठा 3 वर्षहरूको, %7 + %8 = %9।</translation>
     </message>
     <message>
@@ -1312,16 +1302,16 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>कोठा 5 देखि 16 कुनै पनि अन्तर-चरणले कोठा 1 देखि 4 बाट निस्कँदैनन्।</translation>
     </message>
     <message>
-        <source>Magic sum and "Added"</source>
-        <translation>जादुई योगफल र "जोड"</translation>
+        <source>Magic sum and &quot;Added&quot;</source>
+        <translation>जादुई योगफल र &quot;जोड&quot;</translation>
     </message>
     <message>
         <source>Boxes 1 to 4 add up to %1 = %2, the magic sum.</source>
         <translation>कोठा 1 देखि 4 को योगफल %1 = %2 हो, यही जादुई योगफल हो।</translation>
     </message>
     <message>
-        <source>"Added" is the magic sum with 9 taken away while it is above 9: %1.</source>
-        <translation>"जोड" जादुई योगफल हो, जसबाट 9 भन्दा ठूलो रहुन्जेल 9 घटाइन्छ: %1।</translation>
+        <source>&quot;Added&quot; is the magic sum with 9 taken away while it is above 9: %1.</source>
+        <translation>&quot;जोड&quot; जादुई योगफल हो, जसबाट 9 भन्दा ठूलो रहुन्जेल 9 घटाइन्छ: %1।</translation>
     </message>
     <message numerus="yes">
         <source>These numbers stand in more than one box: %1.</source>
@@ -1432,8 +1422,8 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>कृपया जोडीदारको जन्मको मान्य वर्ष भर्नुहोस्।</translation>
     </message>
     <message>
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' मान्य पूर्णाङ्क मान होइन</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; मान्य पूर्णाङ्क मान होइन</translation>
     </message>
     <message>
         <source>Please enter number, or press cancel.</source>
@@ -1447,7 +1437,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>यसमा फंक्सन %1 छैन</translation>
     </message>
     <message>
-        <source>Cannot use PostgreSQL's client library %1: %2</source>
+        <source>Cannot use PostgreSQL&apos;s client library %1: %2</source>
         <translation>PostgreSQL को क्लाइन्ट लाइब्रेरी %1 प्रयोग गर्न सकिँदैन: %2</translation>
     </message>
 </context>
@@ -1463,6 +1453,21 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
     <message>
         <source>Cannot write %1: the PDF writer did not start</source>
         <translation>%1 लेख्न सकिँदैन: PDF लेखक सुरु भएन</translation>
+    </message>
+</context>
+<context>
+    <name>PdfSaveName</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>PDF को रूपमा सुरक्षित गर्नुहोस्</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF फाइलहरू (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file</source>
+        <translation>कृपया फाइलका लागि नाम लेख्नुहोस्</translation>
     </message>
 </context>
 <context>
@@ -1560,7 +1565,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>नाम वा ठेगाना, वा सकेट फोल्डर</translation>
     </message>
     <message>
-        <source>Kept in the desktop's keyring</source>
+        <source>Kept in the desktop&apos;s keyring</source>
         <translation>डेस्कटपको किरिङमा राखिन्छ</translation>
     </message>
     <message>
@@ -1588,7 +1593,7 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>पासवर्ड (&amp;W):</translation>
     </message>
     <message>
-        <source>The client book on a server needs the server's host, the database and the user. Fill them in, or choose the book on this computer.</source>
+        <source>The client book on a server needs the server&apos;s host, the database and the user. Fill them in, or choose the book on this computer.</source>
         <translation>सर्भरमा रहेको ग्राहक पुस्तिकाका लागि सर्भरको होस्ट, डेटाबेस र प्रयोगकर्ता चाहिन्छ। तिनलाई भर्नुहोस्, वा यही कम्प्युटरको पुस्तिका छान्नुहोस्।</translation>
     </message>
 </context>
@@ -1674,18 +1679,6 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <source>&amp;Printer:</source>
         <translation>प्रिन्टर (&amp;P):</translation>
     </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>PDF को रूपमा सुरक्षित गर्नुहोस्</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फाइलहरू (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फाइलका लागि नाम लेख्नुहोस्</translation>
-    </message>
 </context>
 <context>
     <name>PrinterCalibrationSheet</name>
@@ -1702,11 +1695,11 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>क्यालिब्रेसन पाना: अगाडि</translation>
     </message>
     <message>
-        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper's edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
+        <source>Measure on this side as on the front: the corners of the L marks belong 10 mm and 20 mm in from the paper&apos;s edges. Type how far they sit to the right and below as the back offsets (negative to the left and above).</source>
         <translation>यो तर्फ पनि अगाडिजस्तै नाप्नुहोस्: L चिन्हहरूका कुनाहरू कागजका किनाराबाट 10 मिमि र 20 मिमि भित्र हुनुपर्छ। तिनीहरू कति दायाँ र तल छन्, त्यो पछाडिको विस्थापनको रूपमा लेख्नुहोस् (बायाँ र माथि ऋणात्मक)।</translation>
     </message>
     <message>
-        <source>With a ruler, measure from the paper's edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
+        <source>With a ruler, measure from the paper&apos;s edges to the corners of the L marks: they belong 10 mm and 20 mm in. Type how far they sit to the right and below as the offsets (negative to the left and above), and the length of each 100 mm line, as a percentage of 100 mm, as the scales.</source>
         <translation>रुलरले कागजका किनाराबाट L चिन्हहरूका कुनासम्म नाप्नुहोस्: तिनीहरू 10 मिमि र 20 मिमि भित्र हुनुपर्छ। तिनीहरू कति दायाँ र तल छन्, त्यो विस्थापनको रूपमा लेख्नुहोस् (बायाँ र माथि ऋणात्मक), र प्रत्येक 100 मिमि रेखाको लम्बाइ 100 मिमिको प्रतिशतको रूपमा मापनमा लेख्नुहोस्।</translation>
     </message>
     <message>
@@ -1822,19 +1815,19 @@ A server book's password is read from the environment variable AMULETTA_BOOK_PAS
         <translation>जन्मको वर्ष</translation>
     </message>
     <message>
-        <source>The partner's name</source>
+        <source>The partner&apos;s name</source>
         <translation>जोडीदारको नाम</translation>
     </message>
     <message>
-        <source>The partner's day of birth</source>
+        <source>The partner&apos;s day of birth</source>
         <translation>जोडीदारको जन्मको दिन</translation>
     </message>
     <message>
-        <source>The partner's month of birth</source>
+        <source>The partner&apos;s month of birth</source>
         <translation>जोडीदारको जन्मको महिना</translation>
     </message>
     <message>
-        <source>The partner's year of birth</source>
+        <source>The partner&apos;s year of birth</source>
         <translation>जोडीदारको जन्मको वर्ष</translation>
     </message>
     <message>

@@ -37,6 +37,7 @@
 #include "Handlers.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "PdfSaveName.h"
 #include "ProgramSettings.h"
 #include "SaveProposal.h"
 #include "StreamInput.h"
@@ -594,13 +595,9 @@ void ClientsWindow::openEntry(qint64 entryId)
 void ClientsWindow::deleteSelected()
 {
     const QList<qint64> ids = selectedClientIds();
-    if (ids.isEmpty() || m_deleteAsked)
+    if (ids.isEmpty())
         return;
-    // One question at a time: Delete pressed again while the book is read
-    // for the first one asks nothing more.
-    m_deleteAsked = true;
-    m_books->run(
-        this,
+    deleteAfterAsking(
         [ids](ClientBook &on) {
             qint64 amulets = 0;
             for (const std::optional<Client> &client : on.clients(ids)) {
@@ -609,19 +606,12 @@ void ClientsWindow::deleteSelected()
             }
             return amulets;
         },
-        [this, ids](BookAnswer<qint64> answer) {
-            m_deleteAsked = false;
-            runGuarded([&] {
-                const qint64 amulets = answer.get();
-                if (!confirmsDeletion(tr("Delete %n clients from the client book for good?",
-                                         nullptr, int(ids.size())) +
-                                      QLatin1Char(' ') +
-                                      tr("Their %n amulets go with them.", nullptr, int(amulets))))
-                    return;
-                ask([ids](ClientBook &on) { on.removeClients(ids); },
-                    [this](std::monostate) { reloadList(); });
-            });
-        });
+        [ids](qint64 amulets) {
+            return tr("Delete %n clients from the client book for good?", nullptr,
+                      int(ids.size())) +
+                   QLatin1Char(' ') + tr("Their %n amulets go with them.", nullptr, int(amulets));
+        },
+        [ids](ClientBook &on) { on.removeClients(ids); }, [this](std::monostate) { reloadList(); });
 }
 
 // Asks before something is deleted for good; Cancel is the default.
@@ -636,34 +626,27 @@ bool ClientsWindow::confirmsDeletion(const QString &question)
 
 void ClientsWindow::deleteEntries(const QList<qint64> &entryIds)
 {
-    if (entryIds.isEmpty() || m_deleteAsked)
+    if (entryIds.isEmpty())
         return;
-    m_deleteAsked = true;
-    m_books->run(
-        this, [entryIds](ClientBook &on) { return on.entries(entryIds); },
-        [this, entryIds](BookAnswer<QList<BookEntry>> answer) {
-            m_deleteAsked = false;
-            runGuarded([&] {
-                const QList<BookEntry> &entries = answer.get();
-                QStringList names;
-                for (const BookEntry &entry : entries) {
-                    const QString name = entry.composite
-                                             ? tr("%1 and %2").arg(entry.name, entry.partnerName)
-                                             : entry.name;
-                    if (!names.contains(name))
-                        names << name;
-                }
-                QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
-                if (names.size() > NamedClients)
-                    named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
-                if (!confirmsDeletion(tr("Delete %n entries of %1 from the client book for good?",
-                                         nullptr, int(entries.size()))
-                                          .arg(named)))
-                    return;
-                ask([entryIds](ClientBook &on) { on.remove(entryIds); },
-                    [this](std::monostate) { refresh(); });
-            });
-        });
+    deleteAfterAsking(
+        [entryIds](ClientBook &on) { return on.entries(entryIds); },
+        [](const QList<BookEntry> &entries) {
+            QStringList names;
+            for (const BookEntry &entry : entries) {
+                const QString name = entry.composite
+                                         ? tr("%1 and %2").arg(entry.name, entry.partnerName)
+                                         : entry.name;
+                if (!names.contains(name))
+                    names << name;
+            }
+            QString named = names.mid(0, NamedClients).join(QStringLiteral(", "));
+            if (names.size() > NamedClients)
+                named += tr(" and %n more", nullptr, int(names.size() - NamedClients));
+            return tr("Delete %n entries of %1 from the client book for good?", nullptr,
+                      int(entries.size()))
+                .arg(named);
+        },
+        [entryIds](ClientBook &on) { on.remove(entryIds); }, [this](std::monostate) { refresh(); });
 }
 
 QString ClientsWindow::rememberedFolder() const
@@ -905,14 +888,7 @@ void ClientsWindow::saveEntriesAsPdf(const QList<qint64> &ids)
         return;
     withEntries(ids, [this](const ReadEntries &entries) {
         const QString proposal = QDir(rememberedFolder()).filePath(jobName(entries, PdfSuffix));
-        // ".pdf" alone would be a hidden file with no name.
-        const QString fileName = askAcceptableSaveName(
-            [&] {
-                return m_pdfDialog ? m_pdfDialog(proposal)
-                                   : QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposal,
-                                                                  tr("PDF files (*.pdf)"));
-            },
-            PdfSuffix, [this] { showMessage(tr("Please type a name for the file")); });
+        const QString fileName = askPdfSaveName(this, m_pdfDialog, proposal);
         if (fileName.isEmpty())
             return;
         const SheetOptions options = PrintCardsDialog::rememberedOptions();

@@ -184,6 +184,25 @@ private:
         m_books->run(this, std::move(job),
                      [then](auto answer) mutable { runGuarded([&] { then(answer.get()); }); });
     }
+    // Deletes for good after asking: `read` reads from the book what the
+    // question needs, `question` makes it from what was read, and when the
+    // user agrees `remove` runs on the book and `then` after it. One
+    // question at a time: Delete pressed again while the book is read for
+    // the first one asks nothing more.
+    template <typename Read, typename Question, typename Remove, typename Then>
+    void deleteAfterAsking(Read read, Question question, Remove remove, Then then)
+    {
+        if (m_deleteAsked)
+            return;
+        m_deleteAsked = true;
+        m_books->run(this, std::move(read), [this, question, remove, then](auto answer) mutable {
+            m_deleteAsked = false;
+            runGuarded([&] {
+                if (confirmsDeletion(question(answer.get())))
+                    ask(std::move(remove), std::move(then));
+            });
+        });
+    }
     // The newest amulet of each client, in the clients' order; a client
     // without one is left out.
     void withNewestAmuletsOf(const QList<qint64> &clientIds,

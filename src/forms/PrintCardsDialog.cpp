@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -23,12 +22,11 @@
 #include "Handlers.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "PdfSaveName.h"
 #include "ProgramSettings.h"
 #include "SaveProposal.h"
 
 namespace {
-
-const QString PdfSuffix = QStringLiteral(".pdf");
 
 // The layouts and back sides as the settings keep them, with their texts.
 struct Named {
@@ -264,14 +262,7 @@ void PrintCardsDialog::saveAsPdf()
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = proposedSaveFolder();
     const QString proposal = QDir(folder).filePath(m_proposedName);
-    // ".pdf" alone would be a hidden file with no name.
-    const QString fileName = askAcceptableSaveName(
-        [&] {
-            return m_pdfDialog ? m_pdfDialog(proposal)
-                               : QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposal,
-                                                              tr("PDF files (*.pdf)"));
-        },
-        PdfSuffix, [this] { showMessage(tr("Please type a name for the file")); });
+    const QString fileName = askPdfSaveName(this, m_pdfDialog, proposal);
     if (fileName.isEmpty())
         return;
     PdfPrintTarget target(fileName, CardSheet::jobPage(options(), m_paper));
