@@ -1891,18 +1891,6 @@ Das Passwort eines Kundenbuchs auf einem Server wird aus der Umgebungsvariablen 
         <translation>Aus den eingegebenen Angaben erstellt</translation>
     </message>
     <message>
-        <source>Please type a name for the file</source>
-        <translation>Bitte geben Sie einen Namen für die Datei ein</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>Als PDF speichern</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
         <source>The help document help.doc could not be found</source>
         <translation>Das Hilfedokument help.doc wurde nicht gefunden</translation>
     </message>

@@ -1891,18 +1891,6 @@ A server book&apos;s password is read from the environment variable AMULETTA_BOO
         <translation>दर्ज किए गए विवरण से बना</translation>
     </message>
     <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फ़ाइल के लिए नाम लिखें</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>PDF के रूप में सहेजें</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फ़ाइलें (*.pdf)</translation>
-    </message>
-    <message>
         <source>The help document help.doc could not be found</source>
         <translation>सहायता दस्तावेज़ help.doc नहीं मिला</translation>
     </message>

@@ -1899,18 +1899,6 @@ A server book&apos;s password is read from the environment variable AMULETTA_BOO
         <translation>भरलेल्या तपशिलांवरून बनवलेला</translation>
     </message>
     <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फाइलसाठी नाव लिहा</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>PDF म्हणून जतन करा</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फायली (*.pdf)</translation>
-    </message>
-    <message>
         <source>The help document help.doc could not be found</source>
         <translation>मदत दस्तऐवज help.doc सापडला नाही</translation>
     </message>

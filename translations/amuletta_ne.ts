@@ -1899,18 +1899,6 @@ A server book&apos;s password is read from the environment variable AMULETTA_BOO
         <translation>भरिएको विवरणबाट बनेको</translation>
     </message>
     <message>
-        <source>Please type a name for the file</source>
-        <translation>कृपया फाइलका लागि नाम लेख्नुहोस्</translation>
-    </message>
-    <message>
-        <source>Save as PDF</source>
-        <translation>PDF को रूपमा सुरक्षित गर्नुहोस्</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF फाइलहरू (*.pdf)</translation>
-    </message>
-    <message>
         <source>The help document help.doc could not be found</source>
         <translation>मद्दत कागजात help.doc भेटिएन</translation>
     </message>

@@ -38,6 +38,7 @@
 #include "LanguageDigits.h"
 #include "MessageBoxes.h"
 #include "PdfPrintTarget.h"
+#include "PdfSaveName.h"
 #include "PreferencesDialog.h"
 #include "PrintCardsDialog.h"
 #include "ProgramSettings.h"
@@ -413,11 +414,7 @@ void TForm1::SaveAsPdf1Click()
     const QString proposal =
         QDir(folder).filePath(proposedSaveName(m_document->input(AmuletDocument::Input::Name),
                                                m_document->title(), QStringLiteral(".pdf")));
-    // ".pdf" alone would be a hidden file with no name; a name typed without
-    // the suffix still makes a file that opens as a PDF.
-    const QString fileName =
-        askAcceptableSaveName([&] { return askSaveFileName(proposal); }, QStringLiteral(".pdf"),
-                              [this] { showMessage(tr("Please type a name for the file")); });
+    const QString fileName = askPdfSaveName(this, m_saveDialog, proposal);
     if (fileName.isEmpty())
         return;
     PdfPrintTarget target(fileName, DefaultPrinter::pageLayout());
@@ -425,14 +422,6 @@ void TForm1::SaveAsPdf1Click()
     Form3->writeSquareOf(cardTexts(), target, singleAmuletFooter());
     ProgramSettings().setPdfFolder(QFileInfo(fileName).absolutePath());
     keepInBook(BookEntry::Output::Saved, fileName);
-}
-
-QString TForm1::askSaveFileName(const QString &proposedPath)
-{
-    if (m_saveDialog)
-        return m_saveDialog(proposedPath);
-    return QFileDialog::getSaveFileName(this, tr("Save as PDF"), proposedPath,
-                                        tr("PDF files (*.pdf)"));
 }
 
 // Box 4 opens the customisation dialog, modeless, with the current title.

@@ -207,7 +207,6 @@ private:
     // A square on show that its inputs or title no longer match.
     bool squareIsStale() const { return m_document->hasSquare() && !squareIsCurrent(); }
     void dimAdded(bool stale);
-    QString askSaveFileName(const QString &proposedPath);
     static std::optional<PractitionerDetails> singleAmuletFooter();
     // Keeps the page that just went out in the client book through the
     // keeper, and returns: a server book is written off this thread. A book
