@@ -334,51 +334,40 @@ private:
             deliver(request.serial, ids, true);
     }
 
+    // How one run of a statement ended.
+    struct Attempt {
+        bool failed = false;
+        bool cancelled = false; // on the server, by a cancel request
+        QString message;
+    };
+
     // Runs a statement, handing each row to `row`; false when it failed or
     // was stopped, the failure passed on.
     bool run(int serial, const ClientQuery &statement, const std::function<void(qint64)> &row)
     {
-        if (m_server)
-            return runOnServer(serial, statement, row);
         // A cancel meant for the statement before may reach the server after
         // it ended and stop this one: it is run again, and the rows handed
         // on before the cancel are skipped (the order is total: ties go by id).
         qint64 handed = 0;
         for (int attempt = 0;; ++attempt) {
             qint64 seen = 0;
-            QSqlError error;
+            const auto once = [&](qint64 id) {
+                if (++seen > handed) {
+                    handed = seen;
+                    row(id);
+                }
+            };
             // Preparing and letting go of a statement talk to a server too.
             beginWait(serial);
-            {
-                QSqlQuery query(m_db);
-                query.setForwardOnly(true);
-                if (query.prepare(statement.statement)) {
-                    for (int i = 0; i < statement.values.size(); ++i)
-                        query.bindValue(i, statement.values.at(i));
-                    if (query.exec()) {
-                        while (query.next()) {
-                            if (onServer()) {
-                                if (!wanted(serial))
-                                    break;
-                                m_watch.kick();
-                            }
-                            if (++seen > handed) {
-                                handed = seen;
-                                row(query.value(0).toLongLong());
-                            }
-                        }
-                    }
-                }
-                error = query.lastError();
-            }
+            const Attempt ran = m_server ? runOnServer(serial, statement, once)
+                                         : runWithDriver(serial, statement, once);
             if (!endStatement(serial))
                 return false;
-            if (!error.isValid())
+            if (!ran.failed)
                 return true;
-            if (onServer() && error.nativeErrorCode() == QLatin1String(QueryCanceled) &&
-                attempt < 3)
+            if (ran.cancelled && attempt < 3)
                 continue;
-            fail(serial, error);
+            failWith(serial, ran.message);
             // The connection may be gone with the server; the next search
             // opens a new one.
             if (onServer())
@@ -387,12 +376,40 @@ private:
         }
     }
 
+    // A file book's statements, and a server book's when its connection is
+    // not libpq's.
+    template <typename Row>
+    Attempt runWithDriver(int serial, const ClientQuery &statement, const Row &row)
+    {
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (query.prepare(statement.statement)) {
+            for (int i = 0; i < statement.values.size(); ++i)
+                query.bindValue(i, statement.values.at(i));
+            if (query.exec()) {
+                while (query.next()) {
+                    if (onServer()) {
+                        if (!wanted(serial))
+                            break;
+                        m_watch.kick();
+                    }
+                    row(query.value(0).toLongLong());
+                }
+            }
+        }
+        const QSqlError error = query.lastError();
+        if (!error.isValid())
+            return {};
+        return {true, onServer() && error.nativeErrorCode() == QLatin1String(QueryCanceled),
+                messageOf(error)};
+    }
+
     // On a server the rows come one by one as the server sends them (libpq's
     // single-row mode on the connection Qt's driver opened; Qt's driver reads
     // a whole result before its first row), so the first chunk of a long
     // list goes out long before the list is read.
-    bool runOnServer(int serial, const ClientQuery &statement,
-                     const std::function<void(qint64)> &row)
+    template <typename Row>
+    Attempt runOnServer(int serial, const ClientQuery &statement, const Row &row)
     {
         // The statements are this program's own: a ? is always a value's place.
         QByteArray sql;
@@ -410,56 +427,39 @@ private:
             texts.push_back(value.toString().toUtf8());
         for (const QByteArray &text : texts)
             values.push_back(text.constData());
-        // Run again after a stray cancel, as in run().
-        qint64 handed = 0;
-        for (int attempt = 0;; ++attempt) {
-            qint64 seen = 0;
-            QString message;
-            QByteArray state;
-            beginWait(serial);
-            if (!m_pq->sendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
-                                       nullptr, nullptr, 0) ||
-                !m_pq->setSingleRowMode(m_server)) {
-                message = QString::fromUtf8(m_pq->errorMessage(m_server));
-            }
-            while (PGresult *result = m_pq->getResult(m_server)) {
-                switch (m_pq->resultStatus(result)) {
-                case PGRES_SINGLE_TUPLE:
-                    // A search no longer wanted is cancelled on the server;
-                    // what it still sends is read and dropped.
-                    if (wanted(serial)) {
-                        m_watch.kick();
-                        if (++seen > handed) {
-                            handed = seen;
-                            row(std::strtoll(m_pq->getvalue(result, 0, 0), nullptr, 10));
-                        }
-                    }
-                    break;
-                case PGRES_TUPLES_OK:
-                    break;
-                default:
-                    if (message.isEmpty()) {
-                        message = QString::fromUtf8(m_pq->resultErrorMessage(result)).trimmed();
-                        state = m_pq->resultErrorField(result, PG_DIAG_SQLSTATE);
-                    }
-                    break;
-                }
-                m_pq->clear(result);
-            }
-            if (message.isEmpty() && m_pq->status(m_server) == CONNECTION_BAD)
-                message = QString::fromUtf8(m_pq->errorMessage(m_server)).trimmed();
-            if (!endStatement(serial))
-                return false;
-            if (message.isEmpty())
-                return true;
-            if (state == QueryCanceled && attempt < 3)
-                continue;
-            failWith(serial, message);
-            // The connection may be gone with the server; the next search
-            // opens a new one.
-            closeBook();
-            return false;
+        QString message;
+        QByteArray state;
+        if (!m_pq->sendQueryParams(m_server, sql.constData(), count, nullptr, values.data(),
+                                   nullptr, nullptr, 0) ||
+            !m_pq->setSingleRowMode(m_server)) {
+            message = QString::fromUtf8(m_pq->errorMessage(m_server));
         }
+        while (PGresult *result = m_pq->getResult(m_server)) {
+            switch (m_pq->resultStatus(result)) {
+            case PGRES_SINGLE_TUPLE:
+                // A search no longer wanted is cancelled on the server; what
+                // it still sends is read and dropped.
+                if (wanted(serial)) {
+                    m_watch.kick();
+                    row(std::strtoll(m_pq->getvalue(result, 0, 0), nullptr, 10));
+                }
+                break;
+            case PGRES_TUPLES_OK:
+                break;
+            default:
+                if (message.isEmpty()) {
+                    message = QString::fromUtf8(m_pq->resultErrorMessage(result)).trimmed();
+                    state = m_pq->resultErrorField(result, PG_DIAG_SQLSTATE);
+                }
+                break;
+            }
+            m_pq->clear(result);
+        }
+        if (message.isEmpty() && m_pq->status(m_server) == CONNECTION_BAD)
+            message = QString::fromUtf8(m_pq->errorMessage(m_server)).trimmed();
+        if (message.isEmpty())
+            return {};
+        return {true, state == QueryCanceled, message};
     }
 
     bool openBook(int serial)
@@ -560,10 +560,12 @@ private:
             Qt::QueuedConnection);
     }
 
-    void fail(int serial, const QSqlError &error)
+    static QString messageOf(const QSqlError &error)
     {
-        failWith(serial, error.databaseText().isEmpty() ? error.text() : error.databaseText());
+        return error.databaseText().isEmpty() ? error.text() : error.databaseText();
     }
+
+    void fail(int serial, const QSqlError &error) { failWith(serial, messageOf(error)); }
 
     void failWith(int serial, const QString &message)
     {
