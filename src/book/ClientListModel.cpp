@@ -61,6 +61,15 @@ struct ClientListModel::Cache {
     std::optional<QSqlQuery> read;
     QSet<qint64> asked;
     Row missing;
+
+    // A server book's row not read for search `serial` and not asked for.
+    bool toAsk(qint64 id, int serial) const
+    {
+        if (asked.contains(id))
+            return false;
+        const auto cached = rows.constFind(id);
+        return cached == rows.cend() || cached->serial != serial;
+    }
 };
 
 ClientListModel::ClientListModel(std::shared_ptr<ClientBook> book, QObject *parent)
@@ -205,12 +214,11 @@ const ClientListModel::Row &ClientListModel::rowAsked(int row) const
 {
     const qint64 id = m_ids.value(row);
     Cache &cache = *m_cache;
-    const auto cached = cache.rows.constFind(id);
-    const bool fresh = cached != cache.rows.cend() && cached->serial == m_serial;
-    if (!fresh && !cache.asked.contains(id)) {
+    if (cache.toAsk(id, m_serial)) {
         m_wanted.insert(row);
         m_askTimer.start();
     }
+    const auto cached = cache.rows.constFind(id);
     return cached != cache.rows.cend() ? *cached : cache.missing;
 }
 
@@ -227,9 +235,7 @@ void ClientListModel::askForRows()
         const int to = std::min(int(m_ids.size()) - 1, wanted + RowsAround / 2);
         for (int row = from; row <= to; ++row) {
             const qint64 id = m_ids.at(row);
-            const auto cached = cache.rows.constFind(id);
-            if (cache.asked.contains(id) ||
-                (cached != cache.rows.cend() && cached->serial == m_serial))
+            if (!cache.toAsk(id, m_serial))
                 continue;
             cache.asked.insert(id);
             ids << id;
