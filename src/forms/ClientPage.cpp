@@ -303,11 +303,10 @@ void ClientPage::showClient(qint64 clientId)
             if (serial != m_loadSerial)
                 return;
             m_shownSerial = serial;
-            if (answer.failed()) {
-                // Asked for again when the list shows the client again.
-                m_clientId = 0;
+            // On failure nobody is shown: the client is asked for again when
+            // the list shows them again.
+            if (answer.failed())
                 showLoaded({});
-            }
             runGuarded([&] { showLoaded(answer.get()); });
         });
     // Until the server's answer, nobody's details are there to be typed on.

@@ -153,8 +153,6 @@ protected:
 
 private:
     bool confirmsDeletion(const QString &question);
-    // A Delete's question is being read from the book.
-    bool m_deleteAsked = false;
     void makeModel();
     void selectRow(int row);
     // After rows arrived: the client wanted current again, else the first
@@ -239,6 +237,8 @@ private:
     std::shared_ptr<BookThread> m_books;
     std::unique_ptr<ClientListModel> m_model;
     std::unique_ptr<BookWatcher> m_watcher;
+    // A Delete's question is being read from the book.
+    bool m_deleteAsked = false;
     QString m_localBookFile;
     FileDialog m_exportDialog;
     FileDialog m_importDialog;

@@ -154,6 +154,17 @@ private:
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
+    // Opens the Clients window, waits for the list and shows the client on
+    // the page.
+    void openOnPage(qint64 client, const QStringList &listed)
+    {
+        openClients();
+        waitForList(listed);
+        selectClients({client});
+        QCOMPARE(m_window->page->clientId(), client);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page->isShown(), 15000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -230,11 +241,7 @@ private slots:
     {
         QFETCH(bool, overwrite);
         const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
-        openClients();
-        waitForList({QStringLiteral("Asha Rao")});
-        selectClients({asha});
-        QCOMPARE(m_window->page->clientId(), asha);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->page->isShown(), 15000);
+        openOnPage(asha, {QStringLiteral("Asha Rao")});
         QString detailed;
         boxes().setInspector([&](QMessageBox &box) {
             if (box.objectName() != QLatin1String("ConflictBox"))
@@ -374,12 +381,8 @@ private slots:
     void mailNoteWaitsForTheSavesOnTheirWay()
     {
         const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
-        openClients();
-        waitForList({QStringLiteral("Asha Rao")});
+        openOnPage(asha, {QStringLiteral("Asha Rao")});
         ClientPage &page = *m_window->page;
-        m_window->list->selectRow(0);
-        QCOMPARE(page.clientId(), asha);
-        QTRY_VERIFY_WITH_TIMEOUT(page.isShown(), 15000);
         // A mail program that opens at once.
         QTemporaryDir bin;
         QVERIFY(
@@ -416,11 +419,8 @@ private slots:
     void typedAfterASaveOnItsWayIsKeptWhenTheWindowCloses()
     {
         const qint64 asha = clientWithAmulet(QStringLiteral("Asha Rao"), 2);
-        openClients();
-        waitForList({QStringLiteral("Asha Rao")});
+        openOnPage(asha, {QStringLiteral("Asha Rao")});
         ClientPage &page = *m_window->page;
-        m_window->list->selectRow(0);
-        QTRY_VERIFY_WITH_TIMEOUT(page.isShown(), 15000);
 
         m_server.suspend();
         auto resume = qScopeGuard([this] { m_server.resume(); });
